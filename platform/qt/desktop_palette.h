@@ -1,0 +1,17 @@
+// Fills the system colour table from the desktop's palette, so a button drawn in
+// "button face" matches the buttons around it.
+#pragma once
+
+#include <QPalette>
+
+#include "platform/system_colours.h"
+
+namespace platform {
+
+// The table for `palette`; indices without a palette counterpart keep the fixed values.
+SystemColours SystemColoursFromPalette(const QPalette& palette);
+
+// The table for the running application's palette.
+SystemColours DesktopSystemColours();
+
+}  // namespace platform
