@@ -1,0 +1,84 @@
+// A window as its stored layout describes it: the window's own properties and
+// its controls in tab order. Places and sizes are in twips, colours are colour
+// references (0x00BBGGRR).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace forms {
+
+enum class ControlKind { kTextBox, kListBox, kCheckBox, kLabel, kKovaButton };
+
+// Fixed single: a plain window that cannot be resized. Fixed dialog: the same
+// for a dialog frame.
+enum class BorderStyle { kFixedSingle, kFixedDialog };
+
+enum class StartUpPosition { kManual = 0, kCenterOwner = 1, kCenterScreen = 2 };
+
+struct FontSpec {
+  std::string name;
+  double size_points = 8.25;
+  int weight = 400;
+  bool italic = false;
+
+  bool operator==(const FontSpec&) const = default;
+};
+
+// One stored property of a button, under its persistence key.
+using StoredValue = std::variant<bool, std::int64_t, std::string, FontSpec>;
+using StoredProperty = std::pair<std::string, StoredValue>;
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const Rect&) const = default;
+};
+
+struct ControlLayout {
+  std::string name;
+  int index = -1;  // member of a control array when >= 0
+  ControlKind kind = ControlKind::kTextBox;
+  Rect place;      // twips
+  std::string text;  // initial text or caption (UTF-8), access key marked by "&"
+  std::optional<FontSpec> font;
+  std::optional<std::uint32_t> back_color;  // none: the kind's default look
+  bool transparent = false;                 // labels drawn over the window
+  bool visible = true;
+  bool auto_size = false;                   // labels that fit their text
+  std::string password_char;                // text boxes: the mask, empty for none
+  std::vector<StoredProperty> properties;   // buttons: their stored properties
+
+  // "lblLabels(1)" for an array member, the plain name otherwise.
+  std::string Key() const;
+};
+
+struct TitleBarButtons {
+  bool close = true;
+  bool minimize = false;
+  bool maximize = false;
+};
+
+struct WindowLayout {
+  std::string name;
+  std::string caption;
+  std::uint32_t back_color = 0xFFFFFF;
+  BorderStyle border = BorderStyle::kFixedSingle;
+  TitleBarButtons buttons;
+  int client_width = 0;   // twips
+  int client_height = 0;  // twips
+  StartUpPosition start_up = StartUpPosition::kCenterScreen;
+  bool show_in_taskbar = true;
+  std::string icon;       // resource path of the window's icon, empty for none
+  std::string focus;      // key of the control that has the focus at opening
+  std::vector<ControlLayout> controls;  // in tab order
+};
+
+}  // namespace forms

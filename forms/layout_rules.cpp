@@ -1,0 +1,66 @@
+#include "forms/layout_rules.h"
+
+#include <cmath>
+#include <set>
+
+namespace forms {
+
+int TwipsToPixels(int twips) {
+  return static_cast<int>(std::nearbyint(twips / 15.0));  // default mode: ties to even
+}
+
+Rgb RgbFromColorRef(std::uint32_t color_ref) {
+  return Rgb{static_cast<int>(color_ref & 0xFF), static_cast<int>((color_ref >> 8) & 0xFF),
+             static_cast<int>((color_ref >> 16) & 0xFF)};
+}
+
+bool CanTakeFocus(const ControlLayout& control) {
+  return control.visible && control.kind != ControlKind::kLabel;
+}
+
+std::optional<std::size_t> AccessKeyTarget(const WindowLayout& layout, std::size_t label) {
+  for (std::size_t i = label + 1; i < layout.controls.size(); ++i) {
+    if (CanTakeFocus(layout.controls[i])) return i;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+std::string CheckControl(const ControlLayout& control) {
+  if (control.name.empty()) return "a control has no name";
+  if (control.place.width <= 0 || control.place.height <= 0) {
+    return "control " + control.Key() + " has no size";
+  }
+  if (control.kind != ControlKind::kKovaButton && !control.properties.empty()) {
+    return "control " + control.Key() + " stores button properties but is no button";
+  }
+  return {};
+}
+
+std::string CheckFocus(const WindowLayout& layout) {
+  if (layout.focus.empty()) return {};
+  for (const ControlLayout& control : layout.controls) {
+    if (control.Key() != layout.focus) continue;
+    if (CanTakeFocus(control)) return {};
+    return "the first focus names " + layout.focus + ", which cannot take the focus";
+  }
+  return "the first focus names " + layout.focus + ", which is not on the window";
+}
+
+}  // namespace
+
+std::string CheckLayout(const WindowLayout& layout) {
+  if (layout.name.empty()) return "the window has no name";
+  if (layout.client_width <= 0 || layout.client_height <= 0) {
+    return "window " + layout.name + " has no client size";
+  }
+  std::set<std::string> keys;
+  for (const ControlLayout& control : layout.controls) {
+    if (std::string error = CheckControl(control); !error.empty()) return error;
+    if (!keys.insert(control.Key()).second) return "control " + control.Key() + " appears twice";
+  }
+  return CheckFocus(layout);
+}
+
+}  // namespace forms

@@ -1,0 +1,164 @@
+#include "forms/qt/form_builder.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+
+#include "forms/layout_rules.h"
+#include "forms/qt/password_char_style.h"
+
+namespace forms {
+
+QWidget* Form::Control(const std::string& key) const {
+  auto it = controls_.find(key);
+  return it == controls_.end() ? nullptr : it->second.data();
+}
+
+namespace {
+
+QColor ToQColor(std::uint32_t color_ref) {
+  const Rgb rgb = RgbFromColorRef(color_ref);
+  return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QFont ToQFont(const FontSpec& spec) {
+  QFont font(QString::fromStdString(spec.name));
+  font.setPointSizeF(spec.size_points);
+  font.setWeight(static_cast<QFont::Weight>(spec.weight));
+  font.setItalic(spec.italic);
+  return font;
+}
+
+QRect ToPixels(const Rect& twips) {
+  return QRect(TwipsToPixels(twips.left), TwipsToPixels(twips.top), TwipsToPixels(twips.width),
+               TwipsToPixels(twips.height));
+}
+
+Qt::WindowFlags FlagsFor(const WindowLayout& layout) {
+  Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  // A window left out of the taskbar is a dialog: desktops list only the
+  // window that owns it.
+  flags |= layout.show_in_taskbar ? Qt::Window : Qt::Dialog;
+  if (layout.buttons.close) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+  if (layout.buttons.minimize) flags |= Qt::WindowMinimizeButtonHint;
+  if (layout.buttons.maximize) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
+void ApplyBackColor(QWidget& widget, QPalette::ColorRole role, std::uint32_t color_ref) {
+  QPalette palette = widget.palette();
+  palette.setColor(role, ToQColor(color_ref));
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+}
+
+QWidget* MakeTextBox(const ControlLayout& control, QWidget* parent) {
+  auto* edit = new QLineEdit(QString::fromStdString(control.text), parent);
+  if (!control.password_char.empty()) {
+    SetPasswordChar(*edit, QString::fromStdString(control.password_char).front());
+    edit->setEchoMode(QLineEdit::Password);
+  }
+  return edit;
+}
+
+QWidget* MakeListBox(const ControlLayout&, QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setSortingEnabled(false);
+  return list;
+}
+
+QWidget* MakeCheckBox(const ControlLayout& control, QWidget* parent) {
+  return new QCheckBox(QString::fromStdString(control.text), parent);
+}
+
+QWidget* MakeLabel(const ControlLayout& control, QWidget* parent) {
+  return new QLabel(QString::fromStdString(control.text), parent);
+}
+
+QPalette::ColorRole BackRole(ControlKind kind) {
+  return kind == ControlKind::kTextBox || kind == ControlKind::kListBox ? QPalette::Base : QPalette::Window;
+}
+
+QWidget* MakeControl(const ControlLayout& control, QWidget* parent, const ButtonFactory& make_button) {
+  switch (control.kind) {
+    case ControlKind::kTextBox: return MakeTextBox(control, parent);
+    case ControlKind::kListBox: return MakeListBox(control, parent);
+    case ControlKind::kCheckBox: return MakeCheckBox(control, parent);
+    case ControlKind::kLabel: return MakeLabel(control, parent);
+    case ControlKind::kKovaButton: return make_button(control, parent);
+  }
+  return nullptr;
+}
+
+void ApplyControlLook(QWidget& widget, const ControlLayout& control) {
+  widget.setObjectName(QString::fromStdString(control.Key()));
+  if (control.font) widget.setFont(ToQFont(*control.font));
+  if (control.back_color && !control.transparent) {
+    ApplyBackColor(widget, BackRole(control.kind), *control.back_color);
+  }
+  widget.setGeometry(ToPixels(control.place));
+  if (control.auto_size) widget.adjustSize();
+  if (!control.visible) widget.setVisible(false);
+}
+
+void ApplyWindow(QWidget& window, const WindowLayout& layout) {
+  window.setObjectName(QString::fromStdString(layout.name));
+  window.setWindowFlags(FlagsFor(layout));
+  window.setWindowTitle(QString::fromStdString(layout.caption));
+  ApplyBackColor(window, QPalette::Window, layout.back_color);
+  window.setFixedSize(TwipsToPixels(layout.client_width), TwipsToPixels(layout.client_height));
+  if (!layout.icon.empty()) window.setWindowIcon(QIcon(QString::fromStdString(layout.icon)));
+}
+
+void LinkAccessKeys(const WindowLayout& layout, const std::vector<QWidget*>& widgets) {
+  for (std::size_t i = 0; i < layout.controls.size(); ++i) {
+    auto* label = qobject_cast<QLabel*>(widgets[i]);
+    if (!label) continue;
+    if (std::optional<std::size_t> target = AccessKeyTarget(layout, i)) label->setBuddy(widgets[*target]);
+  }
+}
+
+void SetTabOrder(const WindowLayout& layout, const std::vector<QWidget*>& widgets) {
+  QWidget* previous = nullptr;
+  for (std::size_t i = 0; i < layout.controls.size(); ++i) {
+    if (!CanTakeFocus(layout.controls[i])) continue;
+    if (previous) QWidget::setTabOrder(previous, widgets[i]);
+    previous = widgets[i];
+  }
+}
+
+}  // namespace
+
+Form BuildForm(QWidget& window, const WindowLayout& layout, const ButtonFactory& make_button) {
+  ApplyWindow(window, layout);
+  Form form;
+  std::vector<QWidget*> widgets;
+  for (const ControlLayout& control : layout.controls) {
+    QWidget* widget = MakeControl(control, &window, make_button);
+    ApplyControlLook(*widget, control);
+    if (!CanTakeFocus(control)) widget->setFocusPolicy(Qt::NoFocus);
+    form.Add(control.Key(), widget);
+    widgets.push_back(widget);
+  }
+  LinkAccessKeys(layout, widgets);
+  SetTabOrder(layout, widgets);
+  if (QWidget* first = form.Control(layout.focus)) first->setFocus();
+  PlaceAtStartUp(window, layout);
+  return form;
+}
+
+void PlaceAtStartUp(QWidget& window, const WindowLayout& layout) {
+  if (layout.start_up == StartUpPosition::kManual) return;
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame(QPoint(0, 0), window.size());
+  frame.moveCenter(screen->availableGeometry().center());
+  window.move(frame.topLeft());
+}
+
+}  // namespace forms

@@ -1,0 +1,44 @@
+// Turns a stored layout into a window: the window's own properties and one
+// widget per control, placed in pixels from the stored twips.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "forms/layout.h"
+
+namespace forms {
+
+// Makes the widget of a button from its layout entry (its stored properties
+// included), as a child of `parent`.
+using ButtonFactory = std::function<QWidget*(const ControlLayout& control, QWidget* parent)>;
+
+// The controls of a built window by their keys ("Text1", "lblLabels(0)").
+class Form {
+ public:
+  QWidget* Control(const std::string& key) const;
+
+  template <typename Widget>
+  Widget* Get(const std::string& key) const {
+    return qobject_cast<Widget*>(Control(key));
+  }
+
+  void Add(const std::string& key, QWidget* widget) { controls_[key] = widget; }
+
+ private:
+  std::map<std::string, QPointer<QWidget>> controls_;
+};
+
+// Gives `window` the layout's caption, colour, border, title-bar buttons,
+// client size, icon and start-up position, and creates its controls in tab
+// order with the first focus set.
+Form BuildForm(QWidget& window, const WindowLayout& layout, const ButtonFactory& make_button);
+
+// Where the window opens: centred on the screen for both centring positions,
+// since no window here has an owner to centre on.
+void PlaceAtStartUp(QWidget& window, const WindowLayout& layout);
+
+}  // namespace forms

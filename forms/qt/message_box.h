@@ -1,0 +1,30 @@
+// Modal message boxes with one OK button. Tests answer them through
+// SetMessageHandler instead of a person, so they never wait on a box.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace forms {
+
+// The numbers are the message-box icon codes the windows are written against.
+enum class MessageIcon { kCritical = 16, kWarning = 48, kInformation = 64 };
+
+struct Message {
+  QString text;
+  QString title;
+  MessageIcon icon = MessageIcon::kInformation;
+
+  bool operator==(const Message&) const = default;
+};
+
+// Shows the message modally over `parent` and returns when it is closed.
+void ShowMessage(QWidget* parent, const Message& message);
+
+// While a handler is set, it receives every message instead of a box.
+using MessageHandler = std::function<void(QWidget* parent, const Message& message)>;
+void SetMessageHandler(MessageHandler handler);
+
+}  // namespace forms
