@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "site_filter/item_rules.h"
+
+namespace site_filter {
+
+// Positions and counts are 16-bit signed values in the window's list.
+inline constexpr int kMaxItems = 32767;
+
+// What the deny list needs of the list that shows it: the window implements it
+// over its list widget, tests and the helper use DenyList.
+class ListModel {
+ public:
+  virtual ~ListModel() = default;
+  virtual int Count() const = 0;
+  virtual std::string ItemAt(int index) const = 0;
+  virtual void Append(const std::string& item) = 0;
+  virtual void RemoveAt(int index) = 0;
+  virtual void Clear() = 0;
+};
+
+// The deny list held in memory, in insertion order.
+class DenyList final : public ListModel {
+ public:
+  int Count() const override;
+  std::string ItemAt(int index) const override;
+  void Append(const std::string& item) override;
+  void RemoveAt(int index) override;
+  void Clear() override;
+
+ private:
+  std::vector<std::string> items_;
+};
+
+// Appends `item` unchanged after checking it and the list's bound; a refused
+// item leaves the list as it was.
+ItemCheck AddItem(ListModel& list, std::string_view item);
+
+// Removes the item at `index`; false (and nothing removed) outside the list.
+bool RemoveItem(ListModel& list, int index);
+
+std::vector<std::string> ItemsOf(const ListModel& list);
+
+}  // namespace site_filter

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace site_filter {
+
+// The program's lines stand between these two lines; everything else in the
+// hosts file belongs to the system or to other tools and is kept as it is.
+inline constexpr std::string_view kBeginMarker = "# BEGIN Ostrel Tarvik";
+inline constexpr std::string_view kEndMarker = "# END Ostrel Tarvik";
+// Address and separator in front of every item: "127.0.0.1" and seven spaces.
+inline constexpr std::string_view kLinePrefix = "127.0.0.1       ";
+
+struct SpliceResult {
+  bool ok = false;
+  std::string content;  // the whole new file when ok
+  std::string error;    // why the file must not be touched otherwise
+};
+
+// Builds the new file: `old_content` with the block replaced by one line per
+// entry of `host_texts` (already in their hosts form), the block appended when
+// there was none, and the block removed when `host_texts` is empty. A damaged
+// block (a marker without its partner, or more than one block) is refused.
+SpliceResult SpliceBlock(std::string_view old_content,
+                         const std::vector<std::string>& host_texts,
+                         std::string_view line_end);
+
+enum class BlockState { kNoBlock, kFound, kDamaged };
+
+struct BlockNames {
+  BlockState state = BlockState::kNoBlock;
+  std::vector<std::string> names;  // the items of the block's lines, in order
+  std::string error;               // set when damaged
+};
+
+// Reads the items back from the block: the text after the address and the
+// seven spaces of each line. Lines of another form inside the block are skipped.
+BlockNames ReadBlockNames(std::string_view content);
+
+}  // namespace site_filter

@@ -1,0 +1,72 @@
+#include "site_filter/hosts_writer.h"
+
+#include <cerrno>
+
+#include "site_filter/hosts_block.h"
+#include "site_filter/item_rules.h"
+
+namespace site_filter {
+namespace {
+
+WriteResult FileFailure(const std::string& path, const FileOutcome& outcome) {
+  WriteResult result;
+  result.error = WriteError::kFileFailed;
+  result.path = path;
+  result.step = outcome.failed_step;
+  result.error_number = outcome.error_number;
+  result.reason = outcome.reason;
+  result.message = "Could not write " + path + " while " +
+                   std::string(StepName(outcome.failed_step)) + ": " + outcome.reason + ".";
+  return result;
+}
+
+WriteResult Refusal(const std::string& path, WriteError error, const std::string& message) {
+  WriteResult result;
+  result.error = error;
+  result.path = path;
+  result.reason = message;
+  result.message = message;
+  return result;
+}
+
+}  // namespace
+
+bool WriteResult::RightsMissing() const {
+  return error == WriteError::kFileFailed &&
+         (error_number == EACCES || error_number == EPERM || error_number == EROFS);
+}
+
+HostsTexts HostsTextsOf(const std::vector<std::string>& items) {
+  HostsTexts result;
+  result.texts.reserve(items.size());
+  for (const std::string& item : items) {
+    ItemCheck check = ValidateItem(item);
+    if (!check.ok()) {
+      result.texts.clear();
+      result.error = Refusal({}, WriteError::kRefusedItem, check.message);
+      return result;
+    }
+    result.texts.push_back(std::move(check.hosts_text));
+  }
+  return result;
+}
+
+WriteResult WriteHostsFile(const std::string& path, const std::vector<std::string>& items,
+                           const TemporaryNameSource& names) {
+  HostsTexts texts = HostsTextsOf(items);
+  if (!texts.error.ok()) {
+    texts.error.path = path;
+    return texts.error;
+  }
+  const FileContent old = ReadWholeFile(path);
+  if (!old.outcome.ok()) return FileFailure(path, old.outcome);
+  const SpliceResult spliced = SpliceBlock(old.content, texts.texts, kHostsLineEnd);
+  if (!spliced.ok) return Refusal(path, WriteError::kDamagedBlock, path + ": " + spliced.error);
+  if (spliced.content == old.content && !old.missing) return {};
+  if (spliced.content.empty() && old.missing) return {};
+  const FileOutcome written = ReplaceFileContent(path, spliced.content, names);
+  if (!written.ok()) return FileFailure(path, written);
+  return {};
+}
+
+}  // namespace site_filter

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "site_filter/safe_file_write.h"
+
+namespace site_filter {
+
+// The system's own line end for the lines the program writes.
+#ifdef _WIN32
+inline constexpr std::string_view kHostsLineEnd = "\r\n";
+#else
+inline constexpr std::string_view kHostsLineEnd = "\n";
+#endif
+
+enum class WriteError {
+  kNone,
+  kRefusedItem,    // an item no host name can be made of
+  kDamagedBlock,   // the file's block is damaged; nothing was written
+  kFileFailed,     // reading or replacing the file failed at `step`
+  kHelperFailed,   // the privileged helper answered with a failure
+  kNoElevation,    // rights are missing and there is no way to gain them
+};
+
+struct WriteResult {
+  WriteError error = WriteError::kNone;
+  std::string path;
+  FileStep step = FileStep::kNone;
+  int error_number = 0;
+  std::string reason;   // the system's or the helper's text
+  std::string message;  // a whole sentence to show; empty on success
+
+  bool ok() const { return error == WriteError::kNone; }
+  // The user may lack the rights to change the file (as opposed to a fault).
+  bool RightsMissing() const;
+};
+
+// The hosts form of every item, or the first refused item's error.
+struct HostsTexts {
+  std::vector<std::string> texts;
+  WriteResult error;
+};
+HostsTexts HostsTextsOf(const std::vector<std::string>& items);
+
+// Writes `items` as the program's block of the hosts file at `path`, keeping
+// every other line. Unchanged content is not rewritten.
+WriteResult WriteHostsFile(const std::string& path, const std::vector<std::string>& items,
+                           const TemporaryNameSource& names = {});
+
+}  // namespace site_filter

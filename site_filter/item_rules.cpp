@@ -1,0 +1,103 @@
+#include "site_filter/item_rules.h"
+
+#include <idn2.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace site_filter {
+namespace {
+
+struct RefusedCharacter {
+  char character;
+  ItemError error;
+  const char* reason;
+};
+
+// Characters that end or split a hosts line, or that no host name can hold.
+constexpr std::array<RefusedCharacter, 3> kRefusedPrintable = {{
+    {'/', ItemError::kSlash, "a \"/\": write the host name alone, not an address of a page"},
+    {':', ItemError::kColon, "a \":\": write the host name alone, without scheme or port"},
+    {'#', ItemError::kHash, "a \"#\", which would turn the rest of the line into a comment"},
+}};
+
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+bool IsAscii(std::string_view text) {
+  for (const unsigned char c : text) {
+    if (c >= 0x80) return false;
+  }
+  return true;
+}
+
+ItemCheck Refuse(ItemError error, std::string message) {
+  ItemCheck check;
+  check.error = error;
+  check.message = std::move(message);
+  return check;
+}
+
+std::optional<ItemCheck> CheckCharacters(std::string_view item) {
+  for (std::size_t i = 0; i < item.size(); ++i) {
+    const auto c = static_cast<unsigned char>(item[i]);
+    if (IsControl(c)) {
+      char code[8];
+      std::snprintf(code, sizeof code, "0x%02X", c);
+      return Refuse(ItemError::kControlCharacter,
+                    "The name holds the control character " + std::string(code) +
+                        " at position " + std::to_string(i + 1) +
+                        "; it would break the hosts file.");
+    }
+    for (const RefusedCharacter& refused : kRefusedPrintable) {
+      if (item[i] == refused.character) {
+        return Refuse(refused.error, std::string("The name holds ") + refused.reason + ".");
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The form resolvers look up: unchanged for ASCII, IDNA otherwise.
+std::optional<std::string> AsciiFormOfName(std::string_view name) {
+  if (IsAscii(name)) return std::string(name);
+  const std::string input(name);
+  for (const int flags : {IDN2_NFC_INPUT | IDN2_NONTRANSITIONAL,
+                          IDN2_NFC_INPUT | IDN2_TRANSITIONAL}) {
+    char* output = nullptr;
+    if (idn2_to_ascii_8z(input.c_str(), &output, flags) == IDN2_OK) {
+      std::string converted(output);
+      idn2_free(output);
+      return converted;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ItemCheck ValidateItem(std::string_view item) {
+  if (auto refused = CheckCharacters(item)) return *refused;
+  ItemCheck check;
+  std::size_t start = 0;
+  while (start <= item.size()) {
+    const std::size_t space = std::min(item.find(' ', start), item.size());
+    const std::string_view name = item.substr(start, space - start);
+    if (!name.empty()) {
+      const auto ascii = AsciiFormOfName(name);
+      if (!ascii) {
+        return Refuse(ItemError::kNoAsciiForm,
+                      "The name \"" + std::string(name) +
+                          "\" is not a valid international host name.");
+      }
+      check.hosts_text += *ascii;
+    }
+    if (space < item.size()) check.hosts_text += ' ';
+    start = space + 1;
+  }
+  return check;
+}
+
+}  // namespace site_filter

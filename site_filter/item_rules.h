@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace site_filter {
+
+// Why an item cannot stand on the deny list.
+enum class ItemError {
+  kNone,
+  kControlCharacter,  // would break or inject lines in the hosts file
+  kSlash,
+  kColon,
+  kHash,              // would turn the rest of the line into a comment
+  kNoAsciiForm,       // an international name without a resolver form
+  kListFull,          // the list already holds as many items as it can
+};
+
+struct ItemCheck {
+  ItemError error = ItemError::kNone;
+  // The text the hosts file gets for the item: the item itself when it is
+  // plain ASCII, otherwise each of its names in the ASCII form resolvers match.
+  std::string hosts_text;
+  std::string message;  // empty when the item is accepted
+
+  bool ok() const { return error == ItemError::kNone; }
+};
+
+// Checks one item (UTF-8) as typed. Spaces separate alias names on one line
+// and are allowed, as is the empty item.
+ItemCheck ValidateItem(std::string_view item);
+
+}  // namespace site_filter

@@ -1,0 +1,39 @@
+#include "site_filter/start_fill.h"
+
+#include <algorithm>
+
+#include "site_filter/default_names.h"
+#include "site_filter/hosts_block.h"
+#include "site_filter/safe_file_write.h"
+
+namespace site_filter {
+
+std::vector<std::string> EarlierAdditions(const std::vector<std::string>& block_names) {
+  std::vector<std::string> additions = block_names;
+  for (const std::string_view name : kDefaultNames) {
+    const auto found = std::find(additions.begin(), additions.end(), name);
+    if (found != additions.end()) additions.erase(found);
+  }
+  return additions;
+}
+
+StartResult Tambah(ListModel& list, const std::string& path, const HostsWriter& write) {
+  StartResult result;
+  for (const std::string_view name : kDefaultNames) AddItem(list, name);
+  // An unreadable or damaged file gives no earlier names; the write reports it.
+  const FileContent file = ReadWholeFile(path);
+  const BlockNames block = ReadBlockNames(file.content);
+  for (const std::string& name : EarlierAdditions(block.names)) {
+    if (!AddItem(list, name).ok()) result.skipped.push_back(name);
+  }
+  result.write = write(ItemsOf(list));
+  return result;
+}
+
+StartResult Tambah(ListModel& list, const std::string& path) {
+  return Tambah(list, path, [&path](const std::vector<std::string>& items) {
+    return WriteHostsFile(path, items);
+  });
+}
+
+}  // namespace site_filter

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "site_filter/deny_list.h"
+#include "site_filter/hosts_writer.h"
+
+namespace site_filter {
+
+// Writes the whole list to the hosts file; the window passes the writer that
+// may ask for rights, tests a plain one.
+using HostsWriter = std::function<WriteResult(const std::vector<std::string>& items)>;
+
+struct StartResult {
+  WriteResult write;
+  // Names of the earlier block left off the list: refused, or past the bound.
+  std::vector<std::string> skipped;
+};
+
+// The default fill at start: the nine default names, then the names an earlier
+// run wrote into the block of the file at `path` (less one occurrence of each
+// default), then the hosts file is written with the whole list.
+StartResult Tambah(ListModel& list, const std::string& path, const HostsWriter& write);
+
+// The same, writing the file at `path` directly.
+StartResult Tambah(ListModel& list, const std::string& path);
+
+// The names an earlier run added: the block's names less one occurrence of
+// each default name.
+std::vector<std::string> EarlierAdditions(const std::vector<std::string>& block_names);
+
+}  // namespace site_filter

@@ -1,0 +1,128 @@
+#include "site_filter/hosts_block.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace site_filter {
+namespace {
+
+const std::string kBegin = "# BEGIN Ostrel Tarvik";
+const std::string kEnd = "# END Ostrel Tarvik";
+
+std::string Block(const std::vector<std::string>& items, const std::string& eol = "\n") {
+  std::string block = kBegin + eol;
+  for (const std::string& item : items) block += "127.0.0.1       " + item + eol;
+  return block + kEnd + eol;
+}
+
+struct SpliceCase {
+  const char* name;
+  std::string old_content;
+  std::vector<std::string> items;
+  std::string line_end;
+  std::string expected;
+};
+
+class SpliceBlockTest : public testing::TestWithParam<SpliceCase> {};
+
+TEST_P(SpliceBlockTest, KeepsForeignLinesAndPlacesTheBlock) {
+  const SpliceCase& c = GetParam();
+  const SpliceResult result = SpliceBlock(c.old_content, c.items, c.line_end);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.content, c.expected);
+}
+
+const std::string kLocal = "127.0.0.1 localhost\n::1 localhost ip6-localhost\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpliceBlockTest,
+    testing::Values(
+        SpliceCase{"EmptyFile", "", {"a.com", "b.com"}, "\n", Block({"a.com", "b.com"})},
+        SpliceCase{"AppendedAfterForeignLines", kLocal, {"a.com"}, "\n", kLocal + Block({"a.com"})},
+        SpliceCase{"LastLineWithoutLineEnd", "127.0.0.1 localhost", {"a.com"}, "\n",
+                   "127.0.0.1 localhost\n" + Block({"a.com"})},
+        SpliceCase{"ReplacedInTheMiddle", "one\n" + Block({"old.com"}) + "two\n", {"new.com", ""},
+                   "\n", "one\n" + Block({"new.com", ""}) + "two\n"},
+        SpliceCase{"EmptyListRemovesBlock", "one\n" + Block({"old.com"}) + "two", {}, "\n",
+                   "one\ntwo"},
+        SpliceCase{"EmptyListWithoutBlockChangesNothing", "one\r\ntwo", {}, "\n", "one\r\ntwo"},
+        SpliceCase{"EndMarkerAsOpenLastLine", "one\n" + kBegin + "\n" + kEnd, {"a.com"}, "\n",
+                   "one\n" + Block({"a.com"})},
+        SpliceCase{"CrLfFileAndLineEnd", "one\r\n" + Block({"x.com"}, "\r\n") + "two\r\n",
+                   {" a.com  b.com "}, "\r\n", "one\r\n" + Block({" a.com  b.com "}, "\r\n") + "two\r\n"},
+        SpliceCase{"MarkerLookalikesAreForeign", "# BEGIN Ostrel Tarvik 2\n#END Ostrel Tarvik\n",
+                   {"a.com"}, "\n",
+                   "# BEGIN Ostrel Tarvik 2\n#END Ostrel Tarvik\n" + Block({"a.com"})}),
+    [](const testing::TestParamInfo<SpliceCase>& info) { return std::string(info.param.name); });
+
+struct DamagedCase {
+  const char* name;
+  std::string content;
+  const char* reason_part;
+};
+
+class DamagedBlockTest : public testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedBlockTest, IsRefusedAndNotRead) {
+  const DamagedCase& c = GetParam();
+  const SpliceResult spliced = SpliceBlock(c.content, {"a.com"}, "\n");
+  EXPECT_FALSE(spliced.ok);
+  EXPECT_TRUE(spliced.content.empty());
+  EXPECT_NE(spliced.error.find(c.reason_part), std::string::npos) << spliced.error;
+  const BlockNames names = ReadBlockNames(c.content);
+  EXPECT_EQ(names.state, BlockState::kDamaged);
+  EXPECT_TRUE(names.names.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedBlockTest,
+    testing::Values(
+        DamagedCase{"BeginWithoutEnd", "one\n" + kBegin + "\n127.0.0.1       a.com\n", "no \"# END"},
+        DamagedCase{"EndWithoutBegin", "127.0.0.1       a.com\n" + kEnd + "\n", "no \"# BEGIN"},
+        DamagedCase{"EndBeforeBegin", kEnd + "\n" + kBegin + "\n", "stands before"},
+        DamagedCase{"TwoBlocks", Block({"a.com"}) + Block({"b.com"}), "more than one"},
+        DamagedCase{"NestedBegin", kBegin + "\n" + Block({"a.com"}), "more than one"}),
+    [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+struct ReadCase {
+  const char* name;
+  std::string content;
+  BlockState state;
+  std::vector<std::string> names;
+};
+
+class ReadBlockNamesTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadBlockNamesTest, GivesTheItemsBack) {
+  const ReadCase& c = GetParam();
+  const BlockNames read = ReadBlockNames(c.content);
+  EXPECT_EQ(read.state, c.state);
+  EXPECT_EQ(read.names, c.names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadBlockNamesTest,
+    testing::Values(
+        ReadCase{"NoBlock", kLocal, BlockState::kNoBlock, {}},
+        ReadCase{"ItemsKeepTheirSpaces", kLocal + Block({"a.com", "", "  b.com c.com "}),
+                 BlockState::kFound, {"a.com", "", "  b.com c.com "}},
+        ReadCase{"CrLfLines", Block({"a.com", "b.com"}, "\r\n"), BlockState::kFound,
+                 {"a.com", "b.com"}},
+        ReadCase{"OtherLinesInsideAreSkipped",
+                 kBegin + "\n# note\n127.0.0.1 short.com\n\n127.0.0.1       kept.com\n" + kEnd,
+                 BlockState::kFound, {"kept.com"}}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+TEST(BlockRoundTrip, SplicedItemsReadBackUnchanged) {
+  const std::vector<std::string> items = {"a.com", "", " b.com  c.com", "xn--bcher-kva.de"};
+  for (const char* eol : {"\n", "\r\n"}) {
+    const SpliceResult spliced = SpliceBlock("x y\nz", items, eol);
+    ASSERT_TRUE(spliced.ok);
+    EXPECT_EQ(ReadBlockNames(spliced.content).names, items) << eol;
+  }
+}
+
+}  // namespace
+}  // namespace site_filter

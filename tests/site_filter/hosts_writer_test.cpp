@@ -1,0 +1,230 @@
+#include "site_filter/hosts_writer.h"
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+
+#include "support/temp_folder.h"
+
+namespace site_filter {
+namespace {
+
+using site_filter_test::ReadText;
+using site_filter_test::TempFolder;
+using site_filter_test::WriteText;
+
+const std::string kForeign = "127.0.0.1\tlocalhost\r\n::1 localhost ip6-localhost\n# tail, no line end";
+const std::string kBlockAB =
+    "# BEGIN Ostrel Tarvik\n127.0.0.1       a.com\n127.0.0.1       b.com\n# END Ostrel Tarvik\n";
+
+ino_t InodeOf(const std::string& path) {
+  struct stat status {};
+  stat(path.c_str(), &status);
+  return status.st_ino;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(WriteHostsFileTest, KeepsForeignLinesByteForByteAndRemovesOnlyItsBlock) {
+  TempFolder folder;
+  const std::string hosts = folder.File("hosts");
+  WriteText(hosts, kForeign);
+  ASSERT_TRUE(WriteHostsFile(hosts, {"a.com", "b.com"}).ok());
+  EXPECT_EQ(ReadText(hosts), kForeign + "\n" + kBlockAB);
+  ASSERT_TRUE(WriteHostsFile(hosts, {"b\xc3\xbc" "cher.de", ""}).ok());
+  EXPECT_EQ(ReadText(hosts), kForeign +
+                                 "\n# BEGIN Ostrel Tarvik\n127.0.0.1       xn--bcher-kva.de\n"
+                                 "127.0.0.1       \n# END Ostrel Tarvik\n");
+  ASSERT_TRUE(WriteHostsFile(hosts, {}).ok());
+  EXPECT_EQ(ReadText(hosts), kForeign + "\n");
+  EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"hosts"});
+}
+
+TEST(WriteHostsFileTest, CreatesAMissingFileReadableByAll) {
+  TempFolder folder;
+  const std::string hosts = folder.File("hosts");
+  ASSERT_TRUE(WriteHostsFile(hosts, {"a.com", "b.com"}).ok());
+  EXPECT_EQ(ReadText(hosts), kBlockAB);
+  struct stat status {};
+  ASSERT_EQ(stat(hosts.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0644u);
+}
+
+TEST(WriteHostsFileTest, KeepsOwnerAndMode) {
+  TempFolder folder;
+  const std::string hosts = folder.File("hosts");
+  WriteText(hosts, kForeign);
+  if (chown(hosts.c_str(), 1234, 5678) != 0) GTEST_SKIP() << "cannot give the file away: not root";
+  ASSERT_EQ(chmod(hosts.c_str(), 0640), 0);
+  const ino_t before = InodeOf(hosts);
+  ASSERT_TRUE(WriteHostsFile(hosts, {"a.com"}).ok());
+  struct stat status {};
+  ASSERT_EQ(stat(hosts.c_str(), &status), 0);
+  EXPECT_NE(status.st_ino, before) << "expected a new file renamed into place";
+  EXPECT_EQ(status.st_uid, 1234u);
+  EXPECT_EQ(status.st_gid, 5678u);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+TEST(WriteHostsFileTest, UnchangedContentIsNotRewritten) {
+  TempFolder folder;
+  const std::string hosts = folder.File("hosts");
+  WriteText(hosts, "x\n" + kBlockAB);
+  const ino_t before = InodeOf(hosts);
+  ASSERT_TRUE(WriteHostsFile(hosts, {"a.com", "b.com"}).ok());
+  EXPECT_EQ(InodeOf(hosts), before);
+}
+
+TEST(WriteHostsFileTest, NeverOpensALinkPlantedAtTheTemporaryName) {
+  TempFolder folder;
+  const std::string hosts = folder.File("hosts");
+  const std::string victim = folder.File("victim");
+  WriteText(victim, "precious");
+  ASSERT_EQ(symlink(victim.c_str(), folder.File("planted").c_str()), 0);
+  ASSERT_EQ(symlink(folder.File("nowhere").c_str(), folder.File("dangling").c_str()), 0);
+  const std::vector<std::string> names = {"planted", "dangling", "fresh"};
+  std::size_t next = 0;
+  ASSERT_TRUE(WriteHostsFile(hosts, {"a.com", "b.com"}, [&] { return names.at(next++); }).ok());
+  EXPECT_EQ(ReadText(victim), "precious");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("nowhere")));
+  EXPECT_EQ(ReadText(hosts), kBlockAB);
+  EXPECT_EQ(FolderEntries(folder.path()),
+            (std::vector<std::string>{"dangling", "hosts", "planted", "victim"}));
+}
+
+TEST(WriteHostsFileTest, WritesThroughASymbolicLinkAtThePath) {
+  TempFolder folder;
+  const std::string real = folder.File("real-hosts");
+  const std::string link = folder.File("hosts");
+  WriteText(real, "x\n");
+  ASSERT_EQ(symlink(real.c_str(), link.c_str()), 0);
+  ASSERT_TRUE(WriteHostsFile(link, {"a.com", "b.com"}).ok());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadText(real), "x\n" + kBlockAB);
+}
+
+struct FailureCase {
+  const char* name;
+  // Prepares the folder and gives the path to write, or "" to skip the case.
+  std::function<std::string(const TempFolder&)> prepare;
+  WriteError error;
+  FileStep step;
+  int error_number;
+  bool rights_missing;
+};
+
+bool MakeImmutable(const std::string& path, bool on) {
+  const int fd = open(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+  done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  close(fd);
+  return done;
+}
+
+class WriteFailureTest : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(WriteFailureTest, ReportsTheStepAndLeavesTheFileAlone) {
+  const FailureCase& c = GetParam();
+  TempFolder folder;
+  const std::string path = c.prepare(folder);
+  if (path.empty()) GTEST_SKIP() << "this file system cannot set up the case";
+  const bool regular = std::filesystem::is_regular_file(path);
+  const std::string before = regular ? ReadText(path) : "";
+  const WriteResult result = WriteHostsFile(path, {"a.com", "b.com"});
+  if (regular) MakeImmutable(path, false);
+  EXPECT_EQ(result.error, c.error);
+  EXPECT_EQ(result.step, c.step);
+  EXPECT_EQ(result.error_number, c.error_number);
+  EXPECT_EQ(result.RightsMissing(), c.rights_missing);
+  EXPECT_EQ(result.path, path);
+  EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
+  if (regular) {
+    EXPECT_EQ(ReadText(path), before);
+  }
+  for (const std::string& name : FolderEntries(folder.path())) {
+    EXPECT_EQ(name.find(".tarvik-"), std::string::npos) << "temporary file left: " << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteFailureTest,
+    testing::Values(
+        FailureCase{"MissingFolder", [](const TempFolder& f) { return f.File("gone/hosts"); },
+                    WriteError::kFileFailed, FileStep::kCreateTemporary, ENOENT, false},
+        FailureCase{"PathIsAFolder",
+                    [](const TempFolder& f) {
+                      std::filesystem::create_directory(f.File("hosts"));
+                      return f.File("hosts");
+                    },
+                    WriteError::kFileFailed, FileStep::kRead, EISDIR, false},
+        FailureCase{"ImmutableFile",
+                    [](const TempFolder& f) {
+                      WriteText(f.File("hosts"), "127.0.0.1 localhost\n");
+                      return MakeImmutable(f.File("hosts"), true) ? f.File("hosts") : "";
+                    },
+                    WriteError::kFileFailed, FileStep::kCheckRights, EPERM, true},
+        FailureCase{"DamagedBlock",
+                    [](const TempFolder& f) {
+                      WriteText(f.File("hosts"), "x\n# BEGIN Ostrel Tarvik\n127.0.0.1       a.com\n");
+                      return f.File("hosts");
+                    },
+                    WriteError::kDamagedBlock, FileStep::kNone, 0, false}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST(WriteHostsFileTest, RefusesAnItemThatWouldInjectLines) {
+  TempFolder folder;
+  const std::string hosts = folder.File("hosts");
+  WriteText(hosts, "x\n");
+  const WriteResult result = WriteHostsFile(hosts, {"a.com", "a.com\n0.0.0.0 bank.com"});
+  EXPECT_EQ(result.error, WriteError::kRefusedItem);
+  EXPECT_FALSE(result.message.empty());
+  EXPECT_EQ(ReadText(hosts), "x\n");
+}
+
+// A file that is a mount point cannot be renamed over, as in containers.
+TEST(WriteHostsFileTest, RewritesAMountPointInPlace) {
+  TempFolder folder;
+  const std::string source = folder.File("source");
+  const std::string hosts = folder.File("hosts");
+  WriteText(source, kForeign);
+  WriteText(hosts, "");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount(source.c_str(), hosts.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+      _exit(77);
+    }
+    _exit(WriteHostsFile(hosts, {"a.com", "b.com"}).ok() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private mount namespace here (needs root)";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadText(source), kForeign + "\n" + kBlockAB);
+  EXPECT_EQ(FolderEntries(folder.path()), (std::vector<std::string>{"hosts", "source"}));
+}
+
+}  // namespace
+}  // namespace site_filter

@@ -1,0 +1,108 @@
+#include "site_filter/start_fill.h"
+
+#include <gtest/gtest.h>
+
+#include "site_filter/default_names.h"
+#include "site_filter/hosts_block.h"
+#include "support/temp_folder.h"
+
+namespace site_filter {
+namespace {
+
+using site_filter_test::ReadText;
+using site_filter_test::TempFolder;
+using site_filter_test::WriteText;
+
+const std::string kForeignTop = "127.0.0.1\tlocalhost\n::1\tlocalhost ip6-localhost\r\n";
+const std::string kForeignBottom = "10.0.0.5 nas.lan\n# kept comment";
+
+std::vector<std::string> Defaults() { return {kDefaultNames.begin(), kDefaultNames.end()}; }
+
+std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::string BlockOf(const std::vector<std::string>& items) {
+  return SpliceBlock("", items, "\n").content;
+}
+
+TEST(TambahTest, RestoresEarlierAdditionsAndKeepsForeignLines) {
+  TempFolder folder;
+  const std::string hosts = folder.File("hosts");
+  // An earlier run: the user removed one default, added names, one twice a default.
+  std::vector<std::string> earlier(kDefaultNames.begin() + 1, kDefaultNames.end());
+  earlier.insert(earlier.begin() + 3, "mine.com");
+  earlier.push_back(std::string(kDefaultNames[4]));
+  earlier.push_back("  two.com  three.com");
+  WriteText(hosts, kForeignTop + BlockOf(earlier) + kForeignBottom);
+
+  DenyList list;
+  const StartResult result = Tambah(list, hosts);
+  ASSERT_TRUE(result.write.ok()) << result.write.message;
+  const std::vector<std::string> expected =
+      Concat(Defaults(), {"mine.com", std::string(kDefaultNames[4]), "  two.com  three.com"});
+  EXPECT_EQ(ItemsOf(list), expected);
+  EXPECT_EQ(ReadText(hosts), kForeignTop + BlockOf(expected) + kForeignBottom);
+  EXPECT_TRUE(result.skipped.empty());
+}
+
+TEST(TambahTest, SkipsHandEditedNamesThatCannotStand) {
+  TempFolder folder;
+  const std::string hosts = folder.File("hosts");
+  WriteText(hosts,
+            "# BEGIN Ostrel Tarvik\n127.0.0.1       ok.com\n127.0.0.1       a.com\tb.com\n"
+            "127.0.0.1       a.com #note\n# END Ostrel Tarvik\n");
+  DenyList list;
+  const StartResult result = Tambah(list, hosts);
+  EXPECT_EQ(ItemsOf(list), Concat(Defaults(), {"ok.com"}));
+  EXPECT_EQ(result.skipped, (std::vector<std::string>{"a.com\tb.com", "a.com #note"}));
+  EXPECT_EQ(ReadText(hosts), BlockOf(Concat(Defaults(), {"ok.com"})));
+}
+
+TEST(TambahTest, MissingFileGetsTheNineDefaults) {
+  TempFolder folder;
+  DenyList list;
+  ASSERT_TRUE(Tambah(list, folder.File("hosts")).write.ok());
+  EXPECT_EQ(ItemsOf(list), Defaults());
+  EXPECT_EQ(ReadText(folder.File("hosts")), BlockOf(Defaults()));
+}
+
+TEST(TambahTest, FailedWriteIsReportedAndTheListStays) {
+  TempFolder folder;
+  DenyList list;
+  const StartResult result = Tambah(list, folder.File("gone/hosts"));
+  EXPECT_EQ(result.write.error, WriteError::kFileFailed);
+  EXPECT_NE(result.write.message.find("No such file or directory"), std::string::npos)
+      << result.write.message;
+  EXPECT_EQ(ItemsOf(list), Defaults());
+}
+
+TEST(TambahTest, DamagedBlockLeavesTheFileAlone) {
+  TempFolder folder;
+  const std::string hosts = folder.File("hosts");
+  const std::string damaged = kForeignTop + "# BEGIN Ostrel Tarvik\n127.0.0.1       mine.com\n";
+  WriteText(hosts, damaged);
+  DenyList list;
+  const StartResult result = Tambah(list, hosts);
+  EXPECT_EQ(result.write.error, WriteError::kDamagedBlock);
+  EXPECT_EQ(ItemsOf(list), Defaults());
+  EXPECT_EQ(ReadText(hosts), damaged);
+}
+
+TEST(TambahTest, StopsAtTheListBound) {
+  TempFolder folder;
+  const std::string hosts = folder.File("hosts");
+  std::vector<std::string> earlier;
+  for (int i = 0; i < kMaxItems; ++i) earlier.push_back("n" + std::to_string(i) + ".com");
+  WriteText(hosts, BlockOf(earlier));
+  DenyList list;
+  const StartResult result = Tambah(list, hosts);
+  EXPECT_EQ(list.Count(), kMaxItems);
+  ASSERT_EQ(result.skipped.size(), 9u);
+  EXPECT_EQ(result.skipped.front(), "n32758.com");
+  EXPECT_TRUE(result.write.ok());
+}
+
+}  // namespace
+}  // namespace site_filter
