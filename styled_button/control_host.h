@@ -67,8 +67,10 @@ class ControlHost {
   // The characters whose Alt+key (or key, for a default button) reach the
   // control's OnAccessKey; empty clears them.
   virtual void SetAccessKeys(std::string_view keys) = 0;
-  // Redraw the surface from the control's raster now.
+  // The surface's refresh, as the control's rules ask for it.
   virtual void Refresh() = 0;
+  // The control repainted its raster (and maybe its window region): show it.
+  virtual void FacePainted() = 0;
   // The host's own tooltip text for the control.
   virtual void SetHostToolTipText(std::string_view text) = 0;
 

@@ -11,6 +11,7 @@
 
 #include "styled_button/button_record.h"
 #include "styled_button/control_host.h"
+#include "styled_button/message_hooks.h"
 #include "styled_button/raster_surface.h"
 
 namespace styled_button {
@@ -183,15 +184,37 @@ class KovaButton {
   void OnShow();  // the surface was shown
   void OnHide();  // the surface was hidden
   void ShowTooltip();
+  // Asks the host for one pointer-leave notice to `window`, when hover tracking has
+  // a way to ask.
+  void TrackPointerLeave(WindowHandle window);
+  // The hooks call this for every listed message; published for them only.
+  void Subclass_WndProc(bool before, bool& handled, std::intptr_t& result, HookedMessage& message);
+  // The hook table; null until the hooks are set up.
+  const MessageHooks* Hooks() const;
 
  private:
+  void OnPointerLeave();
+  struct HookClient;
+  struct HookClientDeleter {
+    void operator()(HookClient* client) const;
+  };
+  std::unique_ptr<HookClient, HookClientDeleter> hooks_;
+
+ public:
+
+ private:
+  template <typename T>
+  void SetAndRepaint(T ButtonRecord::*field, std::string_view name, T value);
+  void SetStatePicture(Picture ButtonRecord::*slot, std::string_view name, const Picture& picture);
   void UpdateAccessKey();
   void FontChanged();
   void ResetColorScheme();
   void ApplyStyleDefaults();
   void ApplyWindowShape();
   void CacheFaceSize();
+  void SyncSurfaceSize();
   void LoadHandCursorFor(bool& hand_pointer);
+  const platform::SystemColours& Colours() const;
 
   ControlHost& host_;
   PaintEngines engines_;

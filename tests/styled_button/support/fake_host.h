@@ -87,6 +87,9 @@ class FakeHost : public ControlHost {
   bool SetSurfaceMouseIcon(const Picture& icon) override;
   void SetAccessKeys(std::string_view keys) override;
   void Refresh() override { calls.push_back("Refresh"); }
+  void FacePainted() override { calls.push_back("FacePainted"); }
+  // How often the control repainted its face since the calls were last cleared.
+  int Repaints() const { return static_cast<int>(CallsStartingWith("FacePainted").size()); }
   void SetHostToolTipText(std::string_view text) override;
 
   std::string AmbientDisplayName() const override { return ambient_display_name; }
