@@ -12,19 +12,22 @@ namespace site_filter {
 namespace {
 
 struct RefusedCharacter {
-  char character;
-  ItemError error;
-  const char* reason;
+  ItemError error = ItemError::kNone;
+  const char* reason = nullptr;
 };
 
-// Characters that end or split a hosts line, or that no host name can hold.
-constexpr std::array<RefusedCharacter, 3> kRefusedPrintable = {{
-    {'/', ItemError::kSlash, "a \"/\": write the host name alone, not an address of a page"},
-    {':', ItemError::kColon, "a \":\": write the host name alone, without scheme or port"},
-    {'#', ItemError::kHash, "a \"#\", which would turn the rest of the line into a comment"},
-}};
-
-bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+// Characters that end or split a hosts line, or that no host name can hold,
+// indexed by byte value.
+constexpr std::array<RefusedCharacter, 256> MakeRefusedTable() {
+  std::array<RefusedCharacter, 256> table{};
+  for (int c = 0; c < 0x20; ++c) table[c] = {ItemError::kControlCharacter, "a control character"};
+  table[0x7F] = {ItemError::kControlCharacter, "a control character"};
+  table['/'] = {ItemError::kSlash, "a \"/\": write the host name alone, not an address of a page"};
+  table[':'] = {ItemError::kColon, "a \":\": write the host name alone, without scheme or port"};
+  table['#'] = {ItemError::kHash, "a \"#\", which would turn the rest of the line into a comment"};
+  return table;
+}
+constexpr std::array<RefusedCharacter, 256> kRefused = MakeRefusedTable();
 
 bool IsAscii(std::string_view text) {
   for (const unsigned char c : text) {
@@ -43,19 +46,16 @@ ItemCheck Refuse(ItemError error, std::string message) {
 std::optional<ItemCheck> CheckCharacters(std::string_view item) {
   for (std::size_t i = 0; i < item.size(); ++i) {
     const auto c = static_cast<unsigned char>(item[i]);
-    if (IsControl(c)) {
+    const RefusedCharacter& refused = kRefused[c];
+    if (refused.error == ItemError::kNone) continue;
+    if (refused.error == ItemError::kControlCharacter) {
       char code[8];
       std::snprintf(code, sizeof code, "0x%02X", c);
-      return Refuse(ItemError::kControlCharacter,
-                    "The name holds the control character " + std::string(code) +
-                        " at position " + std::to_string(i + 1) +
-                        "; it would break the hosts file.");
+      return Refuse(refused.error, "The name holds the control character " + std::string(code) +
+                                       " at position " + std::to_string(i + 1) +
+                                       "; it would break the hosts file.");
     }
-    for (const RefusedCharacter& refused : kRefusedPrintable) {
-      if (item[i] == refused.character) {
-        return Refuse(refused.error, std::string("The name holds ") + refused.reason + ".");
-      }
-    }
+    return Refuse(refused.error, std::string("The name holds ") + refused.reason + ".");
   }
   return std::nullopt;
 }
@@ -81,6 +81,11 @@ std::optional<std::string> AsciiFormOfName(std::string_view name) {
 ItemCheck ValidateItem(std::string_view item) {
   if (auto refused = CheckCharacters(item)) return *refused;
   ItemCheck check;
+  // ASCII is written exactly as typed.
+  if (IsAscii(item)) {
+    check.hosts_text = std::string(item);
+    return check;
+  }
   std::size_t start = 0;
   while (start <= item.size()) {
     const std::size_t space = std::min(item.find(' ', start), item.size());

@@ -206,6 +206,10 @@ FileContent ReadWholeFile(const std::string& path) {
     else file.outcome = Failed(FileStep::kRead, errno);
     return file;
   }
+  struct stat status {};
+  if (fstat(fd.get(), &status) == 0 && status.st_size > 0) {
+    file.content.reserve(static_cast<std::size_t>(status.st_size));
+  }
   std::array<char, 65536> buffer;
   for (;;) {
     const ssize_t got = read(fd.get(), buffer.data(), buffer.size());
