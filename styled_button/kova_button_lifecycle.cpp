@@ -32,6 +32,18 @@ class NoTextEngine : public TextEngine {
   bool HasFace(std::string_view) override { return false; }
 };
 
+// Whether a stored value can stand for the key: Booleans and numbers stand for
+// each other, texts, fonts and pictures only for their own kind.
+bool StoredFits(const PersistedProperty& p, const BagValue& stored) {
+  const bool number = std::holds_alternative<bool>(stored) || std::holds_alternative<std::int32_t>(stored);
+  switch (p.kind) {
+    case PersistKind::String: return std::holds_alternative<std::string>(stored);
+    case PersistKind::Font: return std::holds_alternative<FontSpec>(stored);
+    case PersistKind::Picture: return std::holds_alternative<Picture>(stored);
+    default: return number;
+  }
+}
+
 TextEngine& TextEngineOr(TextEngine* text) {
   static NoTextEngine none;
   return text != nullptr ? *text : none;
@@ -91,8 +103,7 @@ void KovaButton::ReadProperties(const PropertyBag& bag) {
   const DefaultsContext defaults{host_.AmbientFont(), Colours()};
   for (const PersistedProperty& p : PersistedProperties()) {
     const BagValue* stored = bag.Find(p.key);
-    const BagValue fallback = ReadDefault(p, defaults);
-    p.store(record_, stored != nullptr && stored->index() == fallback.index() ? *stored : fallback);
+    p.store(record_, stored != nullptr && StoredFits(p, *stored) ? *stored : ReadDefault(p, defaults));
   }
   // Stored values go straight to the surface; no setter runs, so stored colours stand.
   host_.SetSurfaceFont(record_.Font);
