@@ -1,0 +1,188 @@
+#include "styled_button/raster_surface.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace styled_button {
+
+RasterSurface::RasterSurface(int width, int height) { Resize(width, height); }
+
+void RasterSurface::Resize(int width, int height) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  scaleWidth_ = static_cast<float>(width_);
+  scaleHeight_ = static_cast<float>(height_);
+  pixels_.assign(static_cast<std::size_t>(width_) * height_, ToPixel(background_));
+  region_.reset();
+  ++regionGeneration_;
+}
+
+void RasterSurface::SetScaleSize(float width, float height) {
+  scaleWidth_ = width;
+  scaleHeight_ = height;
+}
+
+void RasterSurface::Clear() { std::fill(pixels_.begin(), pixels_.end(), ToPixel(background_)); }
+
+void RasterSurface::HorizontalRun(int x1, int x2, int y, std::uint32_t pixel) {
+  if (y < 0 || y >= height_) return;
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, width_);
+  if (x1 >= x2) return;
+  std::fill(PixelAt(x1, y), PixelAt(x1, y) + (x2 - x1), pixel);
+}
+
+void RasterSurface::VerticalRun(int x, int y1, int y2, std::uint32_t pixel) {
+  if (x < 0 || x >= width_) return;
+  y1 = std::max(y1, 0);
+  y2 = std::min(y2, height_);
+  for (int y = y1; y < y2; ++y) *PixelAt(x, y) = pixel;
+}
+
+void RasterSurface::FillRect(const Rect& r, Colour rgb) {
+  const std::uint32_t p = ToPixel(rgb);
+  for (int y = r.top; y < r.bottom; ++y) HorizontalRun(r.left, r.right, y, p);
+}
+
+void RasterSurface::FrameRect(const Rect& r, Colour rgb) {
+  if (r.IsEmpty()) return;
+  const std::uint32_t p = ToPixel(rgb);
+  HorizontalRun(r.left, r.right, r.top, p);
+  HorizontalRun(r.left, r.right, r.bottom - 1, p);
+  VerticalRun(r.left, r.top, r.bottom, p);
+  VerticalRun(r.right - 1, r.top, r.bottom, p);
+}
+
+void RasterSurface::DrawLine(int x1, int y1, int x2, int y2, Colour rgb) {
+  const std::uint32_t p = ToPixel(rgb);
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1;
+  const int sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  int x = x1;
+  int y = y1;
+  while (x != x2 || y != y2) {
+    if (x >= 0 && x < width_ && y >= 0 && y < height_) *PixelAt(x, y) = p;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+void RasterSurface::SetPixel(int x, int y, Colour rgb) {
+  if (x < 0 || x >= width_ || y < 0 || y >= height_) return;
+  *PixelAt(x, y) = ToPixel(rgb);
+}
+
+Colour RasterSurface::GetPixel(int x, int y) const {
+  if (x < 0 || x >= width_ || y < 0 || y >= height_) return kNoColour;
+  return FromPixel(pixels_[static_cast<std::size_t>(y) * width_ + x]);
+}
+
+void RasterSurface::CopyIn(int x, int y, int w, int h, std::span<const std::uint32_t> pixels) {
+  if (w <= 0 || h <= 0 || pixels.size() < static_cast<std::size_t>(w) * h) return;
+  const int x1 = std::max(x, 0);
+  const int x2 = std::min(x + w, width_);
+  if (x1 >= x2) return;
+  for (int row = std::max(0, -y); row < h && y + row < height_; ++row) {
+    const std::uint32_t* src = &pixels[static_cast<std::size_t>(row) * w + (x1 - x)];
+    std::uint32_t* dst = PixelAt(x1, y + row);
+    for (int i = 0; i < x2 - x1; ++i) dst[i] = src[i] | 0xFF000000u;
+  }
+}
+
+std::vector<std::uint32_t> RasterSurface::CopyOut(int x, int y, int w, int h) const {
+  if (w <= 0 || h <= 0) return {};
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * h, 0xFF000000u);
+  for (int row = 0; row < h; ++row) {
+    const int sy = y + row;
+    if (sy < 0 || sy >= height_) continue;
+    for (int col = 0; col < w; ++col) {
+      const int sx = x + col;
+      if (sx < 0 || sx >= width_) continue;
+      out[static_cast<std::size_t>(row) * w + col] = pixels_[static_cast<std::size_t>(sy) * width_ + sx];
+    }
+  }
+  return out;
+}
+
+namespace {
+
+struct EdgeColours {
+  int topLeft;
+  int bottomRight;
+};
+
+// Outer and inner rings of each edge, as system colour indices.
+struct EdgeRings {
+  EdgeColours outer;
+  EdgeColours inner;
+  bool hasOuter;
+};
+
+EdgeRings RingsOf(EdgeKind edge) {
+  using namespace platform;
+  switch (edge) {
+    case EdgeKind::Raised:
+      return {{kColourLight, kColourDarkShadow}, {kColourButtonHighlight, kColourButtonShadow}, true};
+    case EdgeKind::Sunken:
+      return {{kColourButtonShadow, kColourButtonHighlight}, {kColourDarkShadow, kColourLight}, true};
+    case EdgeKind::RaisedInner:
+      break;
+  }
+  return {{}, {kColourButtonHighlight, kColourButtonShadow}, false};
+}
+
+}  // namespace
+
+void RasterSurface::DrawEdge(const Rect& r, EdgeKind edge, const platform::SystemColours& colours) {
+  // One ring: top and left in the light colour, bottom and right (with both far corners)
+  // in the dark one.
+  const auto ring = [&](const Rect& q, const EdgeColours& c) {
+    if (q.IsEmpty()) return;
+    const std::uint32_t tl = ToPixel(static_cast<Colour>(colours.ByIndex(c.topLeft).value_or(0)));
+    const std::uint32_t br = ToPixel(static_cast<Colour>(colours.ByIndex(c.bottomRight).value_or(0)));
+    HorizontalRun(q.left, q.right - 1, q.top, tl);
+    VerticalRun(q.left, q.top, q.bottom - 1, tl);
+    HorizontalRun(q.left, q.right, q.bottom - 1, br);
+    VerticalRun(q.right - 1, q.top, q.bottom, br);
+  };
+  const EdgeRings rings = RingsOf(edge);
+  Rect q = r;
+  if (rings.hasOuter) {
+    ring(q, rings.outer);
+    q = {q.left + 1, q.top + 1, q.right - 1, q.bottom - 1};
+  }
+  ring(q, rings.inner);
+}
+
+void RasterSurface::DrawFocusRect(const Rect& r) {
+  if (r.IsEmpty()) return;
+  // Every other pixel, counted along the surface, inverted; drawing it twice restores the face.
+  const auto invert = [&](int x, int y) {
+    if (x < 0 || x >= width_ || y < 0 || y >= height_ || ((x + y) & 1) != 0) return;
+    *PixelAt(x, y) ^= 0x00FFFFFFu;
+  };
+  for (int x = r.left; x < r.right; ++x) {
+    invert(x, r.top);
+    if (r.bottom - 1 != r.top) invert(x, r.bottom - 1);
+  }
+  for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+    invert(r.left, y);
+    if (r.right - 1 != r.left) invert(r.right - 1, y);
+  }
+}
+
+bool RasterSurface::InWindowRegion(int x, int y) const {
+  if (x < 0 || x >= width_ || y < 0 || y >= height_) return false;
+  return !region_ || region_->Contains(x, y);
+}
+
+}  // namespace styled_button
