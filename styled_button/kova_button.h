@@ -176,6 +176,11 @@ class KovaButton {
   void SyncOptionGroup();
   void ShowDropDownMenu();
 
+ private:
+  void PressWithSpace();
+
+ public:
+
   // message hooks and tooltip (button_hooks.cpp)
   // Last step of ReadProperties, in run mode only; errors end it silently.
   void SetUpHooks();
