@@ -32,7 +32,7 @@ WriteResult Refusal(const std::string& path, WriteError error, const std::string
 }  // namespace
 
 bool WriteResult::RightsMissing() const {
-  return error == WriteError::kFileFailed &&
+  return (error == WriteError::kFileFailed || error == WriteError::kNoElevation) &&
          (error_number == EACCES || error_number == EPERM || error_number == EROFS);
 }
 

@@ -29,6 +29,7 @@ struct WriteResult {
   std::string path;
   FileStep step = FileStep::kNone;
   int error_number = 0;
+  int helper_status = 0;  // the helper's (or pkexec's) exit status
   std::string reason;   // the system's or the helper's text
   std::string message;  // a whole sentence to show; empty on success
 

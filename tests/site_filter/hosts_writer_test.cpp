@@ -1,9 +1,7 @@
 #include "site_filter/hosts_writer.h"
 
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sched.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "support/immutable_file.h"
 #include "support/temp_folder.h"
 
 namespace site_filter {
@@ -130,17 +129,6 @@ struct FailureCase {
   bool rights_missing;
 };
 
-bool MakeImmutable(const std::string& path, bool on) {
-  const int fd = open(path.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-  done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  close(fd);
-  return done;
-}
-
 class WriteFailureTest : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(WriteFailureTest, ReportsTheStepAndLeavesTheFileAlone) {
@@ -151,7 +139,7 @@ TEST_P(WriteFailureTest, ReportsTheStepAndLeavesTheFileAlone) {
   const bool regular = std::filesystem::is_regular_file(path);
   const std::string before = regular ? ReadText(path) : "";
   const WriteResult result = WriteHostsFile(path, {"a.com", "b.com"});
-  if (regular) MakeImmutable(path, false);
+  if (regular) site_filter_test::SetImmutable(path, false);
   EXPECT_EQ(result.error, c.error);
   EXPECT_EQ(result.step, c.step);
   EXPECT_EQ(result.error_number, c.error_number);
@@ -180,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ImmutableFile",
                     [](const TempFolder& f) {
                       WriteText(f.File("hosts"), "127.0.0.1 localhost\n");
-                      return MakeImmutable(f.File("hosts"), true) ? f.File("hosts") : "";
+                      return site_filter_test::SetImmutable(f.File("hosts"), true) ? f.File("hosts") : "";
                     },
                     WriteError::kFileFailed, FileStep::kCheckRights, EPERM, true},
         FailureCase{"DamagedBlock",

@@ -1,0 +1,86 @@
+// Writes the site filter's block into the system's hosts file on behalf of a
+// user without the rights to. It runs as root under pkexec, so it takes
+// nothing from its caller but the list on standard input: no arguments, no
+// environment, no path.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "site_filter/helper_protocol.h"
+#include "site_filter/resolver_caches.h"
+
+namespace {
+
+#ifdef TARVIK_HELPER_TEST_HOSTS_PATH
+constexpr char kHostsPath[] = TARVIK_HELPER_TEST_HOSTS_PATH;
+#else
+constexpr char kHostsPath[] = "/etc/hosts";
+#endif
+
+// A closed standard stream would let the hosts file land on descriptor 0-2.
+void OpenStandardStreams() {
+  for (int fd = 0; fd < 3; ++fd) {
+    if (fcntl(fd, F_GETFD) < 0 && open("/dev/null", O_RDWR) != fd) _exit(1);
+  }
+}
+
+void DropInheritedState() {
+  clearenv();
+  umask(022);
+  OpenStandardStreams();
+  close_range(3, ~0U, 0);
+}
+
+// Reads one byte past the bound so an oversized list is seen as such.
+std::optional<std::string> ReadInput() {
+  std::string input;
+  char buffer[65536];
+  while (input.size() <= site_filter::kMaxHelperInput) {
+    const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (got == 0) return input;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    input.append(buffer, static_cast<std::size_t>(got));
+  }
+  return input;
+}
+
+std::string FlushCaches() {
+  std::string note;
+  for (const std::string& problem : site_filter::FlushResolverCaches().problems) {
+    note += (note.empty() ? "" : " ") + problem;
+  }
+  return note;
+}
+
+void Say(const std::string& line) {
+  const std::string text = line + "\n";
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(STDOUT_FILENO, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+int main() {
+  DropInheritedState();
+  const std::optional<std::string> input = ReadInput();
+  if (!input) {
+    Say("Could not read the list from standard input.");
+    return static_cast<int>(site_filter::HelperStatus::kBadInput);
+  }
+  const site_filter::HelperAnswer answer = site_filter::RunHelper(*input, kHostsPath, FlushCaches);
+  Say(answer.line);
+  return static_cast<int>(answer.status);
+}

@@ -1,0 +1,53 @@
+#include "site_filter/resolver_caches.h"
+
+#include <system_error>
+
+#include "site_filter/program_run.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace site_filter {
+namespace {
+
+bool Exists(const char* path) {
+#ifndef _WIN32
+  return access(path, F_OK) == 0;
+#else
+  (void)path;
+  return false;
+#endif
+}
+
+std::string Problem(const ResolverCache& cache, const ProgramOutcome& outcome) {
+  if (!outcome.started) {
+    return std::string("Could not start ") + cache.program + ": " +
+           std::error_code(outcome.error_number, std::generic_category()).message() + ".";
+  }
+  return std::string(cache.program) + " could not flush the " + cache.name + " cache (status " +
+         std::to_string(outcome.exit_status) + ").";
+}
+
+}  // namespace
+
+std::span<const ResolverCache> KnownResolverCaches() {
+  static const ResolverCache kCaches[] = {
+      {"systemd-resolved", "/run/systemd/resolve", "/usr/bin/resolvectl", {"flush-caches"}},
+      {"nscd", "/var/run/nscd/socket", "/usr/sbin/nscd", {"-i", "hosts"}},
+  };
+  return kCaches;
+}
+
+FlushReport FlushResolverCaches(std::span<const ResolverCache> caches) {
+  FlushReport report;
+  for (const ResolverCache& cache : caches) {
+    if (!Exists(cache.running_marker) || !Exists(cache.program)) continue;
+    const ProgramOutcome outcome = RunProgram(cache.program, cache.arguments, {});
+    if (outcome.started && outcome.exit_status == 0) report.flushed.emplace_back(cache.name);
+    else report.problems.push_back(Problem(cache, outcome));
+  }
+  return report;
+}
+
+}  // namespace site_filter

@@ -1,0 +1,141 @@
+#include "site_filter/system_hosts_writer.h"
+
+#include <system_error>
+
+#include "site_filter/helper_protocol.h"
+#include "site_filter/program_run.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#if !defined(OSTREL_HOSTS_HELPER) || !defined(OSTREL_HOSTS_POLICY)
+#error "the build names where the hosts helper and its policy are installed"
+#endif
+
+namespace site_filter {
+namespace {
+
+// pkexec's own statuses: the password was not given, or the action was refused.
+constexpr int kPkexecDismissed = 126;
+constexpr int kPkexecNotAuthorized = 127;
+
+bool IsExecutable(const std::string& path) {
+#ifndef _WIN32
+  return access(path.c_str(), X_OK) == 0;
+#else
+  (void)path;
+  return false;
+#endif
+}
+
+bool Exists(const std::string& path) {
+#ifndef _WIN32
+  return access(path.c_str(), F_OK) == 0;
+#else
+  (void)path;
+  return false;
+#endif
+}
+
+std::string FirstLine(std::string_view text) {
+  const std::string_view line = text.substr(0, text.find('\n'));
+  return std::string(line);
+}
+
+std::string WhyNoElevation(const ElevationCheck& check) {
+  switch (check.state) {
+    case Elevation::kNoPkexec: return check.missing + " is not installed";
+    case Elevation::kNoPolicy: return "its polkit policy " + check.missing + " is not installed";
+    case Elevation::kNoHelper: return "its helper " + check.missing + " is not installed";
+    case Elevation::kReady: break;
+  }
+  return {};
+}
+
+WriteResult NoElevation(WriteResult refused, const std::string& why) {
+  refused.error = WriteError::kNoElevation;
+  refused.message = "tarvik lacks the rights to change " + refused.path + " (" + refused.reason +
+                    "), and " + why +
+                    ". Give tarvik the rights: start it as administrator (for example "
+                    "\"sudo tarvik\" under X11), or install tarvik with its polkit policy.";
+  return refused;
+}
+
+std::string HelperFailureText(const HelperOutcome& outcome, const std::string& path) {
+  if (!outcome.started) {
+    return "Could not start the helper that writes " + path + ": " +
+           std::error_code(outcome.error_number, std::generic_category()).message() + ".";
+  }
+  if (outcome.exit_status == kPkexecDismissed) {
+    return "The administrator password was not given; " + path + " was not changed.";
+  }
+  if (outcome.exit_status == kPkexecNotAuthorized && outcome.line.empty()) {
+    const std::string said = FirstLine(outcome.errors);
+    return "The system did not allow tarvik to change " + path + (said.empty() ? "" : ": " + said) +
+           ".";
+  }
+  if (!outcome.line.empty()) return outcome.line;
+  return "The helper that writes " + path + " failed (status " +
+         std::to_string(outcome.exit_status) + ").";
+}
+
+WriteResult ThroughHelper(const std::vector<std::string>& items, HelperRunner& runner,
+                          const WriteResult& refused) {
+  const std::string input = EncodeHelperInput(items);
+  WriteResult result = refused;
+  if (input.size() > kMaxHelperInput) {
+    result.error = WriteError::kRefusedItem;
+    result.message = "The list is too large to hand to the helper (" + std::to_string(input.size()) +
+                     " bytes, at most " + std::to_string(kMaxHelperInput) + ").";
+    return result;
+  }
+  const HelperOutcome outcome = runner.Run(input);
+  if (outcome.started && outcome.exit_status == static_cast<int>(HelperStatus::kWritten)) return {};
+  result.error = WriteError::kHelperFailed;
+  result.helper_status = outcome.exit_status;
+  result.reason = outcome.line;
+  result.message = HelperFailureText(outcome, refused.path);
+  return result;
+}
+
+}  // namespace
+
+ElevationPaths InstalledElevationPaths() {
+  return {"/usr/bin/pkexec", OSTREL_HOSTS_HELPER, OSTREL_HOSTS_POLICY};
+}
+
+PkexecHelperRunner::PkexecHelperRunner(ElevationPaths paths) : paths_(std::move(paths)) {}
+
+ElevationCheck PkexecHelperRunner::Check() const {
+  if (!IsExecutable(paths_.pkexec)) return {Elevation::kNoPkexec, paths_.pkexec};
+  if (!IsExecutable(paths_.helper)) return {Elevation::kNoHelper, paths_.helper};
+  if (!Exists(paths_.policy)) return {Elevation::kNoPolicy, paths_.policy};
+  return {};
+}
+
+HelperOutcome PkexecHelperRunner::Run(std::string_view input) {
+  const ProgramOutcome ran = RunProgram(paths_.pkexec, {paths_.helper}, input);
+  HelperOutcome outcome;
+  outcome.started = ran.started;
+  outcome.error_number = ran.error_number;
+  outcome.exit_status = ran.exit_status;
+  outcome.line = FirstLine(ran.output);
+  outcome.errors = ran.errors;
+  return outcome;
+}
+
+WriteResult WriteSystemHostsFile(const std::vector<std::string>& items, HelperRunner& runner,
+                                 const std::string& path, std::span<const ResolverCache> caches) {
+  const WriteResult direct = WriteHostsFile(path, items);
+  if (direct.ok()) {
+    FlushResolverCaches(caches);
+    return direct;
+  }
+  if (!direct.RightsMissing()) return direct;
+  const ElevationCheck elevation = runner.Check();
+  if (elevation.state != Elevation::kReady) return NoElevation(direct, WhyNoElevation(elevation));
+  return ThroughHelper(items, runner, direct);
+}
+
+}  // namespace site_filter

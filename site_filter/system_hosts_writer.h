@@ -1,0 +1,65 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/system_paths.h"
+#include "site_filter/hosts_writer.h"
+#include "site_filter/resolver_caches.h"
+
+namespace site_filter {
+
+// Whether the privileged hosts writer can be asked to write.
+enum class Elevation { kReady, kNoPkexec, kNoPolicy, kNoHelper };
+
+struct ElevationCheck {
+  Elevation state = Elevation::kReady;
+  std::string missing;  // the path of what is missing
+};
+
+struct HelperOutcome {
+  bool started = false;
+  int error_number = 0;  // why it could not be started
+  int exit_status = -1;
+  std::string line;      // its one-line answer
+  std::string errors;    // what the elevation program itself said
+};
+
+// Runs the privileged hosts writer; the window uses PkexecHelperRunner, tests
+// answer through a fake.
+class HelperRunner {
+ public:
+  virtual ~HelperRunner() = default;
+  virtual ElevationCheck Check() const = 0;
+  virtual HelperOutcome Run(std::string_view input) = 0;
+};
+
+struct ElevationPaths {
+  std::string pkexec;
+  std::string helper;
+  std::string policy;
+};
+
+// Where the installed program finds pkexec, its helper and its policy.
+ElevationPaths InstalledElevationPaths();
+
+class PkexecHelperRunner final : public HelperRunner {
+ public:
+  explicit PkexecHelperRunner(ElevationPaths paths = InstalledElevationPaths());
+  ElevationCheck Check() const override;
+  HelperOutcome Run(std::string_view input) override;
+
+ private:
+  ElevationPaths paths_;
+};
+
+// Writes the list into the system's hosts file: directly when the program
+// has the rights, otherwise through the helper. After a successful direct
+// write the resolver caches forget old answers (the helper does so itself).
+WriteResult WriteSystemHostsFile(const std::vector<std::string>& items, HelperRunner& runner,
+                                 const std::string& path = platform::HostsFilePath(),
+                                 std::span<const ResolverCache> caches = KnownResolverCaches());
+
+}  // namespace site_filter

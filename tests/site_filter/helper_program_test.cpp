@@ -1,0 +1,130 @@
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "site_filter/helper_protocol.h"
+#include "site_filter/program_run.h"
+#include "site_filter/system_hosts_writer.h"
+#include "support/immutable_file.h"
+#include "support/temp_folder.h"
+
+namespace site_filter {
+namespace {
+
+using site_filter_test::ImmutableFile;
+using site_filter_test::ReadText;
+using site_filter_test::TempFolder;
+using site_filter_test::WriteText;
+
+const std::string kLocal = "127.0.0.1 localhost\n::1 localhost\n";
+const std::string kBlockAB =
+    "# BEGIN Ostrel Tarvik\n127.0.0.1       a.com\n127.0.0.1       b.com\n# END Ostrel Tarvik\n";
+const std::string kTestHosts = HOSTS_HELPER_TESTPATH_HOSTS;
+
+struct ProgramCase {
+  const char* name;
+  std::string hosts_before;
+  std::vector<std::string> arguments;
+  std::string input;
+  int status;
+  std::string hosts_after;
+  const char* line_part;
+};
+
+class HelperProgramTest : public testing::TestWithParam<ProgramCase> {
+ protected:
+  void TearDown() override { unlink(kTestHosts.c_str()); }
+};
+
+TEST_P(HelperProgramTest, AnswersWithStatusAndOneLine) {
+  const ProgramCase& c = GetParam();
+  WriteText(kTestHosts, c.hosts_before);
+  const ProgramOutcome ran = RunProgram(HOSTS_HELPER_TESTPATH, c.arguments, c.input);
+  ASSERT_TRUE(ran.started);
+  EXPECT_EQ(ran.exit_status, c.status);
+  ASSERT_FALSE(ran.output.empty());
+  EXPECT_EQ(ran.output.find('\n'), ran.output.size() - 1) << ran.output;
+  EXPECT_NE(ran.output.find(c.line_part), std::string::npos) << ran.output;
+  EXPECT_EQ(ReadText(kTestHosts), c.hosts_after);
+}
+
+const std::string kDamaged = kLocal + "# BEGIN Ostrel Tarvik\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelperProgramTest,
+    testing::Values(
+        ProgramCase{"Written", kLocal, {}, "a.com\nb.com\n", 0, kLocal + kBlockAB, "was written"},
+        ProgramCase{"ArgumentsAreIgnored", kLocal, {"/tmp/elsewhere", "--help"}, "a.com\nb.com\n", 0,
+                    kLocal + kBlockAB, "was written"},
+        ProgramCase{"RefusedItem", kLocal, {}, "a.com\nevil.com\n1.2.3.4 bank.com#\n", 2, kLocal,
+                    "Name 3"},
+        ProgramCase{"DamagedBlock", kDamaged, {}, "a.com\n", 3, kDamaged, "damaged"}),
+    [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+
+// pkexec's part is played by a script that runs the helper it is given.
+TEST(PkexecHelperRunnerTest, HandsTheListToTheHelperAndReadsItsAnswer) {
+  TempFolder folder;
+  const std::string pkexec = folder.File("pkexec");
+  WriteText(pkexec, "#!/bin/sh\nexec \"$@\"\n");
+  chmod(pkexec.c_str(), 0755);
+  WriteText(folder.File("policy"), "");
+  WriteText(kTestHosts, kLocal);
+  const std::string direct = folder.File("hosts");
+  WriteText(direct, kLocal);
+  const ImmutableFile refused(direct);
+  if (!refused.set()) GTEST_SKIP() << "cannot make a file immutable here";
+
+  PkexecHelperRunner runner({pkexec, HOSTS_HELPER_TESTPATH, folder.File("policy")});
+  ASSERT_EQ(runner.Check().state, Elevation::kReady);
+  const WriteResult result = WriteSystemHostsFile({"a.com", "b.com"}, runner, direct, {});
+  EXPECT_TRUE(result.ok()) << result.message;
+  EXPECT_EQ(ReadText(kTestHosts), kLocal + kBlockAB);
+  EXPECT_EQ(ReadText(direct), kLocal);
+  unlink(kTestHosts.c_str());
+}
+
+// The installed helper, which writes /etc/hosts, runs with a scratch file
+// bound over /etc/hosts in a mount namespace of its own.
+TEST(InstalledHelperTest, WritesTheFileBoundOverTheSystemHostsFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root for a private mount namespace";
+  TempFolder folder;
+  const std::string scratch = folder.File("hosts");
+  const std::string input = folder.File("input");
+  const std::string output = folder.File("output");
+  WriteText(scratch, kLocal);
+  WriteText(input, "a.com\nb.com\n");
+  const std::string system_before = ReadText("/etc/hosts");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount(scratch.c_str(), "/etc/hosts", nullptr, MS_BIND, nullptr) != 0) {
+      _exit(100);
+    }
+    const int in = open(input.c_str(), O_RDONLY);
+    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) _exit(101);
+    char* const argv[] = {const_cast<char*>(HOSTS_HELPER), nullptr};
+    char* const envp[] = {const_cast<char*>("HOSTALIASES=/tmp/x"), nullptr};
+    execve(HOSTS_HELPER, argv, envp);
+    _exit(102);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "unshare or bind mount refused here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << ReadText(output);
+  EXPECT_NE(ReadText(output).find("/etc/hosts was written"), std::string::npos) << ReadText(output);
+  EXPECT_EQ(ReadText(scratch), kLocal + kBlockAB);
+  EXPECT_EQ(ReadText("/etc/hosts"), system_before);
+}
+
+}  // namespace
+}  // namespace site_filter
