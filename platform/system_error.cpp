@@ -25,4 +25,12 @@ SystemError LastSystemError() {
 #endif
 }
 
+bool IsNotFound(const SystemError& error) {
+#ifdef _WIN32
+  return error.number == ERROR_FILE_NOT_FOUND || error.number == ERROR_PATH_NOT_FOUND;
+#else
+  return error.number == ENOENT;
+#endif
+}
+
 }  // namespace platform

@@ -18,6 +18,9 @@ SystemError ErrorFromNumber(int number);
 // The error of the system call that failed last on this thread.
 SystemError LastSystemError();
 
+// True when the error says that the file or its folder does not exist.
+bool IsNotFound(const SystemError& error);
+
 // Empty when the call succeeded.
 using MaybeError = std::optional<SystemError>;
 

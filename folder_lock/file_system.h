@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/system_error.h"
+
+namespace folder_lock {
+
+// The file operations locking needs, behind one seam so that tests can make any
+// of them fail. Files are never reached through a symbolic link.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // True when a file, or a link, is at the path; a folder is not a file.
+  virtual bool FileExists(const std::string& path) = 0;
+  virtual platform::Result<std::uint32_t> ReadFileAttributes(const std::string& path) = 0;
+  // Replaces the Read-only, Hidden, System and Archive bits with the given ones.
+  virtual platform::MaybeError WriteFileAttributes(const std::string& path, std::uint32_t attributes) = 0;
+  virtual platform::Result<std::uint32_t> ReadFolderAttributes(const std::string& path) = 0;
+  virtual platform::MaybeError WriteFolderAttributes(const std::string& path, std::uint32_t attributes) = 0;
+  // Deletes even a read-only file; a missing file is reported as such (ENOENT).
+  virtual platform::MaybeError DeleteFile(const std::string& path) = 0;
+  virtual platform::Result<std::string> ReadFile(const std::string& path) = 0;
+  // Writes the whole file or leaves the old one as it was.
+  virtual platform::MaybeError WriteFile(const std::string& path, std::string_view bytes) = 0;
+};
+
+}  // namespace folder_lock

@@ -1,0 +1,218 @@
+#include "folder_lock/lock_engine.h"
+
+#include <cerrno>
+
+#include "folder_lock/lock_files.h"
+#include "folder_lock/password_codec.h"
+#include "folder_lock/undo_log.h"
+#include "platform/file_attributes.h"
+
+namespace folder_lock {
+namespace {
+
+using platform::kAttributeHidden;
+using platform::kAttributeNormal;
+using platform::kAttributeSystem;
+
+struct StepError {
+  LockStep step;
+  std::string path;
+  platform::SystemError error;
+};
+using StepResult = std::optional<StepError>;
+
+struct LockJob {
+  LockJob(FileSystem& files_in, std::string_view folder_in)
+      : files(files_in),
+        undo(files_in),
+        folder(folder_in),
+        desktop_ini(PathInFolder(folder_in, kDesktopIniName)),
+        lock_file(PathInFolder(folder_in, kLockFileName)),
+        kept_desktop_ini(PathInFolder(folder_in, kKeptDesktopIniName)) {}
+
+  FileSystem& files;
+  UndoLog undo;
+  std::string folder, desktop_ini, lock_file, kept_desktop_ini;
+  std::string encoded_password;
+  int lock_action = 0;
+  bool hide_folder = false;
+};
+
+using Step = StepResult (*)(LockJob&);
+
+StepResult Fail(LockStep step, const std::string& path, platform::MaybeError error) {
+  if (!error) return std::nullopt;
+  return StepError{step, path, std::move(*error)};
+}
+
+// A file that is already gone needs no deleting.
+platform::MaybeError DeleteIfPresent(FileSystem& files, const std::string& path) {
+  auto error = files.DeleteFile(path);
+  if (error && platform::IsNotFound(*error)) return std::nullopt;
+  return error;
+}
+
+StepResult SaveFolderAttributes(LockJob& job) {
+  return Fail(LockStep::kReadFolderAttributes, job.folder, job.undo.SaveFolderAttributes(job.folder));
+}
+
+// --- locking
+
+StepResult KeepDesktopIni(LockJob& job) {
+  constexpr auto step = LockStep::kKeepDesktopIni;
+  if (auto error = job.undo.SaveFile(job.desktop_ini)) return Fail(step, job.desktop_ini, error);
+  if (auto error = job.undo.SaveFile(job.kept_desktop_ini)) return Fail(step, job.kept_desktop_ini, error);
+  const auto* earlier = job.undo.SavedFile(job.desktop_ini);
+  if (!earlier->exists) {
+    // A copy left by an interrupted unlock would bring back a file that is gone.
+    if (!job.undo.SavedFile(job.kept_desktop_ini)->exists) return std::nullopt;
+    return Fail(step, job.kept_desktop_ini, DeleteIfPresent(job.files, job.kept_desktop_ini));
+  }
+  const std::string kept = KeptDesktopIniBytes({earlier->bytes, earlier->attributes});
+  if (auto error = job.files.WriteFile(job.kept_desktop_ini, kept)) return Fail(step, job.kept_desktop_ini, error);
+  return Fail(step, job.kept_desktop_ini, job.files.WriteFileAttributes(job.kept_desktop_ini, kAttributeHidden));
+}
+
+StepResult ClearDesktopIniAttributes(LockJob& job) {
+  if (!job.undo.SavedFile(job.desktop_ini)->exists) return std::nullopt;
+  return Fail(LockStep::kClearDesktopIniAttributes, job.desktop_ini,
+              job.files.WriteFileAttributes(job.desktop_ini, kAttributeNormal));
+}
+
+StepResult WriteDesktopIni(LockJob& job) {
+  return Fail(LockStep::kWriteDesktopIni, job.desktop_ini,
+              job.files.WriteFile(job.desktop_ini, DesktopIniBytes(job.lock_action)));
+}
+
+StepResult SetDesktopIniAttributes(LockJob& job) {
+  return Fail(LockStep::kSetDesktopIniAttributes, job.desktop_ini,
+              job.files.WriteFileAttributes(job.desktop_ini, kAttributeHidden | kAttributeSystem));
+}
+
+StepResult WriteLockFile(LockJob& job) {
+  constexpr auto step = LockStep::kWriteLockFile;
+  if (auto error = job.undo.SaveFile(job.lock_file)) return Fail(step, job.lock_file, error);
+  return Fail(step, job.lock_file, job.files.WriteFile(job.lock_file, LockFileBytes(job.encoded_password)));
+}
+
+StepResult SetFolderAttributes(LockJob& job) {
+  const auto attributes = job.hide_folder ? kAttributeHidden | kAttributeSystem : kAttributeSystem;
+  return Fail(LockStep::kSetFolderAttributes, job.folder, job.files.WriteFolderAttributes(job.folder, attributes));
+}
+
+constexpr Step kLockSteps[] = {
+    SaveFolderAttributes, KeepDesktopIni,     ClearDesktopIniAttributes, WriteDesktopIni,
+    SetDesktopIniAttributes, WriteLockFile, SetFolderAttributes,
+};
+
+// --- unlocking
+
+StepResult ClearFolderAttributes(LockJob& job) {
+  return Fail(LockStep::kClearFolderAttributes, job.folder,
+              job.files.WriteFolderAttributes(job.folder, kAttributeNormal));
+}
+
+StepResult PutBackEarlierDesktopIni(LockJob& job, const std::string& stored) {
+  constexpr auto step = LockStep::kRestoreDesktopIni;
+  const auto kept = ParseKeptDesktopIni(stored);
+  if (!kept) return StepError{step, job.kept_desktop_ini, {EINVAL, "the kept copy is damaged"}};
+  if (auto error = job.files.WriteFile(job.desktop_ini, kept->bytes)) return Fail(step, job.desktop_ini, error);
+  return Fail(step, job.desktop_ini, job.files.WriteFileAttributes(job.desktop_ini, kept->attributes));
+}
+
+StepResult RestoreDesktopIni(LockJob& job) {
+  if (auto error = job.undo.SaveFile(job.desktop_ini)) return Fail(LockStep::kRestoreDesktopIni, job.desktop_ini, error);
+  if (auto error = job.undo.SaveFile(job.kept_desktop_ini)) {
+    return Fail(LockStep::kRestoreDesktopIni, job.kept_desktop_ini, error);
+  }
+  const auto* kept = job.undo.SavedFile(job.kept_desktop_ini);
+  if (kept->exists) return PutBackEarlierDesktopIni(job, kept->bytes);
+  return Fail(LockStep::kDeleteDesktopIni, job.desktop_ini, DeleteIfPresent(job.files, job.desktop_ini));
+}
+
+StepResult DeleteLockFile(LockJob& job) {
+  constexpr auto step = LockStep::kDeleteLockFile;
+  if (auto error = job.undo.SaveFile(job.lock_file)) return Fail(step, job.lock_file, error);
+  return Fail(step, job.lock_file, DeleteIfPresent(job.files, job.lock_file));
+}
+
+// Last, so that an interrupted unlock, still locked, finds the copy again.
+StepResult DeleteKeptDesktopIni(LockJob& job) {
+  if (!job.undo.SavedFile(job.kept_desktop_ini)->exists) return std::nullopt;
+  return Fail(LockStep::kDeleteKeptDesktopIni, job.kept_desktop_ini,
+              DeleteIfPresent(job.files, job.kept_desktop_ini));
+}
+
+constexpr Step kUnlockSteps[] = {
+    SaveFolderAttributes, ClearFolderAttributes, RestoreDesktopIni, DeleteLockFile, DeleteKeptDesktopIni,
+};
+
+template <std::size_t N>
+LockOutcome RunSteps(LockJob& job, const Step (&steps)[N]) {
+  for (const Step step : steps) {
+    if (auto error = step(job)) {
+      const bool undone = job.undo.Undo();
+      return {LockFailure{error->step, std::move(error->path), std::move(error->error), undone}};
+    }
+  }
+  return {};
+}
+
+LockOutcome Lock(LockJob& job, std::string_view password) {
+  const auto encoded = EncodePassword(kPasswordKey, password);
+  if (!encoded || !CanStorePassword(kPasswordKey, password)) {
+    return {LockFailure{LockStep::kCheckPassword, job.lock_file,
+                        {EINVAL, "the password holds characters that cannot be stored"}, true}};
+  }
+  job.encoded_password = *encoded;
+  return RunSteps(job, kLockSteps);
+}
+
+struct StepDescription {
+  LockStep step;
+  std::string_view text;
+};
+
+constexpr StepDescription kStepDescriptions[] = {
+    {LockStep::kCheckPassword, "store the password"},
+    {LockStep::kReadFolderAttributes, "read the attributes of the folder"},
+    {LockStep::kKeepDesktopIni, "keep a copy of the folder's Desktop.ini"},
+    {LockStep::kClearDesktopIniAttributes, "clear the attributes of Desktop.ini"},
+    {LockStep::kWriteDesktopIni, "write Desktop.ini"},
+    {LockStep::kSetDesktopIniAttributes, "set the attributes of Desktop.ini"},
+    {LockStep::kWriteLockFile, "write kclck.ini"},
+    {LockStep::kSetFolderAttributes, "set the attributes of the folder"},
+    {LockStep::kClearFolderAttributes, "clear the attributes of the folder"},
+    {LockStep::kRestoreDesktopIni, "put back the folder's earlier Desktop.ini"},
+    {LockStep::kDeleteDesktopIni, "delete Desktop.ini"},
+    {LockStep::kDeleteLockFile, "delete kclck.ini"},
+    {LockStep::kDeleteKeptDesktopIni, "delete the kept copy of Desktop.ini"},
+};
+
+}  // namespace
+
+std::string_view DescribeStep(LockStep step) {
+  for (const auto& description : kStepDescriptions) {
+    if (description.step == step) return description.text;
+  }
+  return "change the folder";
+}
+
+std::string DescribeFailure(const LockFailure& failure) {
+  std::string text = "Could not " + std::string(DescribeStep(failure.step)) + " (" + failure.path +
+                     "): " + failure.error.reason + ".";
+  if (!failure.undone) text += " The folder could not be put back as it was before.";
+  return text;
+}
+
+LockOutcome LockFolder(FileSystem& files, std::string_view folder, int direction, std::string_view password,
+                       int lock_action, bool hide_folder) {
+  LockJob job(files, folder);
+  job.lock_action = lock_action;
+  job.hide_folder = hide_folder;
+  if (direction == kLockDirection) return Lock(job, password);
+  if (direction == kUnlockDirection) return RunSteps(job, kUnlockSteps);
+  return {};
+}
+
+}  // namespace folder_lock

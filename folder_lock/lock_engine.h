@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "folder_lock/file_system.h"
+#include "platform/system_error.h"
+
+namespace folder_lock {
+
+// The values of the lock direction argument; any other value does nothing.
+inline constexpr int kLockDirection = 0;
+inline constexpr int kUnlockDirection = 1;
+
+enum class LockStep {
+  kCheckPassword,
+  kReadFolderAttributes,
+  kKeepDesktopIni,
+  kClearDesktopIniAttributes,
+  kWriteDesktopIni,
+  kSetDesktopIniAttributes,
+  kWriteLockFile,
+  kSetFolderAttributes,
+  kClearFolderAttributes,
+  kRestoreDesktopIni,
+  kDeleteDesktopIni,
+  kDeleteLockFile,
+  kDeleteKeptDesktopIni,
+};
+
+// What the step was doing, e.g. "write Desktop.ini".
+std::string_view DescribeStep(LockStep step);
+
+struct LockFailure {
+  LockStep step;
+  std::string path;  // the file or folder the step worked on
+  platform::SystemError error;
+  bool undone = true;  // false when the folder could not be put back as it was
+};
+
+struct LockOutcome {
+  std::optional<LockFailure> failure;
+  bool ok() const { return !failure; }
+};
+
+// A sentence for the user: what failed, where and why.
+std::string DescribeFailure(const LockFailure& failure);
+
+// Locks (direction 0) or unlocks (direction 1) the folder. Locking writes
+// Desktop.ini naming the class of the lock action, makes it Hidden + System,
+// stores the encoded password in kclck.ini and gives the folder System (and
+// Hidden when hide_folder). A Desktop.ini the folder had is kept and put back
+// at unlock. A failed step is undone with all before it, so a failed lock
+// leaves the folder as it was and a failed unlock leaves it locked.
+LockOutcome LockFolder(FileSystem& files, std::string_view folder, int direction,
+                       std::string_view password, int lock_action, bool hide_folder);
+
+}  // namespace folder_lock

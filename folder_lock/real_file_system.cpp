@@ -1,0 +1,36 @@
+#include "folder_lock/real_file_system.h"
+
+#include "platform/file_attributes.h"
+#include "platform/whole_files.h"
+
+namespace folder_lock {
+
+bool RealFileSystem::FileExists(const std::string& path) { return platform::FileExistsNoFollow(path); }
+
+platform::Result<std::uint32_t> RealFileSystem::ReadFileAttributes(const std::string& path) {
+  return platform::ReadFileAttributes(path);
+}
+
+platform::MaybeError RealFileSystem::WriteFileAttributes(const std::string& path, std::uint32_t attributes) {
+  return platform::WriteFileAttributes(path, attributes);
+}
+
+platform::Result<std::uint32_t> RealFileSystem::ReadFolderAttributes(const std::string& path) {
+  return platform::ReadFolderAttributes(path);
+}
+
+platform::MaybeError RealFileSystem::WriteFolderAttributes(const std::string& path, std::uint32_t attributes) {
+  return platform::WriteFolderAttributes(path, attributes);
+}
+
+platform::MaybeError RealFileSystem::DeleteFile(const std::string& path) { return platform::RemoveFile(path); }
+
+platform::Result<std::string> RealFileSystem::ReadFile(const std::string& path) {
+  return platform::ReadWholeFile(path);
+}
+
+platform::MaybeError RealFileSystem::WriteFile(const std::string& path, std::string_view bytes) {
+  return platform::ReplaceWholeFile(path, bytes);
+}
+
+}  // namespace folder_lock

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "folder_lock/file_system.h"
+
+namespace folder_lock {
+
+// The file system of this computer, with the attributes where the platform keeps them.
+class RealFileSystem final : public FileSystem {
+ public:
+  bool FileExists(const std::string& path) override;
+  platform::Result<std::uint32_t> ReadFileAttributes(const std::string& path) override;
+  platform::MaybeError WriteFileAttributes(const std::string& path, std::uint32_t attributes) override;
+  platform::Result<std::uint32_t> ReadFolderAttributes(const std::string& path) override;
+  platform::MaybeError WriteFolderAttributes(const std::string& path, std::uint32_t attributes) override;
+  platform::MaybeError DeleteFile(const std::string& path) override;
+  platform::Result<std::string> ReadFile(const std::string& path) override;
+  platform::MaybeError WriteFile(const std::string& path, std::string_view bytes) override;
+};
+
+}  // namespace folder_lock

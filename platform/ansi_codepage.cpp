@@ -1,0 +1,95 @@
+#include "platform/ansi_codepage.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <iconv.h>
+
+#include <cerrno>
+#endif
+
+namespace platform {
+namespace {
+
+#ifdef _WIN32
+
+constexpr UINT kAnsiCodePage = 1252;
+
+std::optional<std::wstring> ToWide(UINT code_page, std::string_view text) {
+  if (text.empty()) return std::wstring();
+  const int size = static_cast<int>(text.size());
+  const int wide_size = MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+  if (wide_size <= 0) return std::nullopt;
+  std::wstring wide(static_cast<std::size_t>(wide_size), L'\0');
+  MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), wide_size);
+  return wide;
+}
+
+std::optional<std::string> FromWide(UINT code_page, const std::wstring& wide) {
+  if (wide.empty()) return std::string();
+  const int size = static_cast<int>(wide.size());
+  const bool ansi = code_page == kAnsiCodePage;
+  const DWORD flags = ansi ? WC_NO_BEST_FIT_CHARS : WC_ERR_INVALID_CHARS;
+  BOOL used_default = FALSE;
+  BOOL* used_default_out = ansi ? &used_default : nullptr;
+  const int out_size = WideCharToMultiByte(code_page, flags, wide.data(), size, nullptr, 0, nullptr, used_default_out);
+  if (out_size <= 0 || used_default) return std::nullopt;
+  std::string out(static_cast<std::size_t>(out_size), '\0');
+  WideCharToMultiByte(code_page, flags, wide.data(), size, out.data(), out_size, nullptr, nullptr);
+  return out;
+}
+
+std::optional<std::string> Convert(UINT from, UINT to, std::string_view text) {
+  const auto wide = ToWide(from, text);
+  if (!wide) return std::nullopt;
+  return FromWide(to, *wide);
+}
+
+#else
+
+constexpr const char* kAnsiCodePage = "WINDOWS-1252";
+constexpr const char* kUtf8 = "UTF-8";
+
+// No transliteration and no skipping: an unmappable or malformed character
+// ends the conversion with no value.
+std::optional<std::string> Convert(const char* from, const char* to, std::string_view text) {
+  iconv_t descriptor = iconv_open(to, from);
+  if (descriptor == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string out;
+  char chunk[256];
+  char* in = const_cast<char*>(text.data());
+  std::size_t in_left = text.size();
+  bool failed = false;
+  while (!failed) {
+    char* out_at = chunk;
+    std::size_t out_left = sizeof chunk;
+    // A last call with no input flushes any pending shift state.
+    const std::size_t result = in_left > 0 ? iconv(descriptor, &in, &in_left, &out_at, &out_left)
+                                           : iconv(descriptor, nullptr, nullptr, &out_at, &out_left);
+    out.append(chunk, static_cast<std::size_t>(out_at - chunk));
+    if (result == static_cast<std::size_t>(-1)) {
+      if (errno != E2BIG) failed = true;
+      continue;
+    }
+    // iconv counts characters it replaced irreversibly; none are allowed.
+    if (result > 0) failed = true;
+    if (in_left == 0 && out_at == chunk) break;
+  }
+  iconv_close(descriptor);
+  if (failed) return std::nullopt;
+  return out;
+}
+
+#endif
+
+}  // namespace
+
+#ifdef _WIN32
+std::optional<std::string> Utf8ToAnsi(std::string_view utf8) { return Convert(CP_UTF8, kAnsiCodePage, utf8); }
+std::optional<std::string> AnsiToUtf8(std::string_view ansi) { return Convert(kAnsiCodePage, CP_UTF8, ansi); }
+#else
+std::optional<std::string> Utf8ToAnsi(std::string_view utf8) { return Convert(kUtf8, kAnsiCodePage, utf8); }
+std::optional<std::string> AnsiToUtf8(std::string_view ansi) { return Convert(kAnsiCodePage, kUtf8, ansi); }
+#endif
+
+}  // namespace platform

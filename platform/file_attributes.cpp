@@ -1,0 +1,137 @@
+#include "platform/file_attributes.h"
+
+#include <cerrno>
+#include <charconv>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#endif
+
+namespace platform {
+
+std::optional<std::uint32_t> ParseDosAttributes(std::string_view stored) {
+  const std::string_view text = stored.substr(0, stored.find('\0'));
+  if (text.size() < 3 || text.substr(0, 2) != "0x") return std::nullopt;
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data() + 2, text.data() + text.size(), value, 16);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string FormatDosAttributes(std::uint32_t attributes) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, attributes, 16).ptr;
+  return "0x" + std::string(digits, end);
+}
+
+namespace {
+
+std::uint32_t MergeSettable(std::uint32_t stored, std::uint32_t wanted) {
+  return (stored & ~kSettableAttributes) | (wanted & kSettableAttributes);
+}
+
+#ifdef _WIN32
+
+constexpr DWORD kKeptByWindows = FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE |
+                                 FILE_ATTRIBUTE_TEMPORARY;
+
+Result<std::uint32_t> ReadAttributes(const std::string& path, bool folder) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return LastSystemError();
+  const bool is_folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  if (folder && !is_folder) return ErrorFromNumber(ERROR_DIRECTORY);
+  if (!folder && is_folder) return ErrorFromNumber(ERROR_ACCESS_DENIED);
+  if (!folder && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    return ErrorFromNumber(ERROR_CANT_ACCESS_FILE);
+  }
+  return static_cast<std::uint32_t>(attributes);
+}
+
+MaybeError WriteAttributes(const std::string& path, std::uint32_t wanted, bool folder) {
+  const auto stored = ReadAttributes(path, folder);
+  if (!stored.ok()) return stored.error();
+  DWORD value = (stored.value() & kKeptByWindows) | (wanted & kSettableAttributes);
+  if (value == 0) value = FILE_ATTRIBUTE_NORMAL;
+  if (!SetFileAttributesA(path.c_str(), value)) return LastSystemError();
+  return std::nullopt;
+}
+
+#else
+
+struct XattrCalls {
+  ssize_t (*get)(const char*, const char*, void*, size_t);
+  int (*set)(const char*, const char*, const void*, size_t, int);
+};
+constexpr XattrCalls kFollowing{getxattr, setxattr};
+constexpr XattrCalls kNotFollowing{lgetxattr, lsetxattr};
+
+bool RefusesExtendedAttributes(int number) { return number == ENOTSUP || number == EOPNOTSUPP; }
+
+// Checks what the path names before touching it; a link is refused, not followed.
+MaybeError CheckKind(const std::string& path, bool folder) {
+  struct stat info {};
+  const int result = folder ? stat(path.c_str(), &info) : lstat(path.c_str(), &info);
+  if (result != 0) return LastSystemError();
+  if (folder && !S_ISDIR(info.st_mode)) return ErrorFromNumber(ENOTDIR);
+  if (!folder && S_ISLNK(info.st_mode)) return SystemError{ELOOP, "a symbolic link, which is never followed"};
+  if (!folder && S_ISDIR(info.st_mode)) return ErrorFromNumber(EISDIR);
+  return std::nullopt;
+}
+
+Result<std::string> ReadStoredValue(const std::string& path, const XattrCalls& calls) {
+  std::string stored(256, '\0');
+  for (;;) {
+    const ssize_t size = calls.get(path.c_str(), kDosAttributeName, stored.data(), stored.size());
+    if (size >= 0) {
+      stored.resize(static_cast<std::size_t>(size));
+      return stored;
+    }
+    if (errno == ENODATA || RefusesExtendedAttributes(errno)) return std::string();
+    if (errno != ERANGE) return LastSystemError();
+    const ssize_t needed = calls.get(path.c_str(), kDosAttributeName, nullptr, 0);
+    if (needed < 0) return LastSystemError();
+    stored.assign(static_cast<std::size_t>(needed) + 1, '\0');
+  }
+}
+
+Result<std::uint32_t> ReadAttributes(const std::string& path, bool folder) {
+  if (auto error = CheckKind(path, folder)) return *error;
+  const auto stored = ReadStoredValue(path, folder ? kFollowing : kNotFollowing);
+  if (!stored.ok()) return stored.error();
+  if (stored.value().empty()) return kAttributeNormal;
+  const auto attributes = ParseDosAttributes(stored.value());
+  if (!attributes) return SystemError{EINVAL, "its stored DOS attributes are unreadable"};
+  return *attributes;
+}
+
+MaybeError WriteAttributes(const std::string& path, std::uint32_t wanted, bool folder) {
+  if (auto error = CheckKind(path, folder)) return *error;
+  const XattrCalls& calls = folder ? kFollowing : kNotFollowing;
+  const auto stored = ReadStoredValue(path, calls);
+  if (!stored.ok()) return stored.error();
+  // Unreadable stored attributes are replaced by a well-formed value.
+  const std::uint32_t value = MergeSettable(ParseDosAttributes(stored.value()).value_or(0), wanted);
+  const std::string text = FormatDosAttributes(value);
+  if (calls.set(path.c_str(), kDosAttributeName, text.data(), text.size(), 0) == 0) return std::nullopt;
+  // Where nothing can be stored, every file is Normal already.
+  if (RefusesExtendedAttributes(errno) && value == kAttributeNormal) return std::nullopt;
+  return LastSystemError();
+}
+
+#endif
+
+}  // namespace
+
+Result<std::uint32_t> ReadFileAttributes(const std::string& path) { return ReadAttributes(path, false); }
+MaybeError WriteFileAttributes(const std::string& path, std::uint32_t attributes) {
+  return WriteAttributes(path, attributes, false);
+}
+Result<std::uint32_t> ReadFolderAttributes(const std::string& path) { return ReadAttributes(path, true); }
+MaybeError WriteFolderAttributes(const std::string& path, std::uint32_t attributes) {
+  return WriteAttributes(path, attributes, true);
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/system_error.h"
+
+namespace platform {
+
+// The DOS attribute bits of a file or folder.
+inline constexpr std::uint32_t kAttributeNormal = 0;
+inline constexpr std::uint32_t kAttributeReadOnly = 1;
+inline constexpr std::uint32_t kAttributeHidden = 2;
+inline constexpr std::uint32_t kAttributeSystem = 4;
+inline constexpr std::uint32_t kAttributeArchive = 32;
+// Writing attributes replaces these and keeps every other bit.
+inline constexpr std::uint32_t kSettableAttributes =
+    kAttributeReadOnly | kAttributeHidden | kAttributeSystem | kAttributeArchive;
+
+// On Linux the attributes live in this extended attribute, where file servers
+// and compatibility layers keep them too, so a Windows client of a shared
+// folder sees them. Permissions are never touched.
+inline constexpr const char* kDosAttributeName = "user.DOSATTRIB";
+
+// The stored value: "0x" and hexadecimal digits, either alone or ended by a
+// NUL and followed by binary data, as some file servers write it.
+std::optional<std::uint32_t> ParseDosAttributes(std::string_view stored);
+std::string FormatDosAttributes(std::uint32_t attributes);
+
+// A file's attributes. A symbolic link is never followed: it is refused, as
+// is a folder. A file that has no stored attributes is Normal.
+Result<std::uint32_t> ReadFileAttributes(const std::string& path);
+MaybeError WriteFileAttributes(const std::string& path, std::uint32_t attributes);
+
+// A folder's attributes; a path that names no folder is refused.
+Result<std::uint32_t> ReadFolderAttributes(const std::string& path);
+MaybeError WriteFolderAttributes(const std::string& path, std::uint32_t attributes);
+
+}  // namespace platform

@@ -1,0 +1,317 @@
+#include "folder_lock/lock_engine.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "folder_lock/lock_files.h"
+#include "folder_lock/password_codec.h"
+#include "folder_lock/real_file_system.h"
+#include "support/faulty_file_system.h"
+#include "support/temp_folder.h"
+
+namespace folder_lock {
+namespace {
+
+using testing::CaptureFolder;
+using testing::Describe;
+using testing::FaultyFileSystem;
+using testing::FileBytes;
+using testing::FolderState;
+using testing::Operation;
+using testing::PutFile;
+using testing::StoredAttributeText;
+using testing::TempFolder;
+
+constexpr const char* kPassword = "secret password";
+const std::string kEarlierDesktopIni = "[.ShellClassInfo]\r\nIconResource=folder.ico,0\r\n";
+
+void StoreAttributes(const std::string& path, const std::string& text) {
+  ASSERT_EQ(lsetxattr(path.c_str(), "user.DOSATTRIB", text.data(), text.size(), 0), 0) << path;
+}
+
+// A folder with a file of its own and, if asked, a Desktop.ini of its own
+// with Read-only + Archive set.
+void PrepareFolder(const TempFolder& folder, bool with_desktop_ini) {
+  PutFile(folder.Child("notes.txt"), "keep me");
+  if (!with_desktop_ini) return;
+  PutFile(folder.Child("Desktop.ini"), kEarlierDesktopIni);
+  StoreAttributes(folder.Child("Desktop.ini"), "0x21");
+}
+
+LockOutcome Lock(FileSystem& files, const TempFolder& folder, bool hide = false) {
+  return LockFolder(files, folder.path(), kLockDirection, kPassword, 6, hide);
+}
+
+LockOutcome Unlock(FileSystem& files, const TempFolder& folder) {
+  return LockFolder(files, folder.path(), kUnlockDirection, "", 6, false);
+}
+
+std::string Why(const LockOutcome& outcome) { return outcome.ok() ? "" : DescribeFailure(*outcome.failure); }
+
+TEST(LockFolder, WritesTheExactFilesAndAttributes) {
+  struct Case {
+    bool hide;
+    int action;
+    std::string password;
+    const char* folder_attributes;
+  };
+  const Case cases[] = {
+      {false, 6, kPassword, "0x4"},
+      {true, 6, "abcdef", "0x6"},
+      {false, 0, std::string(106, 'a'), "0x4"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    RealFileSystem files;
+    const auto outcome = LockFolder(files, folder.path(), kLockDirection, c.password, c.action, c.hide);
+    ASSERT_TRUE(outcome.ok()) << Why(outcome);
+    EXPECT_EQ(FileBytes(folder.Child("Desktop.ini")), DesktopIniBytes(c.action));
+    EXPECT_EQ(StoredAttributeText(folder.Child("Desktop.ini")), "0x6");
+    const std::string lock_file = FileBytes(folder.Child("kclck.ini"));
+    EXPECT_EQ(lock_file, *EncodePassword(kPasswordKey, c.password) + "\r\n");
+    EXPECT_EQ(lock_file.size(), 2 * c.password.size() + 2);
+    EXPECT_EQ(StoredAttributeText(folder.Child("kclck.ini")), "");  // as created
+    EXPECT_EQ(StoredAttributeText(folder.path()), c.folder_attributes);
+    EXPECT_EQ(CaptureFolder(folder.path()).entries.size(), 2u);
+  }
+}
+
+TEST(LockFolder, UnlockRemovesTheLockAndClearsTheFolder) {
+  TempFolder folder;
+  PrepareFolder(folder, false);
+  StoreAttributes(folder.path(), "0x21");  // earlier attributes are not brought back
+  RealFileSystem files;
+  ASSERT_TRUE(Lock(files, folder).ok());
+  EXPECT_EQ(StoredAttributeText(folder.path()), "0x4");
+  const auto outcome = Unlock(files, folder);
+  ASSERT_TRUE(outcome.ok()) << Why(outcome);
+  const FolderState after = CaptureFolder(folder.path());
+  EXPECT_EQ(after.attributes, 0u);
+  ASSERT_EQ(after.entries.size(), 1u);
+  EXPECT_EQ(after.entries.at("notes.txt").bytes, "keep me");
+}
+
+TEST(LockFolder, KeepsAnEarlierDesktopIniAndPutsItBack) {
+  TempFolder folder;
+  PrepareFolder(folder, true);
+  const FolderState before = CaptureFolder(folder.path());
+  RealFileSystem files;
+  ASSERT_TRUE(Lock(files, folder).ok());
+  EXPECT_EQ(FileBytes(folder.Child("Desktop.ini")), DesktopIniBytes(6));
+  EXPECT_EQ(FileBytes(folder.Child(".kclck-desktop.ini")), "0x21\r\n" + kEarlierDesktopIni);
+  EXPECT_EQ(StoredAttributeText(folder.Child(".kclck-desktop.ini")), "0x2");
+  const auto outcome = Unlock(files, folder);
+  ASSERT_TRUE(outcome.ok()) << Why(outcome);
+  EXPECT_EQ(CaptureFolder(folder.path()), before) << Describe(CaptureFolder(folder.path()));
+}
+
+TEST(LockFolder, DoesNothingForOtherDirectionsAndRefusesUnstorablePasswords) {
+  TempFolder folder;
+  PrepareFolder(folder, true);
+  const FolderState before = CaptureFolder(folder.path());
+  RealFileSystem files;
+  EXPECT_TRUE(LockFolder(files, folder.path(), 2, kPassword, 6, false).ok());
+  EXPECT_TRUE(LockFolder(files, folder.path(), -1, kPassword, 6, false).ok());
+  for (const std::string& password : {std::string("caf\xE9 au lait"), std::string(107, 'a')}) {
+    const auto outcome = LockFolder(files, folder.path(), kLockDirection, password, 6, false);
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.failure->step, LockStep::kCheckPassword);
+  }
+  EXPECT_EQ(CaptureFolder(folder.path()), before);
+}
+
+TEST(LockFolder, ReportsAMissingFolder) {
+  TempFolder parent;
+  RealFileSystem files;
+  for (const int direction : {kLockDirection, kUnlockDirection}) {
+    const auto outcome = LockFolder(files, parent.Child("gone"), direction, kPassword, 6, false);
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.failure->step, LockStep::kReadFolderAttributes);
+    EXPECT_EQ(outcome.failure->error.number, ENOENT);
+    EXPECT_EQ(DescribeFailure(*outcome.failure),
+              "Could not read the attributes of the folder (" + parent.Child("gone") + "): No such file or directory.");
+  }
+  EXPECT_TRUE(CaptureFolder(parent.path()).entries.empty());
+}
+
+TEST(LockFolder, NeverFollowsALinkNamedLikeALockFile) {
+  struct Case {
+    std::string link_name;
+    int direction;
+    LockStep step;
+  };
+  const Case cases[] = {
+      {"Desktop.ini", kLockDirection, LockStep::kKeepDesktopIni},
+      {"kclck.ini", kLockDirection, LockStep::kWriteLockFile},
+      {"Desktop.ini", kUnlockDirection, LockStep::kRestoreDesktopIni},
+      {"kclck.ini", kUnlockDirection, LockStep::kDeleteLockFile},
+  };
+  for (const auto& c : cases) {
+    TempFolder outside, folder;
+    RealFileSystem files;
+    PutFile(outside.Child("target"), "not yours");
+    if (c.direction == kUnlockDirection) {
+      ASSERT_TRUE(Lock(files, folder).ok());
+      ASSERT_EQ(unlink(folder.Child(c.link_name).c_str()), 0);
+    }
+    ASSERT_EQ(symlink(outside.Child("target").c_str(), folder.Child(c.link_name).c_str()), 0);
+    const FolderState before = CaptureFolder(folder.path());
+    const auto outcome = LockFolder(files, folder.path(), c.direction, kPassword, 6, false);
+    ASSERT_FALSE(outcome.ok()) << c.link_name;
+    EXPECT_EQ(outcome.failure->step, c.step) << c.link_name;
+    EXPECT_EQ(outcome.failure->error.number, ELOOP) << c.link_name;
+    EXPECT_EQ(CaptureFolder(folder.path()), before) << c.link_name << "\n" << Describe(CaptureFolder(folder.path()));
+    EXPECT_EQ(FileBytes(outside.Child("target")), "not yours");
+    EXPECT_EQ(StoredAttributeText(outside.Child("target")), "");
+  }
+}
+
+// Each row makes one call of the file system fail and names the step that
+// must report it; the folder must then be exactly as before the call.
+struct FailureCase {
+  int direction;
+  bool earlier_desktop_ini;
+  Operation operation;
+  std::string path_suffix;
+  int skip;  // matching calls to let through first
+  LockStep step;
+};
+
+const FailureCase kFailureCases[] = {
+    {kLockDirection, true, Operation::kReadFolderAttributes, "", 0, LockStep::kReadFolderAttributes},
+    {kLockDirection, true, Operation::kReadFile, "/Desktop.ini", 0, LockStep::kKeepDesktopIni},
+    {kLockDirection, true, Operation::kReadFileAttributes, "/Desktop.ini", 0, LockStep::kKeepDesktopIni},
+    {kLockDirection, true, Operation::kReadFile, "/.kclck-desktop.ini", 0, LockStep::kKeepDesktopIni},
+    {kLockDirection, true, Operation::kWriteFile, "/.kclck-desktop.ini", 0, LockStep::kKeepDesktopIni},
+    {kLockDirection, true, Operation::kWriteFileAttributes, "/.kclck-desktop.ini", 0, LockStep::kKeepDesktopIni},
+    {kLockDirection, true, Operation::kWriteFileAttributes, "/Desktop.ini", 0, LockStep::kClearDesktopIniAttributes},
+    {kLockDirection, true, Operation::kWriteFile, "/Desktop.ini", 0, LockStep::kWriteDesktopIni},
+    {kLockDirection, true, Operation::kWriteFileAttributes, "/Desktop.ini", 1, LockStep::kSetDesktopIniAttributes},
+    {kLockDirection, false, Operation::kWriteFileAttributes, "/Desktop.ini", 0, LockStep::kSetDesktopIniAttributes},
+    {kLockDirection, true, Operation::kReadFile, "/kclck.ini", 0, LockStep::kWriteLockFile},
+    {kLockDirection, true, Operation::kWriteFile, "/kclck.ini", 0, LockStep::kWriteLockFile},
+    {kLockDirection, true, Operation::kWriteFolderAttributes, "", 0, LockStep::kSetFolderAttributes},
+    {kUnlockDirection, true, Operation::kReadFolderAttributes, "", 0, LockStep::kReadFolderAttributes},
+    {kUnlockDirection, true, Operation::kWriteFolderAttributes, "", 0, LockStep::kClearFolderAttributes},
+    {kUnlockDirection, true, Operation::kReadFile, "/Desktop.ini", 0, LockStep::kRestoreDesktopIni},
+    {kUnlockDirection, true, Operation::kReadFile, "/.kclck-desktop.ini", 0, LockStep::kRestoreDesktopIni},
+    {kUnlockDirection, true, Operation::kWriteFile, "/Desktop.ini", 0, LockStep::kRestoreDesktopIni},
+    {kUnlockDirection, true, Operation::kWriteFileAttributes, "/Desktop.ini", 0, LockStep::kRestoreDesktopIni},
+    {kUnlockDirection, false, Operation::kDeleteFile, "/Desktop.ini", 0, LockStep::kDeleteDesktopIni},
+    {kUnlockDirection, true, Operation::kReadFile, "/kclck.ini", 0, LockStep::kDeleteLockFile},
+    {kUnlockDirection, true, Operation::kDeleteFile, "/kclck.ini", 0, LockStep::kDeleteLockFile},
+    {kUnlockDirection, true, Operation::kDeleteFile, "/.kclck-desktop.ini", 0, LockStep::kDeleteKeptDesktopIni},
+};
+
+TEST(LockFolder, AFailedStepIsReportedAndUndone) {
+  for (const auto& c : kFailureCases) {
+    const std::string row = std::string(c.direction == kLockDirection ? "lock, " : "unlock, ") +
+                            OperationName(c.operation) + " " + c.path_suffix + " #" + std::to_string(c.skip);
+    TempFolder folder;
+    PrepareFolder(folder, c.earlier_desktop_ini);
+    FaultyFileSystem files;
+    if (c.direction == kUnlockDirection) {
+      ASSERT_TRUE(Lock(files, folder).ok()) << row;
+    }
+    const FolderState before = CaptureFolder(folder.path());
+    files.FailMatching(c.operation, c.path_suffix.empty() ? folder.path() : c.path_suffix, EIO, c.skip);
+
+    const auto outcome = LockFolder(files, folder.path(), c.direction, kPassword, 6, false);
+    ASSERT_TRUE(files.failed()) << row;
+    ASSERT_FALSE(outcome.ok()) << row;
+    EXPECT_EQ(outcome.failure->step, c.step) << row;
+    EXPECT_EQ(outcome.failure->error.number, EIO) << row;
+    EXPECT_EQ(outcome.failure->error.reason, "Input/output error") << row;
+    EXPECT_TRUE(outcome.failure->undone) << row;
+    EXPECT_EQ(CaptureFolder(folder.path()), before) << row << "\n" << Describe(CaptureFolder(folder.path()));
+  }
+}
+
+// Prepares a folder (locked first when unlocking) and gives the number of
+// file-system calls the lock or unlock then makes.
+struct SweepSetup {
+  int direction;
+  bool earlier_desktop_ini;
+};
+
+std::size_t PrepareForSweep(const SweepSetup& setup, const TempFolder& folder, FaultyFileSystem& files) {
+  PrepareFolder(folder, setup.earlier_desktop_ini);
+  if (setup.direction == kUnlockDirection) {
+    EXPECT_TRUE(Lock(files, folder).ok());
+  }
+  return files.calls().size();
+}
+
+std::size_t CountCalls(const SweepSetup& setup) {
+  TempFolder folder;
+  FaultyFileSystem files;
+  const std::size_t before = PrepareForSweep(setup, folder, files);
+  EXPECT_TRUE(LockFolder(files, folder.path(), setup.direction, kPassword, 6, false).ok());
+  return files.calls().size() - before;
+}
+
+// Whatever call fails, in either direction, the folder ends as it started.
+TEST(LockFolder, EveryCallCanFailWithoutHarm) {
+  const SweepSetup setups[] = {
+      {kLockDirection, false}, {kLockDirection, true}, {kUnlockDirection, false}, {kUnlockDirection, true}};
+  for (const auto& setup : setups) {
+    const std::size_t calls = CountCalls(setup);
+    EXPECT_GT(calls, 5u);
+    for (std::size_t failing = 0; failing < calls; ++failing) {
+      TempFolder folder;
+      FaultyFileSystem files;
+      const std::size_t calls_before = PrepareForSweep(setup, folder, files);
+      const FolderState before = CaptureFolder(folder.path());
+      files.FailCallNumber(calls_before + failing, EIO);
+      const auto outcome = LockFolder(files, folder.path(), setup.direction, kPassword, 6, false);
+      const std::string row = "direction " + std::to_string(setup.direction) + ", earlier Desktop.ini " +
+                              std::to_string(setup.earlier_desktop_ini) + ", call " + std::to_string(failing);
+      ASSERT_FALSE(outcome.ok()) << row;
+      EXPECT_TRUE(outcome.failure->undone) << row;
+      EXPECT_EQ(CaptureFolder(folder.path()), before) << row << "\n" << Describe(CaptureFolder(folder.path()));
+    }
+  }
+}
+
+TEST(LockFolder, SaysWhenTheFolderCouldNotBePutBack) {
+  TempFolder folder;
+  FaultyFileSystem files;
+  files.FailAlways(Operation::kWriteFolderAttributes, EIO);
+  files.FailAlways(Operation::kDeleteFile, EACCES);
+  const auto outcome = Lock(files, folder);
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_EQ(outcome.failure->step, LockStep::kSetFolderAttributes);
+  EXPECT_FALSE(outcome.failure->undone);
+  EXPECT_EQ(DescribeFailure(*outcome.failure),
+            "Could not set the attributes of the folder (" + folder.path() +
+                "): Input/output error. The folder could not be put back as it was before.");
+}
+
+TEST(LockFolder, FileSystemWithoutExtendedAttributes) {
+  const std::string parent = testing::FolderWithoutExtendedAttributes();
+  if (parent.empty()) GTEST_SKIP() << testing::kNoFolderWithoutExtendedAttributes;
+  TempFolder folder(parent);
+  PrepareFolder(folder, false);
+  const FolderState before = CaptureFolder(folder.path());
+  RealFileSystem files;
+  const auto outcome = Lock(files, folder);
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_EQ(outcome.failure->step, LockStep::kSetDesktopIniAttributes);
+  EXPECT_EQ(outcome.failure->error.number, ENOTSUP);
+  EXPECT_TRUE(outcome.failure->undone);
+  EXPECT_EQ(CaptureFolder(folder.path()), before);
+
+  // A folder locked elsewhere and copied here still opens.
+  PutFile(folder.Child("Desktop.ini"), DesktopIniBytes(6));
+  PutFile(folder.Child("kclck.ini"), *EncodePassword(kPasswordKey, kPassword) + "\r\n");
+  const auto unlocked = Unlock(files, folder);
+  ASSERT_TRUE(unlocked.ok()) << Why(unlocked);
+  EXPECT_EQ(CaptureFolder(folder.path()), before);
+}
+
+}  // namespace
+}  // namespace folder_lock
