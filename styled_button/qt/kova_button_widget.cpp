@@ -1,0 +1,312 @@
+#include "styled_button/qt/kova_button_widget.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+
+#include "platform/qt/desktop_palette.h"
+#include "styled_button/message_hooks.h"
+#include "styled_button/qt/qt_control_host.h"
+#include "styled_button/qt/qt_conversions.h"
+
+namespace styled_button {
+
+namespace {
+
+KovaButtonWidget::MessageBoxSeam& MessageBoxSeamSlot() {
+  static KovaButtonWidget::MessageBoxSeam seam;
+  return seam;
+}
+KovaButtonWidget::MenuSeam& MenuSeamSlot() {
+  static KovaButtonWidget::MenuSeam seam;
+  return seam;
+}
+KovaButtonWidget::TooltipFactory& TooltipFactorySlot() {
+  static KovaButtonWidget::TooltipFactory factory;
+  return factory;
+}
+
+WindowHandle HandleOf(const QObject* object) { return reinterpret_cast<WindowHandle>(object); }
+
+std::intptr_t AlreadyHandled(HookedMessage&) { return 0; }
+
+void Deliver(const QObject* window, std::int32_t message, std::intptr_t wparam) {
+  WindowProcedures::ForThisThread().Deliver(HookedMessage{HandleOf(window), message, wparam, 0}, AlreadyHandled);
+}
+
+// Turns a window's activation into the messages hooked controls listen to, once
+// per window however many buttons it holds: a top-level window hears the frame
+// message and then the activation message, an MDI child frame only the former.
+class ActivationFeed final : public QObject {
+ public:
+  static constexpr const char* kName = "kovabutton-activation-feed";
+
+  explicit ActivationFeed(QWidget* window) : QObject(window), window_(window) {
+    setObjectName(kName);
+    window->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool activate = event->type() == QEvent::WindowActivate;
+    if (watched != window_ || (!activate && event->type() != QEvent::WindowDeactivate)) return false;
+    Deliver(window_, kMessageNcActivate, activate ? 1 : 0);
+    if (qobject_cast<QMdiSubWindow*>(window_) == nullptr) Deliver(window_, kMessageActivate, activate ? 1 : 0);
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
+
+}  // namespace
+
+// --- creation and end ---------------------------------------------------------------------------
+
+KovaButtonWidget::KovaButtonWidget(QWidget* parent, const QString& name)
+    : QWidget(parent), colours_(platform::DesktopSystemColours()), host_(std::make_unique<QtControlHost>(*this)) {
+  setObjectName(name);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  button_ = std::make_unique<KovaButton>(*host_, PaintEngines{nullptr, nullptr, &colours_});
+  ConnectEvents();
+}
+
+KovaButtonWidget::~KovaButtonWidget() { button_->Terminate(); }
+
+void KovaButtonWidget::ConnectEvents() {
+  KovaButtonEvents& events = button_->events;
+  events.Click = [this] { emit clicked(); };
+  events.DblClick = [this] { emit dblClicked(); };
+  events.MouseEnter = [this] { emit mouseEntered(); };
+  events.MouseLeave = [this] { emit mouseLeft(); };
+}
+
+KovaButtonWidget* CreateKovaButtonWidget(const PropertyBag& bag, QWidget* parent, const QString& name) {
+  auto* widget = new KovaButtonWidget(parent, name);
+  widget->WatchParentWindow();
+  widget->control().ReadProperties(bag);
+  return widget;
+}
+
+KovaButtonWidget* NewKovaButtonWidget(QWidget* parent, const QString& name) {
+  auto* widget = new KovaButtonWidget(parent, name);
+  widget->control().InitProperties();
+  return widget;
+}
+
+void KovaButtonWidget::WatchParentWindow() {
+  QWidget* window = reinterpret_cast<QWidget*>(host_->ParentHandle());
+  if (window == nullptr || window == this) return;
+  if (window->findChild<QObject*>(ActivationFeed::kName, Qt::FindDirectChildrenOnly) == nullptr) {
+    new ActivationFeed(window);
+  }
+}
+
+// --- seams ---------------------------------------------------------------------------------------------
+
+void KovaButtonWidget::setMessageBoxSeam(MessageBoxSeam seam) { MessageBoxSeamSlot() = std::move(seam); }
+void KovaButtonWidget::setMenuSeam(MenuSeam seam) { MenuSeamSlot() = std::move(seam); }
+void KovaButtonWidget::setTooltipFactory(TooltipFactory factory) { TooltipFactorySlot() = std::move(factory); }
+
+void KovaButtonWidget::RunMenu(QMenu* menu, const QPoint& global_position) {
+  if (MenuSeamSlot()) {
+    MenuSeamSlot()(menu, global_position);
+    return;
+  }
+  menu->exec(global_position);
+}
+
+void KovaButtonWidget::RunMessageBox(const QString& text, const QString& title, int icon) {
+  if (MessageBoxSeamSlot()) {
+    MessageBoxSeamSlot()(text, title, icon);
+    return;
+  }
+  const QMessageBox::Icon shown = icon == 16 ? QMessageBox::Critical
+                                  : icon == 48 ? QMessageBox::Warning
+                                               : QMessageBox::Information;
+  QMessageBox box(shown, title, text, QMessageBox::Ok, this);
+  box.exec();
+}
+
+QWidget* KovaButtonWidget::MakeTooltipWindow(const TooltipSpec& spec) {
+  return TooltipFactorySlot() ? TooltipFactorySlot()(this, spec) : nullptr;
+}
+
+// --- properties the window sets ------------------------------------------------------------------------
+
+void KovaButtonWidget::setDefault(bool on) {
+  if (default_ == on) return;
+  default_ = on;
+  SetKeyShortcut(default_shortcut_, on, QKeySequence(Qt::Key_Return), 13);
+  SetKeyShortcut(enter_shortcut_, on, QKeySequence(Qt::Key_Enter), 13);
+  button_->OnAmbientChanged("DisplayAsDefault");
+}
+
+void KovaButtonWidget::setCancel(bool on) {
+  cancel_ = on;
+  SetKeyShortcut(cancel_shortcut_, on, QKeySequence(Qt::Key_Escape), 27);
+}
+
+void KovaButtonWidget::setPopupMenu(QMenu* menu, int align, int flags, QAction* default_item) {
+  const HostObject item = default_item != nullptr
+                              ? HostObject{HostObjectKind::MenuItem, reinterpret_cast<std::uintptr_t>(default_item)}
+                              : HostObject{};
+  const HostObject attached =
+      menu != nullptr ? HostObject{HostObjectKind::Menu, reinterpret_cast<std::uintptr_t>(menu)} : HostObject{};
+  button_->SetPopupMenu(attached, align, flags, item);
+}
+
+// --- access keys ------------------------------------------------------------------------------------------
+
+void KovaButtonWidget::SetKeyShortcut(std::unique_ptr<QShortcut>& slot, bool on, const QKeySequence& keys,
+                                      std::int16_t ascii) {
+  slot.reset();
+  if (!on) return;
+  slot = std::make_unique<QShortcut>(keys, this);
+  connect(slot.get(), &QShortcut::activated, this, [this, ascii] { button_->OnAccessKey(ascii); });
+}
+
+void KovaButtonWidget::SetAccessKey(const QString& key) {
+  const bool on = !key.isEmpty();
+  const std::int16_t ascii = on ? static_cast<std::int16_t>(key.at(0).unicode()) : 0;
+  SetKeyShortcut(access_shortcut_, on, QKeySequence(QStringLiteral("Alt+") + key.toUpper()), ascii);
+}
+
+// --- showing the face ----------------------------------------------------------------------------------------
+
+void KovaButtonWidget::ShowFace() {
+  UpdateMask();
+  if (!painting_) update();
+}
+
+void KovaButtonWidget::UpdateMask() {
+  const RasterSurface& surface = button_->Surface();
+  const QSize size(surface.Width(), surface.Height());
+  if (surface.RegionGeneration() == mask_generation_ && size == mask_size_) return;
+  mask_generation_ = surface.RegionGeneration();
+  mask_size_ = size;
+  const std::optional<WindowRegion>& region = surface.AppliedWindowRegion();
+  if (!region) {
+    clearMask();
+    return;
+  }
+  QRegion mask;
+  for (const Rect& r : region->Rects()) mask += QRect(r.left, r.top, r.Width(), r.Height());
+  setMask(mask);
+}
+
+void KovaButtonWidget::paintEvent(QPaintEvent*) {
+  painting_ = true;
+  button_->OnPaint();
+  painting_ = false;
+  const RasterSurface& surface = button_->Surface();
+  const QImage face(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(), surface.Height(),
+                    surface.BytesPerLine(), QImage::Format_RGB32);
+  QPainter painter(this);
+  painter.drawImage(0, 0, face);
+}
+
+// --- surface events -------------------------------------------------------------------------------------------
+
+void KovaButtonWidget::resizeEvent(QResizeEvent*) { button_->OnResize(); }
+
+void KovaButtonWidget::showEvent(QShowEvent*) {
+  WatchParentWindow();
+  button_->OnShow();
+}
+
+void KovaButtonWidget::hideEvent(QHideEvent*) { button_->OnHide(); }
+
+template <typename Event>
+void KovaButtonWidget::ForwardMouse(Event* event, void (KovaButton::*handler)(std::int16_t, std::int16_t, float, float),
+                                    std::int16_t button) {
+  const QPointF at = event->position();
+  event_position_ = at.toPoint();
+  (button_.get()->*handler)(button, ShiftOf(event->modifiers()), static_cast<float>(at.x()),
+                            static_cast<float>(at.y()));
+  event_position_.reset();
+}
+
+void KovaButtonWidget::mousePressEvent(QMouseEvent* event) {
+  ForwardMouse(event, &KovaButton::OnMouseDown, MouseButtonsOf(event->button()));
+}
+
+void KovaButtonWidget::mouseMoveEvent(QMouseEvent* event) {
+  ForwardMouse(event, &KovaButton::OnMouseMove, MouseButtonsOf(event->buttons()));
+}
+
+void KovaButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
+  ForwardMouse(event, &KovaButton::OnMouseUp, MouseButtonsOf(event->button()));
+}
+
+void KovaButtonWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  event_position_ = event->position().toPoint();
+  button_->OnDblClick();
+  event_position_.reset();
+}
+
+void KovaButtonWidget::keyPressEvent(QKeyEvent* event) {
+  button_->OnKeyDown(KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
+  const QString text = event->text();
+  if (text.size() == 1) button_->OnKeyPress(static_cast<std::int16_t>(text.at(0).unicode()));
+}
+
+void KovaButtonWidget::keyReleaseEvent(QKeyEvent* event) {
+  if (event->isAutoRepeat()) return;
+  button_->OnKeyUp(KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
+}
+
+void KovaButtonWidget::focusInEvent(QFocusEvent*) { button_->OnGotFocus(); }
+void KovaButtonWidget::focusOutEvent(QFocusEvent*) { button_->OnLostFocus(); }
+
+void KovaButtonWidget::leaveEvent(QEvent*) {
+  if (!track_leave_) return;
+  track_leave_ = false;
+  DeliverToSurface(kMessagePointerLeave);
+}
+
+void KovaButtonWidget::changeEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ApplicationPaletteChange:
+      colours_ = platform::DesktopSystemColours();
+      DeliverToSurface(kMessageSysColorChange);
+      break;
+    case QEvent::StyleChange:
+    case QEvent::ThemeChange:
+      DeliverToSurface(kMessageThemeChanged);
+      break;
+    default:
+      break;
+  }
+  QWidget::changeEvent(event);
+}
+
+bool KovaButtonWidget::event(QEvent* event) {
+  // Enter, Escape and Space on the focused button are its own keys, not the
+  // window's default or cancel shortcuts.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Space) {
+      event->accept();
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
+void KovaButtonWidget::DeliverToSurface(std::int32_t message, std::intptr_t wparam) { Deliver(this, message, wparam); }
+
+bool KovaButtonWidget::PointerOverSelf() const {
+  const auto inside = [this](const QPoint& p) { return rect().contains(p) && (mask().isEmpty() || mask().contains(p)); };
+  if (event_position_) return inside(*event_position_);
+  return QApplication::widgetAt(QCursor::pos()) == this;
+}
+
+}  // namespace styled_button

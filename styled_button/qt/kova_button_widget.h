@@ -1,0 +1,137 @@
+// The Qt host of a KovaButton: a widget that is the control's surface. It shows
+// the raster the control paints, applies the control's window region as its
+// mask, turns Qt events into the control's handlers and offers every host
+// service of ControlHost. The control's rules stay in the toolkit-free core.
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/system_colours.h"
+#include "styled_button/kova_button.h"
+#include "styled_button/property_bag.h"
+
+class QMenu;
+class QAction;
+class QShortcut;
+
+namespace styled_button {
+
+class QtControlHost;
+
+class KovaButtonWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Creates the control (its Initialize); give it its properties next with
+  // InitProperties or ReadProperties. `name` is the ambient DisplayName.
+  explicit KovaButtonWidget(QWidget* parent = nullptr, const QString& name = QString());
+  ~KovaButtonWidget() override;  // the control's Terminate
+
+  KovaButton& control() { return *button_; }
+  const KovaButton& control() const { return *button_; }
+
+  // Ambient UserMode: true while the program runs (the default), false in a designer.
+  void setUserMode(bool on) { user_mode_ = on; }
+  bool userMode() const { return user_mode_; }
+  // Ambient DisplayAsDefault: the window's default button answers Enter too.
+  void setDefault(bool on);
+  bool isDefault() const { return default_; }
+  // The window's cancel button answers Escape.
+  void setCancel(bool on);
+  bool isCancel() const { return cancel_; }
+
+  // Attaches a Qt menu as the drop-down menu (align 0-7, flags 8/32, default item or null).
+  void setPopupMenu(QMenu* menu, int align = 0, int flags = 0, QAction* default_item = nullptr);
+  // Where the last drop-down menu was asked to open, in global coordinates.
+  QPoint lastMenuPosition() const { return last_menu_position_; }
+
+  // While set, About's message box goes here instead of a modal box.
+  using MessageBoxSeam = std::function<void(const QString& text, const QString& title, int icon)>;
+  static void setMessageBoxSeam(MessageBoxSeam seam);
+
+  // While set, a drop-down menu is handed here instead of being run modally.
+  using MenuSeam = std::function<void(QMenu* menu, const QPoint& global_position)>;
+  static void setMenuSeam(MenuSeam seam);
+
+  // Makes the control's own tooltip window, owned by the surface; null: no tooltip.
+  using TooltipFactory = std::function<QWidget*(QWidget* surface, const TooltipSpec& spec)>;
+  static void setTooltipFactory(TooltipFactory factory);
+
+  QSize sizeHint() const override { return {97, 25}; }
+
+ signals:
+  // The control's Click event.
+  void clicked();
+  void dblClicked();
+  void mouseEntered();
+  void mouseLeft();
+  // The control told its host that a property changed.
+  void propertyChanged(const QString& name);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  friend class QtControlHost;
+  friend KovaButtonWidget* CreateKovaButtonWidget(const PropertyBag& bag, QWidget* parent, const QString& name);
+
+  void ConnectEvents();
+  void ShowFace();
+  void UpdateMask();
+  void SetAccessKey(const QString& key);
+  void SetKeyShortcut(std::unique_ptr<QShortcut>& slot, bool on, const QKeySequence& keys, std::int16_t ascii);
+  void DeliverToSurface(std::int32_t message, std::intptr_t wparam = 0);
+  bool PointerOverSelf() const;
+  void RunMenu(QMenu* menu, const QPoint& global_position);
+  void RunMessageBox(const QString& text, const QString& title, int icon);
+  QWidget* MakeTooltipWindow(const TooltipSpec& spec);
+  void WatchParentWindow();
+  template <typename Event>
+  void ForwardMouse(Event* event, void (KovaButton::*handler)(std::int16_t, std::int16_t, float, float),
+                    std::int16_t button);
+
+  platform::SystemColours colours_;
+  std::unique_ptr<QtControlHost> host_;
+  std::unique_ptr<KovaButton> button_;
+  bool user_mode_ = true;
+  bool default_ = false;
+  bool cancel_ = false;
+  bool painting_ = false;
+  bool track_leave_ = false;
+  unsigned mask_generation_ = 0;
+  QSize mask_size_;
+  std::unique_ptr<QShortcut> access_shortcut_;
+  std::unique_ptr<QShortcut> default_shortcut_;
+  std::unique_ptr<QShortcut> enter_shortcut_;
+  std::unique_ptr<QShortcut> cancel_shortcut_;
+  QPoint last_menu_position_;
+  // While a mouse event is handled: its position, for "is the pointer over the surface".
+  std::optional<QPoint> event_position_;
+};
+
+// A button made from a stored layout's property bag: created, given its name,
+// placed under `parent`, then its ReadProperties (in run mode, hooks included).
+KovaButtonWidget* CreateKovaButtonWidget(const PropertyBag& bag, QWidget* parent, const QString& name);
+
+// A new button as a designer places one: its InitProperties.
+KovaButtonWidget* NewKovaButtonWidget(QWidget* parent, const QString& name);
+
+}  // namespace styled_button

@@ -1,0 +1,222 @@
+#include "styled_button/qt/qt_control_host.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QUrl>
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "styled_button/qt/kova_button_widget.h"
+#include "styled_button/qt/qt_conversions.h"
+
+namespace styled_button {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr CursorHandle kHandCursor = 1;
+constexpr std::int16_t kPointerCustomIcon = 99;
+
+// The host's standard pointer shapes by pointer code (0 default, 99 custom icon).
+constexpr std::array<Qt::CursorShape, 16> kPointerShapes = {
+    Qt::ArrowCursor,     Qt::ArrowCursor,   Qt::CrossCursor,    Qt::IBeamCursor,
+    Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+    Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,  Qt::WaitCursor,
+    Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor,
+};
+
+WindowHandle HandleOf(const QObject* object) { return reinterpret_cast<WindowHandle>(object); }
+
+// The window the control counts as its parent: its form, or the MDI child frame holding it.
+QWidget* ParentWindowOf(const QWidget& widget) {
+  for (QWidget* w = widget.parentWidget(); w != nullptr; w = w->parentWidget()) {
+    if (qobject_cast<QMdiSubWindow*>(w) != nullptr || w->isWindow()) return w;
+  }
+  return const_cast<QWidget*>(widget.window());
+}
+
+QPoint MenuPosition(QMenu& menu, const QPoint& at, int flags) {
+  const QSize size = menu.sizeHint();
+  QPoint pos = at;
+  if (flags & 8) pos.rx() -= size.width();
+  if (flags & 32) pos.ry() -= size.height();
+  return pos;
+}
+
+std::map<WindowHandle, QPointer<QWidget>>& Tooltips() {
+  static std::map<WindowHandle, QPointer<QWidget>> tooltips;
+  return tooltips;
+}
+
+}  // namespace
+
+// --- surface -----------------------------------------------------------------------------
+
+WindowHandle QtControlHost::SurfaceHandle() const { return HandleOf(&widget_); }
+double QtControlHost::ScaleWidth() const { return widget_.width(); }
+double QtControlHost::ScaleHeight() const { return widget_.height(); }
+int QtControlHost::WidthTwips() const { return widget_.width() * kTwipsPerPixel; }
+int QtControlHost::HeightTwips() const { return widget_.height() * kTwipsPerPixel; }
+
+void QtControlHost::SetSizeTwips(int width, int height) {
+  // Whole pixels only: round up, so the surface is never smaller than asked.
+  const auto pixels = [](int twips) { return (twips + kTwipsPerPixel - 1) / kTwipsPerPixel; };
+  widget_.resize(pixels(width), pixels(height));
+}
+
+void QtControlHost::SetSurfaceEnabled(bool enabled) { widget_.setEnabled(enabled); }
+bool QtControlHost::SurfaceEnabled() const { return widget_.isEnabled(); }
+
+void QtControlHost::SetSurfaceForeColor(Colour colour) {
+  QPalette palette = widget_.palette();
+  const Colour rgb = ResolveForQt(widget_.colours_, colour);
+  palette.setColor(QPalette::WindowText, ToQColor(rgb));
+  palette.setColor(QPalette::ButtonText, ToQColor(rgb));
+  widget_.setPalette(palette);
+}
+
+void QtControlHost::SetSurfaceFont(const FontSpec& font) { widget_.setFont(ToQFont(font)); }
+
+void QtControlHost::SetSurfacePointer(std::int16_t code) {
+  pointer_ = code;
+  ApplyPointer();
+}
+
+bool QtControlHost::SetSurfaceMouseIcon(const Picture& icon) {
+  mouse_icon_ = icon;
+  ApplyPointer();
+  return true;
+}
+
+void QtControlHost::ApplyPointer() {
+  if (pointer_ == kPointerCustomIcon && mouse_icon_.IsSet()) {
+    widget_.setCursor(QCursor(QPixmap::fromImage(ToQImage(mouse_icon_))));
+  } else if (pointer_ > 0 && static_cast<std::size_t>(pointer_) < kPointerShapes.size()) {
+    widget_.setCursor(kPointerShapes[static_cast<std::size_t>(pointer_)]);
+  } else {
+    widget_.unsetCursor();
+  }
+  hand_cursor_shown_ = false;
+}
+
+void QtControlHost::SetAccessKeys(std::string_view keys) { widget_.SetAccessKey(QString::fromUtf8(keys.data(), static_cast<int>(keys.size()))); }
+
+void QtControlHost::Refresh() { widget_.update(); }
+
+void QtControlHost::FacePainted() { widget_.ShowFace(); }
+
+void QtControlHost::SetHostToolTipText(std::string_view text) {
+  widget_.setToolTip(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+}
+
+// --- ambient ----------------------------------------------------------------------------------
+
+std::string QtControlHost::AmbientDisplayName() const { return widget_.objectName().toStdString(); }
+
+FontSpec QtControlHost::AmbientFont() const {
+  const QWidget* parent = widget_.parentWidget();
+  return FromQFont(parent != nullptr ? parent->font() : QApplication::font());
+}
+
+bool QtControlHost::AmbientUserMode() const { return widget_.user_mode_; }
+bool QtControlHost::AmbientDisplayAsDefault() const { return widget_.default_; }
+
+void QtControlHost::PropertyChanged(std::string_view name) {
+  emit widget_.propertyChanged(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+}
+
+// --- parent and container ---------------------------------------------------------------------
+
+WindowHandle QtControlHost::ParentHandle() const { return HandleOf(ParentWindowOf(widget_)); }
+
+std::optional<bool> QtControlHost::ParentIsMdiChild() const {
+  return qobject_cast<QMdiSubWindow*>(ParentWindowOf(widget_)) != nullptr;
+}
+
+std::vector<KovaButton*> QtControlHost::ParentControls() const {
+  std::vector<KovaButton*> controls;
+  for (KovaButtonWidget* w : ParentWindowOf(widget_)->findChildren<KovaButtonWidget*>()) {
+    controls.push_back(&w->control());
+  }
+  return controls;
+}
+
+WindowHandle QtControlHost::ContainerHandle() const { return HandleOf(widget_.parentWidget()); }
+
+// --- menus, boxes, the desktop ----------------------------------------------------------------
+
+void QtControlHost::ShowPopupMenu(const HostObject& menu, int x, int y, int flags, const HostObject& default_item) {
+  auto* qmenu = reinterpret_cast<QMenu*>(menu.id);
+  if (menu.kind != HostObjectKind::Menu || qmenu == nullptr) return;
+  qmenu->setDefaultAction(default_item.kind == HostObjectKind::MenuItem ? reinterpret_cast<QAction*>(default_item.id)
+                                                                        : nullptr);
+  const QPoint at = MenuPosition(*qmenu, widget_.mapToGlobal(QPoint(x, y)), flags);
+  widget_.last_menu_position_ = at;
+  widget_.RunMenu(qmenu, at);
+}
+
+void QtControlHost::ShowMessageBox(std::string_view text, std::string_view title, MessageBoxIcon icon) {
+  widget_.RunMessageBox(QString::fromUtf8(text.data(), static_cast<int>(text.size())),
+                        QString::fromUtf8(title.data(), static_cast<int>(title.size())), static_cast<int>(icon));
+}
+
+void QtControlHost::OpenUrl(std::string_view address) {
+  QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromUtf8(address.data(), static_cast<int>(address.size()))));
+}
+
+// --- input ---------------------------------------------------------------------------------------
+
+bool QtControlHost::PointerOverSurface() const { return widget_.PointerOverSelf(); }
+
+void QtControlHost::SetCapture() { widget_.grabMouse(); }
+void QtControlHost::ReleaseCapture() {
+  if (QWidget::mouseGrabber() == &widget_) widget_.releaseMouse();
+}
+bool QtControlHost::SurfaceHasCapture() const { return QWidget::mouseGrabber() == &widget_; }
+
+CursorHandle QtControlHost::LoadHandCursor() { return kHandCursor; }
+
+void QtControlHost::SetCursor(CursorHandle cursor) {
+  if (cursor != kHandCursor || hand_cursor_shown_) return;
+  widget_.setCursor(Qt::PointingHandCursor);
+  hand_cursor_shown_ = true;
+}
+
+void QtControlHost::SendTabKey(bool shift) {
+  // Posted, not sent: the focus moves once the current key has been handled.
+  QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &widget_;
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, shift ? Qt::Key_Backtab : Qt::Key_Tab,
+                                                    shift ? Qt::ShiftModifier : Qt::NoModifier));
+}
+
+void QtControlHost::ProcessWaitingMessages() { QCoreApplication::processEvents(); }
+
+void QtControlHost::TrackPointerLeave(WindowHandle window) {
+  if (window == SurfaceHandle()) widget_.track_leave_ = true;
+}
+
+// --- tooltip window ---------------------------------------------------------------------------------
+
+WindowHandle QtControlHost::CreateTooltipWindow(const TooltipSpec& spec) {
+  QWidget* tooltip = widget_.MakeTooltipWindow(spec);
+  if (tooltip == nullptr) return 0;
+  const WindowHandle handle = HandleOf(tooltip);
+  Tooltips()[handle] = tooltip;
+  return handle;
+}
+
+void QtControlHost::DestroyTooltipWindow(WindowHandle tooltip) {
+  const auto it = Tooltips().find(tooltip);
+  if (it == Tooltips().end()) return;
+  delete it->second.data();
+  Tooltips().erase(it);
+}
+
+}  // namespace styled_button

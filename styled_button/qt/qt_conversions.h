@@ -1,0 +1,32 @@
+// Between the control's plain values and Qt's: colours, fonts, pictures, keys.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <Qt>
+
+#include "platform/system_colours.h"
+#include "styled_button/colour.h"
+#include "styled_button/font_spec.h"
+#include "styled_button/picture.h"
+
+namespace styled_button {
+
+QColor ToQColor(Colour rgb);
+// A colour or system-colour reference as RGB; what cannot be resolved shows black.
+Colour ResolveForQt(const platform::SystemColours& colours, Colour colour);
+
+QFont ToQFont(const FontSpec& font);
+FontSpec FromQFont(const QFont& font);
+
+QImage ToQImage(const Picture& picture);
+
+// The control's key codes (13 Enter, 32 Space, 37-40 arrows, 65-90 letters...), 0 for others.
+std::int16_t KeyCodeOf(int qt_key);
+// Shift 1, Ctrl 2, Alt 4.
+std::int16_t ShiftOf(Qt::KeyboardModifiers modifiers);
+// Left 1, right 2, middle 4.
+std::int16_t MouseButtonsOf(Qt::MouseButtons buttons);
+
+}  // namespace styled_button
