@@ -5,20 +5,20 @@ namespace styled_button {
 Painter PainterForStyle(int style) {
   // Indexed by ButtonStyle; a null entry leaves the face cleared.
   static constexpr Painter kPainters[kStyleCount] = {
-      nullptr,         // 0 StyleRaised
-      nullptr,         // 1 StyleThinRaised
-      nullptr,         // 2 StyleSchemeFramed
-      nullptr,         // 3 StyleSoftPanel
-      nullptr,         // 4 StyleFlat
-      nullptr,         // 5 StyleHalfGloss
-      nullptr,         // 6 StyleGreyLines
-      nullptr,         // 7 StyleHoverPanel
-      PaintWarmBands,  // 8 StyleWarmBands
-      nullptr,         // 9 StyleTopFade
-      nullptr,         // 10 StyleTopHighlight
-      nullptr,         // 11 StyleHoverRaised
-      nullptr,         // 12 StyleHoverThin
-      nullptr,         // 13 StyleThemed
+      PaintSystemEdge,   // 0 StyleRaised
+      PaintSystemEdge,   // 1 StyleThinRaised
+      nullptr,           // 2 StyleSchemeFramed
+      nullptr,           // 3 StyleSoftPanel
+      PaintFlat,         // 4 StyleFlat
+      nullptr,           // 5 StyleHalfGloss
+      nullptr,           // 6 StyleGreyLines
+      PaintHoverPanel,   // 7 StyleHoverPanel
+      PaintWarmBands,    // 8 StyleWarmBands
+      nullptr,           // 9 StyleTopFade
+      nullptr,           // 10 StyleTopHighlight
+      PaintSystemEdge,   // 11 StyleHoverRaised
+      PaintSystemEdge,   // 12 StyleHoverThin
+      PaintThemed,       // 13 StyleThemed
   };
   if (style < 0 || style >= kStyleCount) return nullptr;
   return kPainters[style];
