@@ -76,7 +76,7 @@ struct WindowLayout {
   int client_height = 0;  // twips
   StartUpPosition start_up = StartUpPosition::kCenterScreen;
   bool show_in_taskbar = true;
-  std::string icon;       // resource path of the window's icon, empty for none
+  std::vector<std::string> icon;  // resource paths of the icon's pictures, one per size
   std::string focus;      // key of the control that has the focus at opening
   std::vector<ControlLayout> controls;  // in tab order
 };

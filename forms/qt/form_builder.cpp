@@ -112,7 +112,10 @@ void ApplyWindow(QWidget& window, const WindowLayout& layout) {
   window.setWindowTitle(QString::fromStdString(layout.caption));
   ApplyBackColor(window, QPalette::Window, layout.back_color);
   window.setFixedSize(TwipsToPixels(layout.client_width), TwipsToPixels(layout.client_height));
-  if (!layout.icon.empty()) window.setWindowIcon(QIcon(QString::fromStdString(layout.icon)));
+  if (layout.icon.empty()) return;
+  QIcon icon;
+  for (const std::string& picture : layout.icon) icon.addFile(QString::fromStdString(picture));
+  window.setWindowIcon(icon);
 }
 
 void LinkAccessKeys(const WindowLayout& layout, const std::vector<QWidget*>& widgets) {

@@ -191,6 +191,18 @@ TitleBarButtons ReadTitleBar(Reader& reader, const QJsonValue& value) {
   return buttons;
 }
 
+std::vector<std::string> ReadIcon(Reader& reader, const QJsonValue& value) {
+  std::vector<std::string> pictures;
+  if (value.isUndefined()) return pictures;
+  const QJsonArray array = value.toArray();
+  if (!value.isArray() || array.isEmpty()) reader.Fail("window: \"icon\" must list the icon's pictures");
+  for (const QJsonValue& picture : array) {
+    if (!picture.isString()) reader.Fail("window: an icon picture must be a resource path");
+    pictures.push_back(picture.toString().toStdString());
+  }
+  return pictures;
+}
+
 WindowLayout ReadWindow(Reader& reader, const QJsonObject& object) {
   reader.CheckKeys(object,
                    {"window", "caption", "backColor", "border", "titleBarButtons", "clientWidth", "clientHeight",
@@ -206,7 +218,7 @@ WindowLayout ReadWindow(Reader& reader, const QJsonObject& object) {
   layout.client_height = static_cast<int>(reader.Integer(object, "clientHeight", "window"));
   layout.start_up = ReadStartUp(reader, object);
   layout.show_in_taskbar = reader.Flag(object, "showInTaskbar", "window", true);
-  layout.icon = reader.Text(object, "icon", "window", std::string());
+  layout.icon = ReadIcon(reader, object.value("icon"));
   layout.focus = reader.Text(object, "focus", "window", std::string());
   const QJsonArray controls = object.value("controls").toArray();
   for (qsizetype i = 0; i < controls.size(); ++i) {

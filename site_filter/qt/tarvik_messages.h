@@ -1,0 +1,20 @@
+// The texts tarvik shows, in its own language.
+#pragma once
+
+#include <string>
+
+#include "forms/qt/message_box.h"
+#include "site_filter/hosts_writer.h"
+#include "site_filter/item_rules.h"
+
+namespace site_filter {
+
+inline constexpr const char* kTarvikMessageTitle = "Ostrel Utilities";
+
+forms::Message NothingSelectedMessage();
+// Why the typed name cannot be added to the list.
+forms::Message RefusedNameMessage(const std::string& name, ItemError error);
+// The hosts file was not written: where, why, and how to gain the rights.
+forms::Message WriteFailedMessage(const WriteResult& result);
+
+}  // namespace site_filter

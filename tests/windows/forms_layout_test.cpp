@@ -1,0 +1,114 @@
+// Stored layouts: the JSON reader's checks, the twips rule, access keys, and
+// the four compiled-in layouts of the programs.
+#include <QByteArray>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "forms/button_bag.h"
+#include "forms/layout_rules.h"
+#include "forms/qt/layout_json.h"
+
+namespace forms {
+namespace {
+
+TEST(Twips, FifteenTwipsArePixelRoundingTiesToEven) {
+  const struct { int twips, pixels; } cases[] = {
+      {0, 0}, {15, 1}, {6975, 465}, {7, 0}, {8, 1}, {22, 1}, {23, 2}, {-15, -1}, {4590, 306},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TwipsToPixels(c.twips), c.pixels) << c.twips;
+}
+
+TEST(ColorRef, RedIsTheLowByte) {
+  EXPECT_EQ(RgbFromColorRef(33023), (Rgb{255, 128, 0}));
+  EXPECT_EQ(RgbFromColorRef(16765357), (Rgb{173, 209, 255}));
+}
+
+QByteArray Window(const QByteArray& controls, const QByteArray& extra = "") {
+  return R"({"window":"W","caption":"C","backColor":1,"border":"fixedSingle",
+            "titleBarButtons":{"close":true},"clientWidth":150,"clientHeight":150,
+            "startUpPosition":2)" + extra + R"(,"controls":[)" + controls + "]}";
+}
+
+TEST(LayoutJson, RefusesWhatWouldSilentlyFallBackToDefaults) {
+  const QByteArray box = R"({"name":"T","kind":"textbox","left":0,"top":0,"width":30,"height":30})";
+  const struct { QByteArray json; const char* error_part; } cases[] = {
+      {"{", "not a layout"},
+      {"[]", "no object"},
+      {Window(R"({"name":"T","kind":"textbx","left":0,"top":0,"width":30,"height":30})"), "unknown kind"},
+      {Window(R"({"name":"T","kind":"textbox","lft":0,"top":0,"width":30,"height":30})"), "unknown key \"lft\""},
+      {Window(R"({"name":"T","kind":"textbox","left":0.5,"top":0,"width":30,"height":30})"), "whole number"},
+      {Window(R"({"name":"T","kind":"textbox","left":0,"top":0,"width":0,"height":30})"), "has no size"},
+      {Window(box + "," + box), "appears twice"},
+      {Window(box, R"(,"focus":"X")"), "not on the window"},
+      {Window(R"({"name":"L","kind":"label","left":0,"top":0,"width":30,"height":30})", R"(,"focus":"L")"),
+       "cannot take the focus"},
+      {Window(R"({"name":"B","kind":"kovabutton","left":0,"top":0,"width":30,"height":30,
+                  "properties":{"ButtonStyle":8}})"),
+       "not in lower case"},
+      {Window(R"({"name":"T","kind":"textbox","left":0,"top":0,"width":30,"height":30,
+                  "properties":{"caption":"x"}})"),
+       "no button"},
+      {Window(box, R"(,"border":"sizable")"), "unknown border"},
+  };
+  for (const auto& c : cases) {
+    const LayoutResult result = ParseLayout(c.json);
+    EXPECT_FALSE(result.layout.has_value()) << c.json.toStdString();
+    EXPECT_NE(result.error.find(c.error_part), std::string::npos) << result.error;
+  }
+}
+
+TEST(LayoutJson, ReadsButtonPropertiesIntoTheControlsBag) {
+  const LayoutResult result = ParseLayout(Window(
+      R"({"name":"B","kind":"kovabutton","left":0,"top":0,"width":30,"height":30,
+          "properties":{"buttonstyle":8,"caption":"Ok","usemaskcolor":false,
+                        "font":{"name":"Tahoma","size":8.25,"weight":400}}})"));
+  ASSERT_TRUE(result.layout) << result.error;
+  const styled_button::PropertyBag bag = BagOf(result.layout->controls.at(0));
+  EXPECT_EQ(bag.ReadInt("ButtonStyle", 1), 8);
+  EXPECT_EQ(bag.ReadString("Caption", "kovabutton"), "Ok");
+  EXPECT_FALSE(bag.ReadBool("UseMaskColor", true));
+  const styled_button::FontSpec font = bag.ReadFont("Font", {});
+  EXPECT_EQ(font.faceName, "Tahoma");
+  EXPECT_DOUBLE_EQ(font.sizePoints, 8.25);
+  EXPECT_EQ(font.weight, 400);
+  EXPECT_EQ(bag.ReadInt("ColorScheme", -7), -7);
+}
+
+TEST(AccessKeys, MoveTheFocusToTheNextControlThatCanTakeIt) {
+  WindowLayout layout;
+  auto add = [&](ControlKind kind, bool visible = true) {
+    ControlLayout control;
+    control.kind = kind;
+    control.visible = visible;
+    layout.controls.push_back(control);
+  };
+  add(ControlKind::kLabel);
+  add(ControlKind::kLabel);
+  add(ControlKind::kTextBox, false);
+  add(ControlKind::kTextBox);
+  add(ControlKind::kLabel);
+  EXPECT_EQ(AccessKeyTarget(layout, 0), 3u);
+  EXPECT_EQ(AccessKeyTarget(layout, 4), std::nullopt);
+}
+
+// The programs' layouts as they are compiled in: the files themselves.
+TEST(StoredLayouts, AllLoadAndCancelOfThePasswordDialogStoresNoColorScheme) {
+  const QString root = qEnvironmentVariable("OSTREL_SOURCE_DIR");
+  ASSERT_FALSE(root.isEmpty());
+  const char* files[] = {"site_filter/qt/layouts/Form1.json", "folder_lock/qt/layouts/frmMain.json",
+                         "folder_lock/qt/layouts/frmPassword.json", "folder_lock/qt/layouts/frmUnlock.json"};
+  for (const char* file : files) {
+    const LayoutResult result = LoadLayout(root + "/" + file);
+    ASSERT_TRUE(result.layout) << result.error;
+    for (const ControlLayout& control : result.layout->controls) {
+      if (control.kind != ControlKind::kKovaButton) continue;
+      const styled_button::PropertyBag bag = BagOf(control);
+      const bool unstored_scheme = result.layout->name == "frmPassword" && control.name == "cmdCancel";
+      EXPECT_EQ(bag.Find("ColorScheme") == nullptr, unstored_scheme) << file << " " << control.name;
+      EXPECT_EQ(bag.ReadInt("ButtonStyle", 1), 8) << file << " " << control.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace forms
