@@ -7,7 +7,7 @@ Painter PainterForStyle(int style) {
   static constexpr Painter kPainters[kStyleCount] = {
       PaintSystemEdge,   // 0 StyleRaised
       PaintSystemEdge,   // 1 StyleThinRaised
-      nullptr,           // 2 StyleSchemeFramed
+      PaintSchemeFramed, // 2 StyleSchemeFramed
       nullptr,           // 3 StyleSoftPanel
       PaintFlat,         // 4 StyleFlat
       nullptr,           // 5 StyleHalfGloss
