@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
+#include <functional>
 
 #include "styled_button/message_hooks.h"
 
@@ -63,6 +64,15 @@ Messages SurfaceMessages(const QEvent* event, bool leave_armed) {
   }
 }
 
+std::intptr_t DeliverNested(WindowProcedures& procedures, WindowHandle window, const Messages& messages,
+                           qsizetype index, const std::function<std::intptr_t()>& own) {
+  if (index == messages.size()) return own();
+  const Outgoing& out = messages[index];
+  return procedures.Deliver(HookedMessage{window, out.message, out.wparam, 0}, [&](HookedMessage&) {
+    return DeliverNested(procedures, window, messages, index + 1, own);
+  });
+}
+
 }  // namespace
 
 WindowHandle WindowHandleOf(const QObject* widget) { return reinterpret_cast<WindowHandle>(widget); }
@@ -112,17 +122,10 @@ bool HookEventFilter::eventFilter(QObject* watched, QEvent* event) {
   if (!procedures.IsHooked(window)) return false;
 
   // The widget handles the event inside the chain, so that the hooks' "after"
-  // calls come once it has.
+  // calls come once it has. One event may stand for several messages: each runs
+  // inside the one before it, and the widget handles the event once, innermost.
   QPointer<QObject> alive(watched);
-  const WindowProcedures::Procedure own = [&](HookedMessage&) -> std::intptr_t {
-    return alive && alive->event(event) ? 1 : 0;
-  };
-  bool first = true;
-  for (const Outgoing& out : messages) {
-    if (!alive) break;
-    procedures.Deliver(HookedMessage{window, out.message, out.wparam, 0}, first ? own : WindowProcedures::Procedure{});
-    first = false;
-  }
+  DeliverNested(procedures, window, messages, 0, [&] { return alive && alive->event(event) ? 1 : 0; });
   return true;
 }
 

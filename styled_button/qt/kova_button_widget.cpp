@@ -12,8 +12,10 @@
 
 #include "platform/qt/desktop_palette.h"
 #include "styled_button/message_hooks.h"
+#include "styled_button/qt/hook_event_filter.h"
 #include "styled_button/qt/qt_control_host.h"
 #include "styled_button/qt/qt_conversions.h"
+#include "styled_button/qt/tooltip_window.h"
 
 namespace styled_button {
 
@@ -32,38 +34,6 @@ KovaButtonWidget::TooltipFactory& TooltipFactorySlot() {
   return factory;
 }
 
-WindowHandle HandleOf(const QObject* object) { return reinterpret_cast<WindowHandle>(object); }
-
-std::intptr_t AlreadyHandled(HookedMessage&) { return 0; }
-
-void Deliver(const QObject* window, std::int32_t message, std::intptr_t wparam) {
-  WindowProcedures::ForThisThread().Deliver(HookedMessage{HandleOf(window), message, wparam, 0}, AlreadyHandled);
-}
-
-// Turns a window's activation into the messages hooked controls listen to, once
-// per window however many buttons it holds: a top-level window hears the frame
-// message and then the activation message, an MDI child frame only the former.
-class ActivationFeed final : public QObject {
- public:
-  static constexpr const char* kName = "kovabutton-activation-feed";
-
-  explicit ActivationFeed(QWidget* window) : QObject(window), window_(window) {
-    setObjectName(kName);
-    window->installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const bool activate = event->type() == QEvent::WindowActivate;
-    if (watched != window_ || (!activate && event->type() != QEvent::WindowDeactivate)) return false;
-    Deliver(window_, kMessageNcActivate, activate ? 1 : 0);
-    if (qobject_cast<QMdiSubWindow*>(window_) == nullptr) Deliver(window_, kMessageActivate, activate ? 1 : 0);
-    return false;
-  }
-
- private:
-  QWidget* window_;
-};
-
 }  // namespace
 
 // --- creation and end ---------------------------------------------------------------------------
@@ -75,6 +45,8 @@ KovaButtonWidget::KovaButtonWidget(QWidget* parent, const QString& name)
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   button_ = std::make_unique<KovaButton>(*host_, PaintEngines{nullptr, nullptr, &colours_});
+  // Pointer leave, palette and theme changes reach the control's hooks from here.
+  HookEventFilter::Instance().WatchSurface(this);
   ConnectEvents();
 }
 
@@ -104,9 +76,7 @@ KovaButtonWidget* NewKovaButtonWidget(QWidget* parent, const QString& name) {
 void KovaButtonWidget::WatchParentWindow() {
   QWidget* window = reinterpret_cast<QWidget*>(host_->ParentHandle());
   if (window == nullptr || window == this) return;
-  if (window->findChild<QObject*>(ActivationFeed::kName, Qt::FindDirectChildrenOnly) == nullptr) {
-    new ActivationFeed(window);
-  }
+  HookEventFilter::Instance().WatchParentWindow(window);
 }
 
 // --- seams ---------------------------------------------------------------------------------------------
@@ -136,7 +106,7 @@ void KovaButtonWidget::RunMessageBox(const QString& text, const QString& title, 
 }
 
 QWidget* KovaButtonWidget::MakeTooltipWindow(const TooltipSpec& spec) {
-  return TooltipFactorySlot() ? TooltipFactorySlot()(this, spec) : nullptr;
+  return TooltipFactorySlot() ? TooltipFactorySlot()(this, spec) : styled_button::MakeTooltipWindow(this, spec);
 }
 
 // --- properties the window sets ------------------------------------------------------------------------
@@ -266,25 +236,9 @@ void KovaButtonWidget::keyReleaseEvent(QKeyEvent* event) {
 void KovaButtonWidget::focusInEvent(QFocusEvent*) { button_->OnGotFocus(); }
 void KovaButtonWidget::focusOutEvent(QFocusEvent*) { button_->OnLostFocus(); }
 
-void KovaButtonWidget::leaveEvent(QEvent*) {
-  if (!track_leave_) return;
-  track_leave_ = false;
-  DeliverToSurface(kMessagePointerLeave);
-}
-
 void KovaButtonWidget::changeEvent(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::ApplicationPaletteChange:
-      colours_ = platform::DesktopSystemColours();
-      DeliverToSurface(kMessageSysColorChange);
-      break;
-    case QEvent::StyleChange:
-    case QEvent::ThemeChange:
-      DeliverToSurface(kMessageThemeChanged);
-      break;
-    default:
-      break;
-  }
+  // The desktop's colours are read again before the hooks hear of the change.
+  if (event->type() == QEvent::ApplicationPaletteChange) colours_ = platform::DesktopSystemColours();
   QWidget::changeEvent(event);
 }
 
@@ -300,8 +254,6 @@ bool KovaButtonWidget::event(QEvent* event) {
   }
   return QWidget::event(event);
 }
-
-void KovaButtonWidget::DeliverToSurface(std::int32_t message, std::intptr_t wparam) { Deliver(this, message, wparam); }
 
 bool KovaButtonWidget::PointerOverSelf() const {
   const auto inside = [this](const QPoint& p) { return rect().contains(p) && (mask().isEmpty() || mask().contains(p)); };

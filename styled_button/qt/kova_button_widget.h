@@ -85,7 +85,6 @@ class KovaButtonWidget : public QWidget {
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  void leaveEvent(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
 
@@ -98,7 +97,6 @@ class KovaButtonWidget : public QWidget {
   void UpdateMask();
   void SetAccessKey(const QString& key);
   void SetKeyShortcut(std::unique_ptr<QShortcut>& slot, bool on, const QKeySequence& keys, std::int16_t ascii);
-  void DeliverToSurface(std::int32_t message, std::intptr_t wparam = 0);
   bool PointerOverSelf() const;
   void RunMenu(QMenu* menu, const QPoint& global_position);
   void RunMessageBox(const QString& text, const QString& title, int icon);
@@ -115,7 +113,6 @@ class KovaButtonWidget : public QWidget {
   bool default_ = false;
   bool cancel_ = false;
   bool painting_ = false;
-  bool track_leave_ = false;
   unsigned mask_generation_ = 0;
   QSize mask_size_;
   std::unique_ptr<QShortcut> access_shortcut_;

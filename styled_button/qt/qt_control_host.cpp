@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 
+#include "styled_button/qt/hook_event_filter.h"
 #include "styled_button/qt/kova_button_widget.h"
 #include "styled_button/qt/qt_conversions.h"
 
@@ -199,7 +200,7 @@ void QtControlHost::SendTabKey(bool shift) {
 void QtControlHost::ProcessWaitingMessages() { QCoreApplication::processEvents(); }
 
 void QtControlHost::TrackPointerLeave(WindowHandle window) {
-  if (window == SurfaceHandle()) widget_.track_leave_ = true;
+  if (window == SurfaceHandle()) HookEventFilter::Instance().TrackPointerLeave(&widget_);
 }
 
 // --- tooltip window ---------------------------------------------------------------------------------
