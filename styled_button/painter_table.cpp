@@ -8,14 +8,14 @@ Painter PainterForStyle(int style) {
       PaintSystemEdge,   // 0 StyleRaised
       PaintSystemEdge,   // 1 StyleThinRaised
       PaintSchemeFramed, // 2 StyleSchemeFramed
-      nullptr,           // 3 StyleSoftPanel
+      PaintSoftPanel,    // 3 StyleSoftPanel
       PaintFlat,         // 4 StyleFlat
-      nullptr,           // 5 StyleHalfGloss
-      nullptr,           // 6 StyleGreyLines
+      PaintHalfGloss,    // 5 StyleHalfGloss
+      PaintGreyLines,    // 6 StyleGreyLines
       PaintHoverPanel,   // 7 StyleHoverPanel
       PaintWarmBands,    // 8 StyleWarmBands
-      nullptr,           // 9 StyleTopFade
-      nullptr,           // 10 StyleTopHighlight
+      PaintTopFade,      // 9 StyleTopFade
+      PaintTopHighlight, // 10 StyleTopHighlight
       PaintSystemEdge,   // 11 StyleHoverRaised
       PaintSystemEdge,   // 12 StyleHoverThin
       PaintThemed,       // 13 StyleThemed
