@@ -1,0 +1,19 @@
+// selmor: the folder lock. Shows its window and runs until it is closed.
+#include <QApplication>
+
+#include "folder_lock/qt/frm_main.h"
+#include "forms/qt/message_box.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("selmor"));
+  QApplication::setDesktopFileName(QStringLiteral("selmor"));
+  folder_lock::frmMain window;
+  if (!window.LoadError().empty()) {
+    forms::ShowMessage(nullptr, {QString::fromStdString(window.LoadError()), QStringLiteral("Selmor"),
+                                 forms::MessageIcon::kCritical});
+    return 1;
+  }
+  window.show();
+  return QApplication::exec();
+}

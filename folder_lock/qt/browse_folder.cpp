@@ -1,0 +1,13 @@
+#include "folder_lock/qt/browse_folder.h"
+
+#include "forms/qt/folder_chooser.h"
+
+namespace folder_lock {
+
+std::optional<QString> BrowseFolder(QWidget* owner, const QString& title) {
+  std::optional<QString> chosen = forms::ChooseFolder(owner, title);
+  if (!chosen) return std::nullopt;
+  return chosen->trimmed();
+}
+
+}  // namespace folder_lock

@@ -1,0 +1,402 @@
+// selmor's main window and its two dialogs on temporary folders, driven with
+// real input through the real dialogs.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "folder_lock/lock_files.h"
+#include "folder_lock/password_codec.h"
+#include "folder_lock/qt/frm_main.h"
+#include "folder_lock/qt/frm_password.h"
+#include "folder_lock/qt/frm_unlock.h"
+#include "folder_lock/real_file_system.h"
+#include "support/window_seams.h"
+
+namespace folder_lock {
+namespace {
+
+using forms::Message;
+using forms::MessageIcon;
+using test_support::DialogScripts;
+using test_support::FolderAnswers;
+using test_support::MessageRecorder;
+
+const std::string kDesktopIni = "[.ShellClassInfo]\r\nCLSID={2559a1f2-21d7-11d4-bdaf-00c04f60b9f0}\r\n";
+
+Message Selmor(const QString& text, MessageIcon icon) { return {text, "Selmor", icon}; }
+
+std::string Bytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+  return file.readAll().toStdString();
+}
+
+void Put(const QString& path, const std::string& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// Every name in the folder, hidden ones included.
+QStringList Names(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Fails writing the lock file, as a full disk would.
+class LockFileWriteFails final : public FileSystem {
+ public:
+  bool FileExists(const std::string& p) override { return real_.FileExists(p); }
+  platform::Result<std::uint32_t> ReadFileAttributes(const std::string& p) override {
+    return real_.ReadFileAttributes(p);
+  }
+  platform::MaybeError WriteFileAttributes(const std::string& p, std::uint32_t a) override {
+    return real_.WriteFileAttributes(p, a);
+  }
+  platform::Result<std::uint32_t> ReadFolderAttributes(const std::string& p) override {
+    return real_.ReadFolderAttributes(p);
+  }
+  platform::MaybeError WriteFolderAttributes(const std::string& p, std::uint32_t a) override {
+    return real_.WriteFolderAttributes(p, a);
+  }
+  platform::MaybeError DeleteFile(const std::string& p) override { return real_.DeleteFile(p); }
+  platform::Result<std::string> ReadFile(const std::string& p) override { return real_.ReadFile(p); }
+  platform::MaybeError WriteFile(const std::string& p, std::string_view bytes) override {
+    if (p.ends_with(kLockFileName)) return platform::SystemError{ENOSPC, "No space left on device"};
+    return real_.WriteFile(p, bytes);
+  }
+
+ private:
+  RealFileSystem real_;
+};
+
+void Type(QLineEdit* box, const QString& text) {
+  box->clear();
+  for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), {});
+}
+
+// Scripts for the dialogs.
+DialogScripts::Script Lock(const QString& password, const QString& confirmation) {
+  return [=](QDialog& dialog) {
+    auto& form = dynamic_cast<frmPassword&>(dialog);
+    Type(form.txtpwd(), password);
+    Type(form.txtRePwd(), confirmation);
+    QTest::mouseClick(form.cmdOK(), Qt::LeftButton);
+  };
+}
+
+DialogScripts::Script Unlock(const QString& password) {
+  return [=](QDialog& dialog) {
+    auto& form = dynamic_cast<frmUnlock&>(dialog);
+    Type(form.txtPassword(), password);
+    QTest::mouseClick(form.cmdOK(), Qt::LeftButton);
+  };
+}
+
+class SelmorWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = dir_.filePath("My Folder");
+    ASSERT_TRUE(QDir().mkpath(folder_));
+    Put(folder_ + "/notes.txt", "keep me");
+  }
+
+  std::unique_ptr<frmMain> Open(std::unique_ptr<FileSystem> files = std::make_unique<RealFileSystem>()) {
+    auto window = std::make_unique<frmMain>(std::move(files));
+    EXPECT_EQ(window->LoadError(), "");
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    return window;
+  }
+
+  std::uint32_t FolderAttributes() {
+    platform::Result<std::uint32_t> attributes = RealFileSystem().ReadFolderAttributes(folder_.toStdString());
+    return attributes.ok() ? attributes.value() : 0xFFFF;
+  }
+
+  QTemporaryDir dir_;
+  QString folder_;
+  MessageRecorder messages_;
+};
+
+TEST_F(SelmorWindow, MainWindowOpensAsItsLayoutSays) {
+  auto window = Open();
+  EXPECT_EQ(window->windowTitle(), "Ostrel Selmor");
+  EXPECT_EQ(window->size(), QSize(299, 74));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_FALSE(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 255, 192));
+  EXPECT_EQ(window->windowIcon().availableSizes(), (QList<QSize>{{24, 24}, {32, 32}, {48, 48}}));
+  QRect centred(QPoint(0, 0), window->size());
+  centred.moveCenter(window->screen()->availableGeometry().center());
+  EXPECT_EQ(window->pos(), centred.topLeft());
+
+  EXPECT_FALSE(window->txtFolder()->isVisible());
+  EXPECT_EQ(window->cmdUnlock()->geometry(), QRect(152, 16, 137, 41));
+  EXPECT_EQ(window->cmdLock()->geometry(), QRect(8, 16, 137, 41));
+  EXPECT_EQ(QApplication::focusWidget(), window->cmdUnlock());
+}
+
+TEST_F(SelmorWindow, PasswordDialogOpensAsItsLayoutSaysAndMasksWithPlus) {
+  auto window = Open();
+  window->lckAc = 1;
+  frmPassword dialog(*window);
+  ASSERT_EQ(dialog.LoadError(), "");
+  EXPECT_EQ(window->lckAc, 0);
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+  EXPECT_EQ(dialog.windowTitle(), "Password");
+  EXPECT_EQ(dialog.size(), QSize(315, 103));
+  EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(255, 255, 255));
+  EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(dialog.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+  EXPECT_EQ(dialog.txtpwd()->geometry(), QRect(104, 9, 191, 23));
+  EXPECT_EQ(dialog.txtRePwd()->geometry(), QRect(104, 35, 191, 23));
+  EXPECT_EQ(dialog.Check1()->geometry(), QRect(8, 72, 105, 21));
+  EXPECT_EQ(dialog.cmdOK()->geometry(), QRect(128, 72, 81, 25));
+  EXPECT_EQ(dialog.cmdCancel()->geometry(), QRect(216, 72, 81, 25));
+  EXPECT_FALSE(dialog.Check1()->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), dialog.txtpwd());
+
+  Type(dialog.txtpwd(), "ab c");
+  Type(dialog.txtRePwd(), "xyz");
+  EXPECT_EQ(dialog.txtpwd()->displayText(), "++++");
+  EXPECT_EQ(dialog.txtRePwd()->displayText(), "+++");
+  QTest::mouseClick(dialog.Check1(), Qt::LeftButton);
+  EXPECT_EQ(dialog.txtpwd()->displayText(), "ab c");
+  EXPECT_EQ(dialog.txtRePwd()->displayText(), "xyz");
+  QTest::mouseClick(dialog.Check1(), Qt::LeftButton);
+  EXPECT_EQ(dialog.txtpwd()->displayText(), "++++");
+
+  QTest::keyClick(&dialog, Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.txtRePwd());
+  QTest::keyClick(&dialog, Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.txtpwd());
+}
+
+TEST_F(SelmorWindow, UnlockDialogOpensAsItsLayoutSays) {
+  auto window = Open();
+  frmUnlock dialog(*window);
+  ASSERT_EQ(dialog.LoadError(), "");
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  EXPECT_EQ(dialog.windowTitle(), "Unlock");
+  EXPECT_EQ(dialog.size(), QSize(285, 103));
+  EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(dialog.txtPassword()->geometry(), QRect(72, 34, 187, 23));
+  EXPECT_EQ(dialog.cmdOK()->geometry(), QRect(88, 64, 81, 25));
+  EXPECT_EQ(dialog.cmdCancel()->geometry(), QRect(176, 64, 81, 25));
+  auto* heading = dialog.findChild<QLabel*>("Label1");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->text(), "Unlock Password");
+  EXPECT_DOUBLE_EQ(heading->font().pointSizeF(), 13.5);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.txtPassword());
+  Type(dialog.txtPassword(), "secret");
+  EXPECT_EQ(dialog.txtPassword()->displayText(), "++++++");
+  dialog.cmdOK()->setFocus();
+  QTest::keyClick(&dialog, Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.txtPassword());
+}
+
+TEST_F(SelmorWindow, UnsuitableFoldersAreRefusedAndChangeNothing) {
+  Put(folder_ + "/kclck.ini", "ab\r\n");
+  const QString plain = dir_.filePath("plain");
+  ASSERT_TRUE(QDir().mkpath(plain));
+  Put(plain + "/Desktop.ini", kDesktopIni);
+  const struct {
+    bool lock;
+    QString chosen;
+    std::vector<Message> expected;
+  } cases[] = {
+      {true, QString(), {}},
+      {true, "   ", {}},
+      {true, "/ab", {Selmor("Cannot lock this folder [/ab]", MessageIcon::kCritical)}},
+      {false, "/ab", {Selmor("Cannot unlock this folder [/ab]", MessageIcon::kCritical)}},
+      {true, folder_,
+       {Selmor("This folder already locked. Select other folder that unlock.", MessageIcon::kInformation)}},
+      {false, plain,
+       {Selmor("The folder does not locked. Select other folder which locked by this program..",
+               MessageIcon::kInformation)}},
+  };
+  auto window = Open();
+  for (const auto& c : cases) {
+    MessageRecorder messages;
+    FolderAnswers answers({c.chosen});
+    DialogScripts dialogs({});
+    QTest::mouseClick(c.lock ? window->cmdLock() : window->cmdUnlock(), Qt::LeftButton);
+    EXPECT_EQ(answers.titles(), (std::vector<QString>{c.lock ? "Lock the Folder" : "Unlock the Folder"}));
+    EXPECT_EQ(messages.messages(), c.expected) << c.chosen.toStdString();
+    EXPECT_TRUE(dialogs.shown().empty());
+  }
+  EXPECT_EQ(Names(folder_), (QStringList{"kclck.ini", "notes.txt"}));
+  EXPECT_EQ(Names(plain), (QStringList{"Desktop.ini"}));
+}
+
+TEST_F(SelmorWindow, LockAndUnlockRoundTripWritesAndRemovesTheExactFiles) {
+  auto window = Open();
+  {
+    FolderAnswers answers({folder_});
+    DialogScripts dialogs({Lock("pass word", "pass word")});
+    QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
+    EXPECT_EQ(dialogs.shown(), (std::vector<QString>{"Password"}));
+    EXPECT_EQ(dialogs.left_open(), 0);
+  }
+  EXPECT_EQ(window->lckAc, 1);
+  EXPECT_EQ(window->txtFolder()->text(), folder_);
+  EXPECT_EQ(messages_.messages(), (std::vector<Message>{Selmor(folder_ + " has been locked.", MessageIcon::kInformation)}));
+  EXPECT_EQ(Bytes(folder_ + "/Desktop.ini"), kDesktopIni);
+  const std::string lock_file = Bytes(folder_ + "/kclck.ini");
+  EXPECT_EQ(lock_file.size(), 2 * 9 + 2u);
+  EXPECT_EQ(lock_file, *EncodePassword(kPasswordKey, "pass word") + "\r\n");
+  EXPECT_EQ(DecodePassword(kPasswordKey, lock_file.substr(0, 18)), "pass word");
+  EXPECT_EQ(FolderAttributes(), 4u);
+  EXPECT_EQ(RealFileSystem().ReadFileAttributes((folder_ + "/Desktop.ini").toStdString()).value(), 6u);
+
+  {
+    FolderAnswers answers({folder_});
+    DialogScripts dialogs({Unlock("pass word")});
+    QTest::mouseClick(window->cmdUnlock(), Qt::LeftButton);
+    EXPECT_EQ(dialogs.shown(), (std::vector<QString>{"Unlock"}));
+    EXPECT_EQ(dialogs.left_open(), 0);
+  }
+  EXPECT_EQ(window->Pwd, lock_file.substr(0, 18));
+  EXPECT_EQ(window->lckAc, 1);
+  EXPECT_EQ(messages_.messages().back(), Selmor(folder_ + " has been unlocked.", MessageIcon::kInformation));
+  EXPECT_EQ(Names(folder_), (QStringList{"notes.txt"}));
+  EXPECT_EQ(Bytes(folder_ + "/notes.txt"), "keep me");
+  EXPECT_EQ(FolderAttributes(), 0u);
+}
+
+TEST_F(SelmorWindow, RefusedPasswordsKeepTheDialogOpenThenCancelEndsSilently) {
+  auto window = Open();
+  FolderAnswers answers({folder_});
+  std::vector<std::vector<Message>> seen;
+  std::vector<std::pair<QString, QString>> kept;
+  DialogScripts dialogs({[&](QDialog& dialog) {
+    auto& form = dynamic_cast<frmPassword&>(dialog);
+    const struct { QString password, confirmation; } tries[] = {
+        {"ab de", "ab de"},       // five characters, the space counted
+        {"Secret", "secret"},     // confirmation in another letter case
+        {QString::fromUtf8("пароль"), QString::fromUtf8("пароль")},  // no byte form in the lock file
+    };
+    for (const auto& attempt : tries) {
+      MessageRecorder messages;
+      Lock(attempt.password, attempt.confirmation)(dialog);
+      seen.push_back(messages.messages());
+      kept.emplace_back(form.txtpwd()->text(), form.txtRePwd()->text());
+      EXPECT_TRUE(dialog.isVisible());
+      EXPECT_EQ(window->lckAc, 0);
+    }
+    QTest::mouseClick(form.cmdCancel(), Qt::LeftButton);
+  }});
+  QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
+
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], (std::vector<Message>{Selmor("Password length 6 character at least, try again..", MessageIcon::kWarning)}));
+  EXPECT_EQ(seen[1], (std::vector<Message>{Selmor("Confirm password not correct, pz try again...", MessageIcon::kWarning)}));
+  ASSERT_EQ(seen[2].size(), 1u);
+  EXPECT_EQ(seen[2][0].icon, MessageIcon::kWarning);
+  EXPECT_TRUE(seen[2][0].text.contains("cannot store"));
+  EXPECT_EQ(kept[1], (std::pair<QString, QString>{"Secret", "secret"}));
+  EXPECT_EQ(dialogs.left_open(), 0);
+  EXPECT_EQ(window->lckAc, 0);
+  EXPECT_TRUE(messages_.messages().empty());
+  EXPECT_EQ(Names(folder_), (QStringList{"notes.txt"}));
+  EXPECT_EQ(FolderAttributes(), 0u);
+}
+
+TEST_F(SelmorWindow, SixCharactersWithSpacesPassTheLengthRule) {
+  auto window = Open();
+  FolderAnswers answers({folder_});
+  DialogScripts dialogs({Lock("  ab  ", "  ab  ")});
+  QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
+  EXPECT_EQ(window->lckAc, 1);
+  EXPECT_EQ(Bytes(folder_ + "/kclck.ini").size(), 14u);
+}
+
+TEST_F(SelmorWindow, AWrongPasswordThenCancelLeavesTheFolderLocked) {
+  auto window = Open();
+  ASSERT_TRUE(LockFolder(*std::make_unique<RealFileSystem>(), folder_.toStdString(), kLockDirection, "right one",
+                         6, false)
+                  .ok());
+  const QStringList locked = Names(folder_);
+  FolderAnswers answers({folder_});
+  std::vector<Message> seen;
+  QString kept;
+  DialogScripts dialogs({[&](QDialog& dialog) {
+    auto& form = dynamic_cast<frmUnlock&>(dialog);
+    MessageRecorder messages;
+    Unlock("wrong one")(dialog);
+    Unlock("Right one")(dialog);
+    seen = messages.messages();
+    kept = form.txtPassword()->text();
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::mouseClick(form.cmdCancel(), Qt::LeftButton);
+  }});
+  QTest::mouseClick(window->cmdUnlock(), Qt::LeftButton);
+  const Message invalid = Selmor("Invalid password try again.", MessageIcon::kCritical);
+  EXPECT_EQ(seen, (std::vector<Message>{invalid, invalid}));
+  EXPECT_EQ(kept, "Right one");
+  EXPECT_EQ(dialogs.left_open(), 0);
+  EXPECT_EQ(window->lckAc, 0);
+  EXPECT_TRUE(messages_.messages().empty());
+  EXPECT_EQ(Names(folder_), locked);
+  EXPECT_EQ(FolderAttributes(), 4u);
+}
+
+TEST_F(SelmorWindow, AFailedLockIsShownWithoutSuccessAndLeavesTheFolderAsItWas) {
+  auto window = Open(std::make_unique<LockFileWriteFails>());
+  FolderAnswers answers({folder_});
+  DialogScripts dialogs({Lock("secret", "secret")});
+  QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
+  EXPECT_EQ(dialogs.left_open(), 0);
+  EXPECT_EQ(window->lckAc, 0);
+  ASSERT_EQ(messages_.messages().size(), 1u);
+  const Message& message = messages_.messages().front();
+  EXPECT_EQ(message.title, "Selmor");
+  EXPECT_EQ(message.icon, MessageIcon::kCritical);
+  EXPECT_TRUE(message.text.startsWith("Could not lock " + folder_)) << message.text.toStdString();
+  EXPECT_TRUE(message.text.contains("No space left on device")) << message.text.toStdString();
+  EXPECT_TRUE(message.text.contains("left as it was")) << message.text.toStdString();
+  EXPECT_EQ(Names(folder_), (QStringList{"notes.txt"}));
+  EXPECT_EQ(FolderAttributes(), 0u);
+}
+
+TEST_F(SelmorWindow, ALockFileThatCannotBeUsedKeepsTheFolderLocked) {
+  const struct { const char* name; std::string bytes; bool dangling_link; } cases[] = {
+      {"empty", "", false},
+      {"no password before the line end", "\r\n", false},
+      {"decodes to nothing", "A\r\n", false},
+      {"a link to nowhere", "", true},
+  };
+  auto window = Open();
+  for (const auto& c : cases) {
+    const QString lock_file = folder_ + "/kclck.ini";
+    QFile::remove(lock_file);
+    if (c.dangling_link) {
+      ASSERT_TRUE(QFile::link(dir_.filePath("nowhere"), lock_file));
+    } else {
+      Put(lock_file, c.bytes);
+    }
+    MessageRecorder messages;
+    FolderAnswers answers({folder_});
+    DialogScripts dialogs({Unlock("")});
+    QTest::mouseClick(window->cmdUnlock(), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.shown().empty()) << c.name;
+    ASSERT_EQ(messages.messages().size(), 1u) << c.name;
+    EXPECT_EQ(messages.messages()[0].icon, MessageIcon::kCritical);
+    EXPECT_TRUE(messages.messages()[0].text.contains("stays locked")) << c.name;
+    EXPECT_TRUE(QFileInfo(lock_file).isSymLink() || QFile::exists(lock_file)) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace folder_lock
