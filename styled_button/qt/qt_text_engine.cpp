@@ -23,6 +23,47 @@ int LayoutFlags(unsigned flags) {
 
 // A text rectangle far taller than any caption, so measuring never cuts lines off.
 constexpr int kUnboundedHeight = 1 << 20;
+// How many recent texts keep their measurement and coverage mask.
+constexpr std::size_t kKept = 16;
+// Boxes larger than this are drawn directly instead of through a kept mask.
+constexpr int kLargestMaskPixels = 1 << 20;
+
+template <typename Entry, typename Key>
+Entry* FindKept(std::deque<Entry>& kept, const Key& key) {
+  for (Entry& e : kept) {
+    if (e.key == key) return &e;
+  }
+  return nullptr;
+}
+
+template <typename Entry>
+Entry& Keep(std::deque<Entry>& kept, Entry entry) {
+  if (kept.size() == kKept) kept.pop_back();
+  kept.push_front(std::move(entry));
+  return kept.front();
+}
+
+// Blends `colour` through the coverage mask placed at (x, y), clipped to the surface.
+void BlendCoverage(RasterSurface& surface, const QImage& coverage, int x, int y, Colour colour) {
+  const Channels c = SplitChannels(colour);
+  const int x1 = std::max(0, x);
+  const int x2 = std::min(surface.Width(), x + coverage.width());
+  for (int row = std::max(0, -y); row < coverage.height() && y + row < surface.Height(); ++row) {
+    const uchar* cover = coverage.constScanLine(row);
+    std::uint32_t* dst = surface.Bits() + static_cast<std::size_t>(y + row) * surface.Width();
+    for (int px = x1; px < x2; ++px) {
+      const int a = cover[px - x];
+      if (a == 0) continue;
+      const std::uint32_t d = dst[px];
+      const auto mix = [a](int src, int dv) { return (src * a + dv * (255 - a) + 127) / 255; };
+      const int r = mix(c.r, static_cast<int>((d >> 16) & 0xFF));
+      const int g = mix(c.g, static_cast<int>((d >> 8) & 0xFF));
+      const int b = mix(c.b, static_cast<int>(d & 0xFF));
+      dst[px] = 0xFF000000u | (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) |
+                static_cast<std::uint32_t>(b);
+    }
+  }
+}
 
 }  // namespace
 
@@ -44,27 +85,53 @@ const QFont& QtTextEngine::CachedFont(const FontSpec& font) {
 }
 
 Rect QtTextEngine::Measure(std::string_view text, const FontSpec& font, const Rect& bounds, unsigned flags) {
-  const QString s = ToQString(text);
-  if (s.isEmpty()) return {bounds.left, bounds.top, bounds.left, bounds.top};
-  const QFontMetrics metrics(CachedFont(font));
+  if (text.empty()) return {bounds.left, bounds.top, bounds.left, bounds.top};
   const int width = (flags & kTextWordBreak) ? std::max(bounds.Width(), 1) : kUnboundedHeight;
-  const QRect box = metrics.boundingRect(QRect(0, 0, width, kUnboundedHeight), LayoutFlags(flags & ~kTextCentre), s);
-  return {bounds.left, bounds.top, bounds.left + box.width(), bounds.top + box.height()};
+  LayoutKey key{std::string(text), font, width, 0, flags & ~kTextCentre};
+  const Measured* known = FindKept(measured_, key);
+  if (known == nullptr) {
+    const QFontMetrics metrics(CachedFont(font));
+    const QRect box = metrics.boundingRect(QRect(0, 0, width, kUnboundedHeight), LayoutFlags(key.flags), ToQString(text));
+    known = &Keep(measured_, Measured{std::move(key), {0, 0, box.width(), box.height()}});
+  }
+  return known->extent.Moved(bounds.left, bounds.top);
+}
+
+QImage QtTextEngine::RenderCoverage(const LayoutKey& key) {
+  QImage coverage(key.width, key.height, QImage::Format_Alpha8);
+  coverage.fill(0);
+  QPainter painter(&coverage);
+  painter.setFont(CachedFont(key.font));
+  painter.setPen(QColor(0, 0, 0, 255));
+  if (key.flags & kTextRtlReading) painter.setLayoutDirection(Qt::RightToLeft);
+  painter.drawText(QRect(0, 0, key.width, key.height), LayoutFlags(key.flags), ToQString(key.text));
+  return coverage;
+}
+
+const QImage& QtTextEngine::CoverageFor(const LayoutKey& key) {
+  if (const Mask* known = FindKept(masks_, key)) return known->coverage;
+  return Keep(masks_, Mask{key, RenderCoverage(key)}).coverage;
 }
 
 void QtTextEngine::Draw(RasterSurface& surface, std::string_view text, const FontSpec& font, const Rect& rect,
                         unsigned flags, Colour colour) {
   const Rect visible = rect.Intersected({0, 0, surface.Width(), surface.Height()});
   if (visible.IsEmpty() || text.empty()) return;
-  QImage image(reinterpret_cast<uchar*>(surface.Bits()), surface.Width(), surface.Height(), surface.BytesPerLine(),
-               QImage::Format_RGB32);
-  QPainter painter(&image);
-  painter.setClipRect(QRect(visible.left, visible.top, visible.Width(), visible.Height()));
-  painter.setFont(CachedFont(font));
-  const Channels c = SplitChannels(colour);
-  painter.setPen(QColor(c.r, c.g, c.b));
-  if (flags & kTextRtlReading) painter.setLayoutDirection(Qt::RightToLeft);
-  painter.drawText(QRect(rect.left, rect.top, rect.Width(), rect.Height()), LayoutFlags(flags), ToQString(text));
+  if (rect.Width() * static_cast<long long>(rect.Height()) > kLargestMaskPixels) {
+    // an unusually large box: lay the text out once, straight onto the surface
+    QImage image(reinterpret_cast<uchar*>(surface.Bits()), surface.Width(), surface.Height(),
+                 surface.BytesPerLine(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setClipRect(QRect(visible.left, visible.top, visible.Width(), visible.Height()));
+    painter.setFont(CachedFont(font));
+    const Channels c = SplitChannels(colour);
+    painter.setPen(QColor(c.r, c.g, c.b));
+    if (flags & kTextRtlReading) painter.setLayoutDirection(Qt::RightToLeft);
+    painter.drawText(QRect(rect.left, rect.top, rect.Width(), rect.Height()), LayoutFlags(flags), ToQString(text));
+    return;
+  }
+  const LayoutKey key{std::string(text), font, rect.Width(), rect.Height(), flags};
+  BlendCoverage(surface, CoverageFor(key), rect.left, rect.top, colour);
 }
 
 bool QtTextEngine::HasFace(std::string_view faceName) {

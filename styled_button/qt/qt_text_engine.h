@@ -1,8 +1,12 @@
-// Text measured and drawn with the desktop's fonts, straight into the raster surface.
+// Text measured and drawn with the desktop's fonts into the raster surface. A button redraws
+// the same caption in the same box again and again, so measurements and the caption's
+// coverage masks are kept for the last few texts and only blended on later draws.
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QString>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,9 +27,30 @@ class QtTextEngine : public TextEngine {
   static QFont DrawingFont(const FontSpec& font);
 
  private:
+  struct LayoutKey {
+    std::string text;
+    FontSpec font;
+    int width = 0;
+    int height = 0;
+    unsigned flags = 0;
+    friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+  };
+  struct Measured {
+    LayoutKey key;
+    Rect extent;
+  };
+  struct Mask {
+    LayoutKey key;
+    QImage coverage;  // 8-bit coverage of the text laid out in a box of key.width x key.height
+  };
+
   const QFont& CachedFont(const FontSpec& font);
+  const QImage& CoverageFor(const LayoutKey& key);
+  QImage RenderCoverage(const LayoutKey& key);
 
   std::optional<std::pair<FontSpec, QFont>> lastFont_;
+  std::deque<Measured> measured_;
+  std::deque<Mask> masks_;
   std::map<std::string, bool, std::less<>> faces_;
 };
 
