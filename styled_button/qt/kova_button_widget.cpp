@@ -44,7 +44,7 @@ KovaButtonWidget::KovaButtonWidget(QWidget* parent, const QString& name)
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  button_ = std::make_unique<KovaButton>(*host_, PaintEngines{nullptr, nullptr, &colours_});
+  button_ = std::make_unique<KovaButton>(*host_, PaintEngines{&text_, &theme_, &colours_});
   // Pointer leave, palette and theme changes reach the control's hooks from here.
   HookEventFilter::Instance().WatchSurface(this);
   ConnectEvents();

@@ -13,6 +13,8 @@
 #include "platform/system_colours.h"
 #include "styled_button/kova_button.h"
 #include "styled_button/property_bag.h"
+#include "styled_button/qt/qt_text_engine.h"
+#include "styled_button/qt/qt_theme_engine.h"
 
 class QMenu;
 class QAction;
@@ -107,6 +109,9 @@ class KovaButtonWidget : public QWidget {
                     std::int16_t button);
 
   platform::SystemColours colours_;
+  // The caption's fonts and the themed face come from the desktop; both outlive the control.
+  QtTextEngine text_;
+  QtThemeEngine theme_;
   std::unique_ptr<QtControlHost> host_;
   std::unique_ptr<KovaButton> button_;
   bool user_mode_ = true;

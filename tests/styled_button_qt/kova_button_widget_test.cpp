@@ -47,6 +47,17 @@ TEST(KovaButtonWidget, PaintsTheControlsRaster) {
   EXPECT_EQ(QColor(shown.pixel(0, 0)), QColor(0xA8, 0xA8, 0xA8));
 }
 
+// A stored caption in a stored font shows on the face: some pixel of the middle row
+// differs from the plain white face around it.
+TEST(KovaButtonWidget, ShowsItsStoredCaption) {
+  Window w("buttonstyle=8\ncolorscheme=3\nbackcolor=0x00FFFFFF\ncaption=Tambah web\n"
+           "font=Tahoma; 8.25pt\n");
+  const QImage shown = w.button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int inked = 0;
+  for (int x = 2; x < shown.width() - 2; ++x) inked += (shown.pixel(x, shown.height() / 2) & 0xFFFFFF) != 0xFFFFFF;
+  EXPECT_GT(inked, 3);
+}
+
 TEST(KovaButtonWidget, MaskIsTheControlsWindowRegion) {
   Window w("buttonstyle=2\ncaption=\n");  // a rounded shape
   const std::optional<WindowRegion>& region = w.button->control().Surface().AppliedWindowRegion();

@@ -1,0 +1,44 @@
+# Shared steps of the end-to-end tests; sourced by the *_e2e.sh scripts.
+# Everything waits on an event with a bound, never on a fixed delay.
+
+skip() { echo "SKIPPED: $*"; exit 77; }
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+need_tools() {
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
+  done
+}
+
+# The id of the first visible window whose title matches the regex.
+wait_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+
+# Waits until a command succeeds, up to about ten seconds.
+wait_until() {
+  tries=0
+  until "$@"; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || return 1
+    sleep 0.1
+  done
+}
+
+window_gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# Clicks at (x, y) pixels of a window's client area.
+click_in() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+focus_window() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+}
+
+# Saves the window as a PNG.
+shoot() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  "$grab" "$2" "$X" "$Y" "$WIDTH" "$HEIGHT" || fail "no screenshot $2"
+  echo "screenshot: $2"
+}
