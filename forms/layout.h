@@ -78,6 +78,7 @@ struct WindowLayout {
   bool show_in_taskbar = true;
   std::vector<std::string> icon;  // resource paths of the icon's pictures, one per size
   std::string focus;      // key of the control that has the focus at opening
+  std::optional<FontSpec> font;  // the window's font, taken by every control without its own
   std::vector<ControlLayout> controls;  // in tab order
 };
 

@@ -25,7 +25,19 @@ QColor ToQColor(std::uint32_t color_ref) {
   return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
+// The desktop fonts the layouts name, where this machine has none of that name: a face of
+// close width, so texts sized for them still fit their controls.
+void SubstituteDesktopFonts() {
+  static const bool done = [] {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    return true;
+  }();
+  (void)done;
+}
+
 QFont ToQFont(const FontSpec& spec) {
+  SubstituteDesktopFonts();
   QFont font(QString::fromStdString(spec.name));
   font.setPointSizeF(spec.size_points);
   font.setWeight(static_cast<QFont::Weight>(spec.weight));
@@ -112,6 +124,7 @@ void ApplyWindow(QWidget& window, const WindowLayout& layout) {
   window.setWindowTitle(QString::fromStdString(layout.caption));
   ApplyBackColor(window, QPalette::Window, layout.back_color);
   window.setFixedSize(TwipsToPixels(layout.client_width), TwipsToPixels(layout.client_height));
+  if (layout.font) window.setFont(ToQFont(*layout.font));
   if (layout.icon.empty()) return;
   QIcon icon;
   for (const std::string& picture : layout.icon) icon.addFile(QString::fromStdString(picture));

@@ -206,7 +206,7 @@ std::vector<std::string> ReadIcon(Reader& reader, const QJsonValue& value) {
 WindowLayout ReadWindow(Reader& reader, const QJsonObject& object) {
   reader.CheckKeys(object,
                    {"window", "caption", "backColor", "border", "titleBarButtons", "clientWidth", "clientHeight",
-                    "startUpPosition", "showInTaskbar", "icon", "focus", "controls"},
+                    "startUpPosition", "showInTaskbar", "icon", "focus", "font", "controls"},
                    "window");
   WindowLayout layout;
   layout.name = reader.Text(object, "window", "window");
@@ -220,6 +220,7 @@ WindowLayout ReadWindow(Reader& reader, const QJsonObject& object) {
   layout.show_in_taskbar = reader.Flag(object, "showInTaskbar", "window", true);
   layout.icon = ReadIcon(reader, object.value("icon"));
   layout.focus = reader.Text(object, "focus", "window", std::string());
+  if (object.contains("font")) layout.font = reader.Font(object.value("font"), "window");
   const QJsonArray controls = object.value("controls").toArray();
   for (qsizetype i = 0; i < controls.size(); ++i) {
     if (!controls[i].isObject()) reader.Fail("control " + std::to_string(i) + " must be an object");

@@ -164,6 +164,11 @@ TEST_F(SelmorWindow, PasswordDialogOpensAsItsLayoutSaysAndMasksWithPlus) {
   EXPECT_EQ(dialog.cmdCancel()->geometry(), QRect(216, 72, 81, 25));
   EXPECT_FALSE(dialog.Check1()->isChecked());
   EXPECT_EQ(QApplication::focusWidget(), dialog.txtpwd());
+  // The labels and the check box show their whole text in the window's font.
+  const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+  for (QWidget* text : std::vector<QWidget*>{dialog.Check1(), labels.front(), labels.back()}) {
+    EXPECT_LE(text->sizeHint().width(), text->width()) << text->objectName().toStdString();
+  }
 
   Type(dialog.txtpwd(), "ab c");
   Type(dialog.txtRePwd(), "xyz");
