@@ -1,10 +1,12 @@
 // kovabutton-preview: paints one button face, as a stored layout would configure it,
-// into a PNG. Prints nothing on success.
+// into a PNG (Out=), and/or the gallery of every style (Gallery=). Prints nothing on success.
 #include <QApplication>
 #include <QImage>
 #include <cstdio>
 #include <memory>
 
+#include "face_image.h"
+#include "gallery.h"
 #include "platform/qt/desktop_palette.h"
 #include "preview_arguments.h"
 #include "styled_button/qt/qt_text_engine.h"
@@ -34,17 +36,6 @@ void ApplyFlags(ButtonRecord& r, const preview::PreviewRequest& req) {
   r.PaintState = req.state;
 }
 
-// The face as an image; pixels outside the window shape are fully transparent.
-QImage FaceImage(const RasterSurface& s) {
-  QImage image(s.Width(), s.Height(), QImage::Format_ARGB32);
-  for (int y = 0; y < s.Height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    const std::uint32_t* bits = s.Bits() + static_cast<std::size_t>(y) * s.Width();
-    for (int x = 0; x < s.Width(); ++x) line[x] = s.InWindowRegion(x, y) ? (bits[x] | 0xFF000000u) : 0u;
-  }
-  return image;
-}
-
 // Success prints nothing: the toolkit's own notices are dropped, the tool's errors go to stderr.
 void DropToolkitNotices(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
@@ -70,16 +61,21 @@ int main(int argc, char** argv) {
   const preview::PreviewRequest& req = *parsed.request;
 
   const platform::SystemColours colours = platform::DesktopSystemColours();
+  PreviewThemeEngine theme(req.themes);
+  if (!req.gallery.empty() && !preview::PaintGallery(req, colours, theme).save(QString::fromStdString(req.gallery), "PNG")) {
+    return Fail("cannot write \"" + req.gallery + "\"");
+  }
+  if (req.out.empty()) return 0;
+
   ButtonRecord record = preview::RecordFromLayout(req.properties, colours);
   ApplyFlags(record, req);
   RasterSurface surface(req.width, req.height);
   surface.SetBackgroundColour(static_cast<Colour>(colours.ByIndex(platform::kColourButtonFace).value_or(0xFFFFFF)));
   QtTextEngine text;
-  PreviewThemeEngine theme(req.themes);
   PaintContext ctx{record, surface, text, &theme, colours, true};
   RepaintFace(ctx);
 
-  if (!FaceImage(surface).save(QString::fromStdString(req.out), "PNG")) {
+  if (!preview::FaceImage(surface).save(QString::fromStdString(req.out), "PNG")) {
     return Fail("cannot write \"" + req.out + "\"");
   }
   return 0;

@@ -10,15 +10,6 @@
 namespace styled_button::preview {
 namespace {
 
-// The font the windows' buttons use; what a layout without a button font inherits here.
-FontSpec AmbientFont() {
-  FontSpec f;
-  f.faceName = "Tahoma";
-  f.sizePoints = 8.25;
-  f.weight = kFontWeightNormal;
-  return f;
-}
-
 // Decimal (optionally negative) or 0x-hex; hex may use all 32 bits.
 std::optional<long long> ParseNumber(const std::string& text) {
   const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
@@ -131,9 +122,9 @@ bool ApplySetting(PreviewRequest& r, const std::string& name, const std::string&
     const auto n = ParseNumber(value);
     if (!n || *n < 1 || *n > 4096) return bad("a size from 1 to 4096 pixels");
     (SameName(name, "Width") ? r.width : r.height) = static_cast<int>(*n);
-  } else if (SameName(name, "Out")) {
+  } else if (SameName(name, "Out") || SameName(name, "Gallery")) {
     if (value.empty()) return bad("a file name");
-    r.out = value;
+    (SameName(name, "Out") ? r.out : r.gallery) = value;
   } else {
     return false;
   }
@@ -141,6 +132,14 @@ bool ApplySetting(PreviewRequest& r, const std::string& name, const std::string&
 }
 
 }  // namespace
+
+FontSpec AmbientFont() {
+  FontSpec f;
+  f.faceName = "Tahoma";
+  f.sizePoints = 8.25;
+  f.weight = kFontWeightNormal;
+  return f;
+}
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
   PreviewRequest request;
@@ -160,7 +159,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     if (!parsed) return {std::nullopt, "bad value \"" + value + "\" for " + name};
     request.properties.Write(p->key, *parsed);
   }
-  if (request.out.empty()) return {std::nullopt, "missing Out=FILE.png"};
+  if (request.out.empty() && request.gallery.empty()) return {std::nullopt, "missing Out=FILE.png or Gallery=FILE.png"};
   return {std::move(request), {}};
 }
 

@@ -1,5 +1,5 @@
 // The preview's command line: published properties as Name=Value, plus the flags and
-// size of the face to paint and the file to write.
+// size of the face to paint and the files to write (one face, the gallery, or both).
 #pragma once
 
 #include <optional>
@@ -23,7 +23,8 @@ struct PreviewRequest {
   int state = StateNormal;
   int width = 97;
   int height = 25;
-  std::string out;
+  std::string out;      // Out=: the one face
+  std::string gallery;  // Gallery=: every style, look and scheme
 };
 
 struct ParseResult {
@@ -32,10 +33,14 @@ struct ParseResult {
 };
 
 // Reads `Name=Value` arguments; names in any case. A picture value names an image file.
+// Out= or Gallery= (or both) must be given.
 ParseResult ParseArguments(const std::vector<std::string>& args);
 
 // The record a stored layout with these properties reads into: absent keys take their
 // read defaults, no style defaults run.
 ButtonRecord RecordFromLayout(const PropertyBag& bag, const platform::SystemColours& colours);
+
+// The font the windows' buttons use; what a layout or a new control without a font of its own takes.
+FontSpec AmbientFont();
 
 }  // namespace styled_button::preview
