@@ -1,14 +1,84 @@
 // Runs the button benchmarks under a QApplication (offscreen unless a platform is set) and,
 // after the table, prints each "ours against peer" pair as a ratio of CPU times per
 // iteration (medians when repeated), which a machine busy with other work disturbs least.
-// A pair is two benchmarks named "<Case>/ours" and "<Case>/peer".
+// A pair is two benchmarks named "<Case>/ours" and "<Case>/peer". Cases named
+// "<Table>/<row>:<n>/<column>:<m>" print as one table per <Table>, rows and columns by number.
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace {
+
+// "<row>:<n>" as its label and number.
+std::optional<std::pair<std::string, int>> NumberedPart(const std::string& part) {
+  const auto colon = part.find(':');
+  if (colon == std::string::npos || colon + 1 >= part.size()) return std::nullopt;
+  char* end = nullptr;
+  const long n = std::strtol(part.c_str() + colon + 1, &end, 10);
+  if (*end != '\0') return std::nullopt;
+  return std::make_pair(part.substr(0, colon), static_cast<int>(n));
+}
+
+struct TableCell {
+  std::string table;
+  std::string rowLabel;
+  int row = 0;
+  std::string columnLabel;
+  int column = 0;
+};
+
+std::optional<TableCell> CellOf(const std::string& name) {
+  const auto second = name.rfind('/');
+  if (second == std::string::npos || second == 0) return std::nullopt;
+  const auto first = name.rfind('/', second - 1);
+  if (first == std::string::npos) return std::nullopt;
+  const auto row = NumberedPart(name.substr(first + 1, second - first - 1));
+  const auto column = NumberedPart(name.substr(second + 1));
+  if (!row || !column) return std::nullopt;
+  return TableCell{name.substr(0, first), row->first, row->second, column->first, column->second};
+}
+
+struct Table {
+  std::string rowLabel;
+  std::string columnLabel;
+  std::set<int> columns;
+  std::map<int, std::map<int, double>> ratios;
+};
+
+void PrintTable(const std::string& name, const Table& t) {
+  std::printf("%s: ours / peer (CPU time per redraw)\n%-10s", name.c_str(), "");
+  for (const int c : t.columns) std::printf(" %7s:%-2d", t.columnLabel.c_str(), c);
+  std::printf("\n");
+  int halfOrLess = 0;
+  int count = 0;
+  double worst = 0;
+  std::string worstAt;
+  for (const auto& [r, row] : t.ratios) {
+    std::printf("%7s:%-2d", t.rowLabel.c_str(), r);
+    for (const int c : t.columns) {
+      const auto it = row.find(c);
+      if (it == row.end()) {
+        std::printf(" %10s", "-");
+        continue;
+      }
+      std::printf(" %10.3f", it->second);
+      ++count;
+      halfOrLess += it->second <= 0.5 ? 1 : 0;
+      if (it->second > worst) {
+        worst = it->second;
+        worstAt = t.rowLabel + ":" + std::to_string(r) + " " + t.columnLabel + ":" + std::to_string(c);
+      }
+    }
+    std::printf("\n");
+  }
+  std::printf("%d of %d at most 0.5; highest %.3f (%s)\n", halfOrLess, count, worst, worstAt.c_str());
+}
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -30,12 +100,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   void PrintRatios() const {
+    std::map<std::string, Table> tables;
     for (const auto& [name, t] : times_) {
       const double ours = t.oursMedian > 0 ? t.oursMedian : t.ours;
       const double peer = t.peerMedian > 0 ? t.peerMedian : t.peer;
       if (ours <= 0 || peer <= 0) continue;
+      if (const auto cell = CellOf(name)) {
+        Table& table = tables[cell->table];
+        table.rowLabel = cell->rowLabel;
+        table.columnLabel = cell->columnLabel;
+        table.columns.insert(cell->column);
+        table.ratios[cell->row][cell->column] = ours / peer;
+        continue;
+      }
       std::printf("%s: ours / peer = %.3f (CPU time per redraw)\n", name.c_str(), ours / peer);
     }
+    for (const auto& [name, table] : tables) PrintTable(name, table);
   }
 
  private:

@@ -1,0 +1,47 @@
+// The peer every repaint is measured against: the application's widget style drawing a push
+// button of the same size and caption into an image, as a widget's paint event would.
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <benchmark/benchmark.h>
+
+#include "styled_button/font_spec.h"
+#include "styled_button/qt/qt_text_engine.h"
+
+namespace styled_button::bench {
+
+inline FontSpec CaptionFont() {
+  FontSpec f;
+  f.faceName = "Tahoma";
+  f.sizePoints = 8.25;
+  f.weight = kFontWeightNormal;
+  return f;
+}
+
+// `look` adds what a pushbutton's own option carries: mouse-over when hot, sunken when down.
+inline void DrawPushButtonLoop(benchmark::State& state, int width, int height, const char* caption,
+                               QStyle::State look) {
+  QImage image(width, height, QImage::Format_RGB32);
+  QStyleOptionButton option;
+  option.rect = QRect(0, 0, width, height);
+  option.text = QString::fromUtf8(caption);
+  option.state = QStyle::State_Enabled | look;
+  option.palette = QApplication::palette();
+  const QFont font = QtTextEngine::DrawingFont(CaptionFont());
+  option.fontMetrics = QFontMetrics(font);
+  QStyle* style = QApplication::style();
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    style->drawControl(QStyle::CE_PushButton, &option, &painter, nullptr);
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+}  // namespace styled_button::bench
