@@ -155,10 +155,25 @@ FileOutcome FillTemporary(int fd, std::string_view content, const struct stat* o
   return KeepOwnerAndMode(fd, old_status);
 }
 
+// Takes the room for `size` bytes without changing the file, so that a full
+// file system refuses before a byte of the old content is overwritten. Where
+// the file system cannot reserve room, the write goes ahead unguarded.
+int ReserveRoom(int fd, std::size_t size) {
+#ifdef FALLOC_FL_KEEP_SIZE
+  if (size == 0 || fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) return 0;
+  return errno == EOPNOTSUPP || errno == ENOSYS ? 0 : errno;
+#else
+  (void)fd;
+  (void)size;
+  return 0;
+#endif
+}
+
 // Used where the file is a mount point and cannot be renamed over.
 FileOutcome RewriteInPlace(const std::string& target, std::string_view content) {
   const Descriptor fd(open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.valid()) return Failed(FileStep::kRewriteInPlace, errno);
+  if (const int error = ReserveRoom(fd.get(), content.size())) return Failed(FileStep::kRewriteInPlace, error);
   if (!WriteAll(fd.get(), content, 0) ||
       ftruncate(fd.get(), static_cast<off_t>(content.size())) != 0 || fsync(fd.get()) != 0) {
     return Failed(FileStep::kRewriteInPlace, errno);
