@@ -45,11 +45,14 @@ StepResult Fail(LockStep step, const std::string& path, platform::MaybeError err
   return StepError{step, path, std::move(*error)};
 }
 
-// A file that is already gone needs no deleting.
-platform::MaybeError DeleteIfPresent(FileSystem& files, const std::string& path) {
-  auto error = files.DeleteFile(path);
-  if (error && platform::IsNotFound(*error)) return std::nullopt;
-  return error;
+// A file that is already gone needs no deleting, unless the folder went with
+// it: a folder moved or deleted halfway must not pass for unlocked.
+platform::MaybeError DeleteIfPresent(const LockJob& job, const std::string& path) {
+  auto error = job.files.DeleteFile(path);
+  if (!error || !platform::IsNotFound(*error)) return error;
+  const auto folder = job.files.ReadFolderAttributes(job.folder);
+  if (!folder.ok()) return folder.error();
+  return std::nullopt;
 }
 
 StepResult SaveFolderAttributes(LockJob& job) {
@@ -66,7 +69,7 @@ StepResult KeepDesktopIni(LockJob& job) {
   if (!earlier->exists) {
     // A copy left by an interrupted unlock would bring back a file that is gone.
     if (!job.undo.SavedFile(job.kept_desktop_ini)->exists) return std::nullopt;
-    return Fail(step, job.kept_desktop_ini, DeleteIfPresent(job.files, job.kept_desktop_ini));
+    return Fail(step, job.kept_desktop_ini, DeleteIfPresent(job, job.kept_desktop_ini));
   }
   const std::string kept = KeptDesktopIniBytes({earlier->bytes, earlier->attributes});
   if (auto error = job.files.WriteFile(job.kept_desktop_ini, kept)) return Fail(step, job.kept_desktop_ini, error);
@@ -127,20 +130,20 @@ StepResult RestoreDesktopIni(LockJob& job) {
   }
   const auto* kept = job.undo.SavedFile(job.kept_desktop_ini);
   if (kept->exists) return PutBackEarlierDesktopIni(job, kept->bytes);
-  return Fail(LockStep::kDeleteDesktopIni, job.desktop_ini, DeleteIfPresent(job.files, job.desktop_ini));
+  return Fail(LockStep::kDeleteDesktopIni, job.desktop_ini, DeleteIfPresent(job, job.desktop_ini));
 }
 
 StepResult DeleteLockFile(LockJob& job) {
   constexpr auto step = LockStep::kDeleteLockFile;
   if (auto error = job.undo.SaveFile(job.lock_file)) return Fail(step, job.lock_file, error);
-  return Fail(step, job.lock_file, DeleteIfPresent(job.files, job.lock_file));
+  return Fail(step, job.lock_file, DeleteIfPresent(job, job.lock_file));
 }
 
 // Last, so that an interrupted unlock, still locked, finds the copy again.
 StepResult DeleteKeptDesktopIni(LockJob& job) {
   if (!job.undo.SavedFile(job.kept_desktop_ini)->exists) return std::nullopt;
   return Fail(LockStep::kDeleteKeptDesktopIni, job.kept_desktop_ini,
-              DeleteIfPresent(job.files, job.kept_desktop_ini));
+              DeleteIfPresent(job, job.kept_desktop_ini));
 }
 
 constexpr Step kUnlockSteps[] = {

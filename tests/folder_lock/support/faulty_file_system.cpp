@@ -1,5 +1,7 @@
 #include "support/faulty_file_system.h"
 
+#include <utility>
+
 namespace folder_lock::testing {
 
 const char* OperationName(Operation operation) {
@@ -22,6 +24,11 @@ void FaultyFileSystem::FailAlways(Operation operation, int error_number) {
   rules_.push_back({Rule::Kind::kAlways, 0, operation, "", 0, error_number});
 }
 
+void FaultyFileSystem::BeforeCall(std::size_t index, std::function<void()> action) {
+  action_index_ = index;
+  action_ = std::move(action);
+}
+
 bool FaultyFileSystem::Matches(Rule& rule, std::size_t index, Operation operation, const std::string& path) {
   if (rule.spent) return false;
   const bool ends_with_suffix = path.size() >= rule.suffix.size() &&
@@ -41,6 +48,7 @@ bool FaultyFileSystem::Matches(Rule& rule, std::size_t index, Operation operatio
 platform::MaybeError FaultyFileSystem::Intercept(Operation operation, const std::string& path) {
   const std::size_t index = calls_.size();
   calls_.push_back({operation, path});
+  if (action_ && index == action_index_) std::exchange(action_, nullptr)();
   for (auto& rule : rules_) {
     if (Matches(rule, index, operation, path)) {
       failed_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ class FaultyFileSystem final : public FileSystem {
   void FailMatching(Operation operation, const std::string& path_suffix, int error_number, int skip = 0);
   // Fails every call of the operation.
   void FailAlways(Operation operation, int error_number);
+  // Runs `action` just before the call with this index (0-based) goes to the
+  // file system, as another program changing the folder at that moment would.
+  void BeforeCall(std::size_t index, std::function<void()> action);
 
   const std::vector<Call>& calls() const { return calls_; }
   bool failed() const { return failed_; }
@@ -65,6 +69,8 @@ class FaultyFileSystem final : public FileSystem {
   bool Matches(Rule& rule, std::size_t index, Operation operation, const std::string& path);
 
   RealFileSystem real_;
+  std::size_t action_index_ = 0;
+  std::function<void()> action_;
   std::vector<Call> calls_;
   std::vector<Rule> rules_;
   bool failed_ = false;
