@@ -24,22 +24,24 @@ std::vector<std::uint32_t> BuildRamp(Channels a, Channels b, int n) {
 
 }  // namespace
 
+// Written straight into the surface row by row, clipped there: a face repaints several
+// gradients, often reaching past the bottom edge, and building each whole block first
+// doubled the writes and paid for rows nobody sees.
 void PaintGradient(RasterSurface& s, int x, int y, int w, int h, Colour c1, Colour c2, int direction) {
   if (w < 1 || h < 1) return;
   const Channels a = SplitChannels(c1 & 0xFFFFFF);
   const Channels b = SplitChannels(c2 & 0xFFFFFF);
   const bool horizontal = direction == GradientHorizontal;
   const std::vector<std::uint32_t> ramp = BuildRamp(a, b, horizontal ? w - 1 : h - 1);
-  std::vector<std::uint32_t> block(static_cast<std::size_t>(w) * h);
-  for (int row = 0; row < h; ++row) {
-    std::uint32_t* line = &block[static_cast<std::size_t>(row) * w];
+  const int firstRow = std::max(0, -y);
+  const int endRow = std::min(h, s.Height() - y);
+  for (int row = firstRow; row < endRow; ++row) {
     if (horizontal) {
-      std::copy(ramp.begin(), ramp.end(), line);
+      s.CopyIn(x, y + row, w, 1, ramp);
     } else {
-      std::fill(line, line + w, ramp[static_cast<std::size_t>(row)]);
+      s.FillRect({x, y + row, x + w, y + row + 1}, FromPixel(ramp[static_cast<std::size_t>(row)]));
     }
   }
-  s.CopyIn(x, y, w, h, block);
 }
 
 }  // namespace styled_button

@@ -4,6 +4,27 @@
 #include <cstdlib>
 
 namespace styled_button {
+namespace {
+
+// Fills n pixel words. Every face is mostly runs of one colour (the clear, then fills and
+// gradient rows), and a plain element loop stays one store per pixel at our optimisation
+// level; eight stores of one value per step let the compiler merge them into vector stores.
+void FillPixels(std::uint32_t* p, std::size_t n, std::uint32_t pixel) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    p[i] = pixel;
+    p[i + 1] = pixel;
+    p[i + 2] = pixel;
+    p[i + 3] = pixel;
+    p[i + 4] = pixel;
+    p[i + 5] = pixel;
+    p[i + 6] = pixel;
+    p[i + 7] = pixel;
+  }
+  for (; i < n; ++i) p[i] = pixel;
+}
+
+}  // namespace
 
 RasterSurface::RasterSurface(int width, int height) { Resize(width, height); }
 
@@ -22,14 +43,14 @@ void RasterSurface::SetScaleSize(float width, float height) {
   scaleHeight_ = height;
 }
 
-void RasterSurface::Clear() { std::fill(pixels_.begin(), pixels_.end(), ToPixel(background_)); }
+void RasterSurface::Clear() { FillPixels(pixels_.data(), pixels_.size(), ToPixel(background_)); }
 
 void RasterSurface::HorizontalRun(int x1, int x2, int y, std::uint32_t pixel) {
   if (y < 0 || y >= height_) return;
   x1 = std::max(x1, 0);
   x2 = std::min(x2, width_);
   if (x1 >= x2) return;
-  std::fill(PixelAt(x1, y), PixelAt(x1, y) + (x2 - x1), pixel);
+  FillPixels(PixelAt(x1, y), static_cast<std::size_t>(x2 - x1), pixel);
 }
 
 void RasterSurface::VerticalRun(int x, int y1, int y2, std::uint32_t pixel) {
