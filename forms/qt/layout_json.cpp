@@ -86,8 +86,12 @@ class Reader {
   }
 
  private:
+  // Only whole numbers a double holds exactly: converting one beyond the
+  // 64-bit range is undefined, and a layout file may hold 1e300.
   static bool IsInteger(const QJsonValue& value) {
-    return value.isDouble() && std::trunc(value.toDouble()) == value.toDouble();
+    constexpr double kLargestExact = 9007199254740992.0;  // 2^53
+    const double number = value.toDouble();
+    return value.isDouble() && std::trunc(number) == number && std::fabs(number) <= kLargestExact;
   }
 
   std::string error_;
