@@ -3,6 +3,9 @@
 #include <cmath>
 #include <set>
 
+#include "forms/button_bag.h"
+#include "styled_button/persisted_properties.h"
+
 namespace forms {
 
 int TwipsToPixels(int twips) {
@@ -34,6 +37,16 @@ std::string CheckControl(const ControlLayout& control) {
   }
   if (control.kind != ControlKind::kKovaButton && !control.properties.empty()) {
     return "control " + control.Key() + " stores button properties but is no button";
+  }
+  // The button reads only the keys it knows and drops a value of the wrong
+  // kind for its default: either would be a silent loss.
+  const styled_button::PropertyBag bag = BagOf(control);
+  for (const auto& [key, value] : bag.Entries()) {
+    const styled_button::PersistedProperty* property = styled_button::FindPersistedProperty(key);
+    if (property == nullptr) return "control " + control.Key() + " stores the unknown property \"" + key + "\"";
+    if (!styled_button::StoredFits(*property, value)) {
+      return "control " + control.Key() + " stores a value of the wrong kind for \"" + key + "\"";
+    }
   }
   return {};
 }

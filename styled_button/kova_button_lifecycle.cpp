@@ -32,18 +32,6 @@ class NoTextEngine : public TextEngine {
   bool HasFace(std::string_view) override { return false; }
 };
 
-// Whether a stored value can stand for the key: Booleans and numbers stand for
-// each other, texts, fonts and pictures only for their own kind.
-bool StoredFits(const PersistedProperty& p, const BagValue& stored) {
-  const bool number = std::holds_alternative<bool>(stored) || std::holds_alternative<std::int32_t>(stored);
-  switch (p.kind) {
-    case PersistKind::String: return std::holds_alternative<std::string>(stored);
-    case PersistKind::Font: return std::holds_alternative<FontSpec>(stored);
-    case PersistKind::Picture: return std::holds_alternative<Picture>(stored);
-    default: return number;
-  }
-}
-
 TextEngine& TextEngineOr(TextEngine* text) {
   static NoTextEngine none;
   return text != nullptr ? *text : none;

@@ -178,6 +178,16 @@ const PersistedProperty* FindPersistedProperty(std::string_view key) {
   return it == std::end(kTable) ? nullptr : &*it;
 }
 
+bool StoredFits(const PersistedProperty& p, const BagValue& stored) {
+  const bool number = std::holds_alternative<bool>(stored) || std::holds_alternative<std::int32_t>(stored);
+  switch (p.kind) {
+    case PersistKind::String: return std::holds_alternative<std::string>(stored);
+    case PersistKind::Font: return std::holds_alternative<FontSpec>(stored);
+    case PersistKind::Picture: return std::holds_alternative<Picture>(stored);
+    default: return number;
+  }
+}
+
 BagValue ReadDefault(const PersistedProperty& p, const DefaultsContext& ctx) { return RuleDefault(p, ctx, false); }
 
 std::optional<BagValue> WriteDefault(const PersistedProperty& p, const DefaultsContext& ctx) {

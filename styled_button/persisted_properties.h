@@ -50,6 +50,10 @@ std::span<const PersistedProperty> PersistedProperties();
 // The entry for a key in any case, or null.
 const PersistedProperty* FindPersistedProperty(std::string_view key);
 
+// Whether a stored value can stand for the key: Booleans and numbers stand for
+// each other, texts, fonts and pictures only for their own kind.
+bool StoredFits(const PersistedProperty& p, const BagValue& stored);
+
 BagValue ReadDefault(const PersistedProperty& p, const DefaultsContext& ctx);
 // Nothing when the key is always written.
 std::optional<BagValue> WriteDefault(const PersistedProperty& p, const DefaultsContext& ctx);
