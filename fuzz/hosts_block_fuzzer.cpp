@@ -1,0 +1,71 @@
+// An existing hosts file is outside data: other tools and people edit it. The
+// block is found, its names read back as the start fill does, and a new block
+// spliced in as the writer does.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "site_filter/hosts_block.h"
+#include "site_filter/hosts_writer.h"
+#include "site_filter/start_fill.h"
+
+namespace {
+
+using namespace site_filter;
+
+void Check(bool holds) {
+  if (!holds) std::abort();
+}
+
+// The bytes before the block: at most up to the first place the begin
+// marker's text stands (the marker's own line starts there or later).
+std::string_view BeforeBlock(std::string_view content) {
+  return content.substr(0, content.find(kBeginMarker));
+}
+
+// The bytes after the block: at least what follows the line of the last place
+// the end marker's text stands.
+std::string_view AfterBlock(std::string_view content) {
+  const std::size_t end = content.rfind(kEndMarker);
+  if (end == std::string_view::npos) return {};
+  const std::size_t lf = content.find('\n', end);
+  return lf == std::string_view::npos ? std::string_view() : content.substr(lf + 1);
+}
+
+void CheckSplice(std::string_view content, const BlockNames& found, const std::vector<std::string>& texts) {
+  const SpliceResult spliced = SpliceBlock(content, texts, kHostsLineEnd);
+  Check(spliced.ok == (found.state != BlockState::kDamaged));
+  if (!spliced.ok) {
+    Check(!spliced.error.empty());
+    return;
+  }
+  const BlockNames back = ReadBlockNames(spliced.content);
+  Check(back.state == (texts.empty() ? BlockState::kNoBlock : BlockState::kFound));
+  Check(back.names == texts);
+  if (found.state == BlockState::kFound) {
+    Check(spliced.content.starts_with(BeforeBlock(content)));
+    Check(spliced.content.ends_with(AfterBlock(content)));
+  } else {
+    Check(spliced.content.starts_with(content));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view content(reinterpret_cast<const char*>(data), size);
+  const BlockNames found = ReadBlockNames(content);
+  Check((found.state == BlockState::kDamaged) == !found.error.empty());
+  Check(found.state == BlockState::kFound || found.names.empty());
+  for (const std::string& name : found.names) Check(name.find('\n') == std::string::npos);
+
+  // The block's names written back as the start fill passes them on, and an
+  // empty list, which removes the block.
+  const HostsTexts texts = HostsTextsOf(EarlierAdditions(found.names));
+  CheckSplice(content, found, texts.error.ok() ? texts.texts : std::vector<std::string>{"x.example"});
+  CheckSplice(content, found, {});
+  return 0;
+}
