@@ -1,6 +1,7 @@
 // selmor: the folder lock. Shows its window and runs until it is closed.
 #include <QApplication>
 
+#include "apps/first_paint_probe.h"
 #include "folder_lock/qt/frm_main.h"
 #include "forms/qt/message_box.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
                                  forms::MessageIcon::kCritical});
     return 1;
   }
+  ostrel::FirstPaintProbe::WatchIfAsked(window);
   window.show();
   return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 // tarvik: the site filter. Shows its window and runs until it is closed.
 #include <QApplication>
 
+#include "apps/first_paint_probe.h"
 #include "forms/qt/message_box.h"
 #include "site_filter/qt/form1.h"
 #include "site_filter/qt/tarvik_messages.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   window.Load();
+  ostrel::FirstPaintProbe::WatchIfAsked(window);
   window.show();
   return QApplication::exec();
 }
