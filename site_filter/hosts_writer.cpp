@@ -1,5 +1,6 @@
 #include "site_filter/hosts_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "site_filter/hosts_block.h"
@@ -53,14 +54,20 @@ HostsTexts HostsTextsOf(const std::vector<std::string>& items) {
 
 WriteResult WriteHostsFile(const std::string& path, const std::vector<std::string>& items,
                            const TemporaryNameSource& names) {
-  HostsTexts texts = HostsTextsOf(items);
-  if (!texts.error.ok()) {
-    texts.error.path = path;
-    return texts.error;
+  // A list of plain names goes into the file as typed; only one holding an
+  // international name or a refused one needs the checked copy.
+  HostsTexts checked;
+  if (!std::all_of(items.begin(), items.end(), WrittenAsTyped)) {
+    checked = HostsTextsOf(items);
+    if (!checked.error.ok()) {
+      checked.error.path = path;
+      return checked.error;
+    }
   }
+  const std::vector<std::string>& texts = checked.texts.empty() ? items : checked.texts;
   const FileContent old = ReadWholeFile(path);
   if (!old.outcome.ok()) return FileFailure(path, old.outcome);
-  const SpliceResult spliced = SpliceBlock(old.content, texts.texts, kHostsLineEnd);
+  const SpliceResult spliced = SpliceBlock(old.content, texts, kHostsLineEnd);
   if (!spliced.ok) return Refusal(path, WriteError::kDamagedBlock, path + ": " + spliced.error);
   if (spliced.content == old.content && !old.missing) return {};
   if (spliced.content.empty() && old.missing) return {};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -29,12 +30,26 @@ constexpr std::array<RefusedCharacter, 256> MakeRefusedTable() {
 }
 constexpr std::array<RefusedCharacter, 256> kRefused = MakeRefusedTable();
 
-bool IsAscii(std::string_view text) {
-  for (const unsigned char c : text) {
-    if (c >= 0x80) return false;
+// Per byte, in one small table for the common pass over a whole list: a byte
+// that may stand as typed, one beyond ASCII, or one that is refused.
+enum ByteKind : std::uint8_t { kPlainByte = 0, kWideByte = 1, kRefusedByte = 2 };
+constexpr std::array<std::uint8_t, 256> MakeByteKinds() {
+  std::array<std::uint8_t, 256> kinds{};
+  for (int c = 0; c < 256; ++c) {
+    kinds[c] = kRefused[c].error != ItemError::kNone ? kRefusedByte : c >= 0x80 ? kWideByte : kPlainByte;
   }
-  return true;
+  return kinds;
 }
+constexpr std::array<std::uint8_t, 256> kByteKinds = MakeByteKinds();
+
+// The union of the kinds of the text's bytes.
+std::uint8_t KindsIn(std::string_view text) {
+  std::uint8_t kinds = 0;
+  for (const unsigned char c : text) kinds |= kByteKinds[c];
+  return kinds;
+}
+
+bool IsAscii(std::string_view text) { return (KindsIn(text) & kWideByte) == 0; }
 
 ItemCheck Refuse(ItemError error, std::string message) {
   ItemCheck check;
@@ -79,11 +94,14 @@ std::optional<std::string> AsciiFormOfName(std::string_view name) {
 }  // namespace
 
 ItemCheck ValidateItem(std::string_view item) {
-  if (auto refused = CheckCharacters(item)) return *refused;
+  const std::uint8_t kinds = KindsIn(item);
+  if (kinds & kRefusedByte) {
+    if (auto refused = CheckCharacters(item)) return *refused;
+  }
   ItemCheck check;
   // ASCII is written exactly as typed.
-  if (IsAscii(item)) {
-    check.hosts_text = std::string(item);
+  if ((kinds & kWideByte) == 0) {
+    check.hosts_text.assign(item);
     return check;
   }
   std::size_t start = 0;
@@ -104,5 +122,7 @@ ItemCheck ValidateItem(std::string_view item) {
   }
   return check;
 }
+
+bool WrittenAsTyped(std::string_view item) { return KindsIn(item) == kPlainByte; }
 
 }  // namespace site_filter

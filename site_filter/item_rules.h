@@ -30,4 +30,8 @@ struct ItemCheck {
 // and are allowed, as is the empty item.
 ItemCheck ValidateItem(std::string_view item);
 
+// True when the item is accepted and its hosts text is the item itself (plain
+// ASCII, nothing refused): what ValidateItem would answer, without building it.
+bool WrittenAsTyped(std::string_view item);
+
 }  // namespace site_filter

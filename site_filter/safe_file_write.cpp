@@ -181,19 +181,12 @@ FileOutcome RewriteInPlace(const std::string& target, std::string_view content) 
   return {};
 }
 
-// Best effort: the new file is already in place; this only hastens its entry
-// reaching the disk.
-void SyncFolder(const std::string& folder) {
-  const Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.valid()) fsync(fd.get());
-}
-
 FileOutcome PutInPlace(const Temporary& temporary, const std::string& target,
                        std::string_view content) {
-  if (rename(temporary.path.c_str(), target.c_str()) == 0) {
-    SyncFolder(FolderOf(target));
-    return {};
-  }
+  // The folder is not synced after the rename: either name of the file holds a
+  // whole content, so a crash leaves the old file or the new one, and every
+  // start writes the list again.
+  if (rename(temporary.path.c_str(), target.c_str()) == 0) return {};
   const int rename_error = errno;
   unlink(temporary.path.c_str());
   if (rename_error == EBUSY || rename_error == EXDEV) return RewriteInPlace(target, content);

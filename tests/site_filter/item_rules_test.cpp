@@ -27,6 +27,8 @@ TEST_P(ValidateItemTest, AcceptsOrRefuses) {
   } else {
     EXPECT_FALSE(check.message.empty());
   }
+  // The writer's shortcut for whole lists agrees with the full check.
+  EXPECT_EQ(WrittenAsTyped(c.item), c.error == ItemError::kNone && c.hosts_text == c.item);
 }
 
 INSTANTIATE_TEST_SUITE_P(
