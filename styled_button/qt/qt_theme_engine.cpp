@@ -29,14 +29,51 @@ QStyleOptionButton ButtonOption(int state, const QRect& rect) {
   return option;
 }
 
-void DrawBevel(QStyle* style, QPainter& painter, int state, const QRect& rect) {
-  const QStyleOptionButton option = ButtonOption(state, rect);
-  style->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, nullptr);
+// How many faces keep their drawing: the five states at the two sizes a button asks for.
+constexpr std::size_t kKeptBevels = 10;
+constexpr qint64 kLargestKeptPixels = 1 << 20;
+
+// The outline is wherever the style leaves paint on a transparent image: per row,
+// the first and one past the last painted column ({0, 0} for an empty row).
+std::vector<std::pair<int, int>> PaintedRows(const QImage& image) {
+  std::vector<std::pair<int, int>> runs(static_cast<std::size_t>(image.height()), {0, 0});
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(line[x]) == 0) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+    if (first >= 0) runs[static_cast<std::size_t>(y)] = {first, last + 1};
+  }
+  return runs;
 }
 
 }  // namespace
 
 QStyle* QtThemeEngine::Style() const { return style_ != nullptr ? style_ : QApplication::style(); }
+
+QtThemeEngine::Bevel& QtThemeEngine::KeptBevel(int state, QSize size) {
+  QStyle* style = Style();
+  const qint64 palette = QApplication::palette().cacheKey();
+  for (Bevel& kept : bevels_) {
+    if (kept.style == style && kept.palette == palette && kept.state == state && kept.size == size) return kept;
+  }
+  QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  {
+    QPainter painter(&picture);
+    const QStyleOptionButton option = ButtonOption(state, QRect(QPoint(0, 0), size));
+    style->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, nullptr);
+  }
+  // A face far larger than any button's is kept alone, so memory stays bounded.
+  const bool large = static_cast<qint64>(size.width()) * size.height() > kLargestKeptPixels;
+  if (large || bevels_.size() == kKeptBevels) bevels_.resize(large ? 0 : kKeptBevels - 1);
+  bevels_.push_front({style, palette, state, size, std::move(picture), std::nullopt});
+  return bevels_.front();
+}
 
 bool QtThemeEngine::IsAppThemed() {
   const QStyle* style = Style();
@@ -50,24 +87,11 @@ bool QtThemeEngine::HasClass(std::string_view className) {
 
 std::optional<WindowRegion> QtThemeEngine::BackgroundRegion(std::string_view, int, int state, const Rect& r) {
   if (r.IsEmpty()) return std::nullopt;
-  // The outline is wherever the style leaves paint on a transparent image.
-  QImage image(r.Width(), r.Height(), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  {
-    QPainter painter(&image);
-    DrawBevel(Style(), painter, state, QRect(0, 0, r.Width(), r.Height()));
-  }
-  std::vector<std::pair<int, int>> runs(static_cast<std::size_t>(r.Height()), {0, 0});
-  for (int y = 0; y < r.Height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    int first = -1;
-    int last = -1;
-    for (int x = 0; x < r.Width(); ++x) {
-      if (qAlpha(line[x]) == 0) continue;
-      if (first < 0) first = x;
-      last = x;
-    }
-    if (first >= 0) runs[static_cast<std::size_t>(y)] = {r.left + first, r.left + last + 1};
+  Bevel& bevel = KeptBevel(state, QSize(r.Width(), r.Height()));
+  if (!bevel.painted_rows) bevel.painted_rows = PaintedRows(bevel.picture);
+  std::vector<std::pair<int, int>> runs = *bevel.painted_rows;
+  for (auto& [first, end] : runs) {
+    if (end > first) first += r.left, end += r.left;
   }
   return WindowRegion::FromRows(r.top, runs);
 }
@@ -80,7 +104,7 @@ void QtThemeEngine::DrawBackground(RasterSurface& surface, std::string_view, int
                QImage::Format_RGB32);
   QPainter painter(&image);
   painter.setClipRect(QRect(visible.left, visible.top, visible.Width(), visible.Height()));
-  DrawBevel(Style(), painter, state, QRect(r.left, r.top, r.Width(), r.Height()));
+  painter.drawImage(r.left, r.top, KeptBevel(state, QSize(r.Width(), r.Height())).picture);
 }
 
 }  // namespace styled_button

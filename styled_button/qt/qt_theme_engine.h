@@ -1,5 +1,13 @@
-// The themed push-button face drawn by the application's widget style.
+// The themed push-button face drawn by the application's widget style. A button
+// repaints the same face again and again, so the style's drawing of the last few
+// faces is kept (by style, palette, state and size) and only composited later.
 #pragma once
+
+#include <QImage>
+#include <deque>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "styled_button/theme_engine.h"
 
@@ -21,8 +29,21 @@ class QtThemeEngine : public ThemeEngine {
                       const Rect& clip) override;
 
  private:
+  struct Bevel {
+    const QStyle* style = nullptr;
+    qint64 palette = 0;
+    int state = 0;
+    QSize size;
+    QImage picture;  // premultiplied: the bevel over a transparent background
+    // Per row, the first and one past the last painted column; found when first asked.
+    std::optional<std::vector<std::pair<int, int>>> painted_rows;
+  };
+
   QStyle* Style() const;
+  Bevel& KeptBevel(int state, QSize size);
+
   QStyle* style_;
+  std::deque<Bevel> bevels_;
 };
 
 }  // namespace styled_button
