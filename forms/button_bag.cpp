@@ -6,12 +6,12 @@ namespace forms {
 namespace {
 
 styled_button::FontSpec ToButtonFont(const FontSpec& font) {
-  styled_button::FontSpec spec;
-  spec.faceName = font.name;
-  spec.sizePoints = font.size_points;
-  spec.weight = font.weight;
-  spec.italic = font.italic;
-  return spec;
+  styled_button::FontSpec wanted;
+  wanted.faceName = font.name;
+  wanted.sizePoints = font.size_points;
+  wanted.weight = font.weight;
+  wanted.italic = font.italic;
+  return wanted;
 }
 
 styled_button::BagValue ToBagValue(const StoredValue& value) {

@@ -130,25 +130,25 @@ void KovaButton::ShowTooltip() {
     host_.DestroyTooltipWindow(r.TooltipWindow);
     record_.TooltipWindow = 0;
   }
-  TooltipSpec spec;
-  spec.balloon = r.ToolTipType == TooltipBalloon;
-  spec.right_to_left = r.RightToLeft;
-  spec.drop_shadow = true;
-  spec.text = r.ToolTip;
+  TooltipSpec wanted;
+  wanted.balloon = r.ToolTipType == TooltipBalloon;
+  wanted.right_to_left = r.RightToLeft;
+  wanted.drop_shadow = true;
+  wanted.text = r.ToolTip;
   // On a Unicode system the title (and its icon) is set only with a title text.
   const bool with_title = !r.TooltipTitle.empty() || (!r.IsUnicodeSystem && r.ToolTipIcon != TipIconNone);
   if (with_title) {
-    spec.title = r.TooltipTitle;
+    wanted.title = r.TooltipTitle;
     const bool known_icon = r.ToolTipIcon >= TipIconNone && r.ToolTipIcon <= kLastTooltipIcon;
-    spec.icon = known_icon ? r.ToolTipIcon : TipIconNone;
+    wanted.icon = known_icon ? r.ToolTipIcon : TipIconNone;
   }
-  spec.max_width = 240;
+  wanted.max_width = 240;
   if (r.TooltipBackColor != 0) {
     // A colour that cannot be resolved keeps the desktop's.
     const Colour back = ResolveColor(Colours(), r.TooltipBackColor);
-    if (back != kNoColour) spec.back_color = back;
+    if (back != kNoColour) wanted.back_color = back;
   }
-  record_.TooltipWindow = host_.CreateTooltipWindow(spec);
+  record_.TooltipWindow = host_.CreateTooltipWindow(wanted);
 }
 
 // The host shows its own tooltip only while the surface is hidden, so that a shown

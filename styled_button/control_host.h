@@ -124,7 +124,7 @@ class ControlHost {
   // Creates a tooltip window owned by the surface, which shows itself after the
   // desktop's hover delay over the surface and hides when the pointer leaves or
   // presses. Returns 0 when it cannot be created.
-  virtual WindowHandle CreateTooltipWindow(const TooltipSpec& spec) = 0;
+  virtual WindowHandle CreateTooltipWindow(const TooltipSpec& wanted) = 0;
   virtual void DestroyTooltipWindow(WindowHandle tooltip) = 0;
 };
 

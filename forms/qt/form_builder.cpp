@@ -36,12 +36,12 @@ void SubstituteDesktopFonts() {
   (void)done;
 }
 
-QFont ToQFont(const FontSpec& spec) {
+QFont ToQFont(const FontSpec& wanted) {
   SubstituteDesktopFonts();
-  QFont font(QString::fromStdString(spec.name));
-  font.setPointSizeF(spec.size_points);
-  font.setWeight(static_cast<QFont::Weight>(spec.weight));
-  font.setItalic(spec.italic);
+  QFont font(QString::fromStdString(wanted.name));
+  font.setPointSizeF(wanted.size_points);
+  font.setWeight(static_cast<QFont::Weight>(wanted.weight));
+  font.setItalic(wanted.italic);
   return font;
 }
 

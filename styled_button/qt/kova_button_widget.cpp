@@ -105,8 +105,8 @@ void KovaButtonWidget::RunMessageBox(const QString& text, const QString& title, 
   box.exec();
 }
 
-QWidget* KovaButtonWidget::MakeTooltipWindow(const TooltipSpec& spec) {
-  return TooltipFactorySlot() ? TooltipFactorySlot()(this, spec) : styled_button::MakeTooltipWindow(this, spec);
+QWidget* KovaButtonWidget::MakeTooltipWindow(const TooltipSpec& wanted) {
+  return TooltipFactorySlot() ? TooltipFactorySlot()(this, wanted) : styled_button::MakeTooltipWindow(this, wanted);
 }
 
 // --- properties the window sets ------------------------------------------------------------------------

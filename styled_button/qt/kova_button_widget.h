@@ -60,7 +60,7 @@ class KovaButtonWidget : public QWidget {
   static void setMenuSeam(MenuSeam seam);
 
   // Makes the control's own tooltip window, owned by the surface; null: no tooltip.
-  using TooltipFactory = std::function<QWidget*(QWidget* surface, const TooltipSpec& spec)>;
+  using TooltipFactory = std::function<QWidget*(QWidget* surface, const TooltipSpec& wanted)>;
   static void setTooltipFactory(TooltipFactory factory);
 
   QSize sizeHint() const override { return {97, 25}; }
@@ -102,7 +102,7 @@ class KovaButtonWidget : public QWidget {
   bool PointerOverSelf() const;
   void RunMenu(QMenu* menu, const QPoint& global_position);
   void RunMessageBox(const QString& text, const QString& title, int icon);
-  QWidget* MakeTooltipWindow(const TooltipSpec& spec);
+  QWidget* MakeTooltipWindow(const TooltipSpec& wanted);
   void WatchParentWindow();
   template <typename Event>
   void ForwardMouse(Event* event, void (KovaButton::*handler)(std::int16_t, std::int16_t, float, float),

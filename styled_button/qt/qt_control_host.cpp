@@ -205,8 +205,8 @@ void QtControlHost::TrackPointerLeave(WindowHandle window) {
 
 // --- tooltip window ---------------------------------------------------------------------------------
 
-WindowHandle QtControlHost::CreateTooltipWindow(const TooltipSpec& spec) {
-  QWidget* tooltip = widget_.MakeTooltipWindow(spec);
+WindowHandle QtControlHost::CreateTooltipWindow(const TooltipSpec& wanted) {
+  QWidget* tooltip = widget_.MakeTooltipWindow(wanted);
   if (tooltip == nullptr) return 0;
   const WindowHandle handle = HandleOf(tooltip);
   Tooltips()[handle] = tooltip;

@@ -59,7 +59,7 @@ class QtControlHost final : public ControlHost {
   bool OffersPointerLeaveNotice() const override { return true; }
   void TrackPointerLeave(WindowHandle window) override;
 
-  WindowHandle CreateTooltipWindow(const TooltipSpec& spec) override;
+  WindowHandle CreateTooltipWindow(const TooltipSpec& wanted) override;
   void DestroyTooltipWindow(WindowHandle tooltip) override;
 
  private:

@@ -33,15 +33,15 @@ QFont ToQFont(const FontSpec& font) {
 }
 
 FontSpec FromQFont(const QFont& font) {
-  FontSpec spec;
-  spec.faceName = font.family().toStdString();
-  spec.sizePoints = font.pointSizeF() > 0 ? font.pointSizeF() : 0.0;
-  spec.cellHeightPixels = font.pointSizeF() > 0 ? 0 : font.pixelSize();
-  spec.weight = static_cast<int>(font.weight());
-  spec.italic = font.italic();
-  spec.underline = font.underline();
-  spec.strikeThrough = font.strikeOut();
-  return spec;
+  FontSpec wanted;
+  wanted.faceName = font.family().toStdString();
+  wanted.sizePoints = font.pointSizeF() > 0 ? font.pointSizeF() : 0.0;
+  wanted.cellHeightPixels = font.pointSizeF() > 0 ? 0 : font.pixelSize();
+  wanted.weight = static_cast<int>(font.weight());
+  wanted.italic = font.italic();
+  wanted.underline = font.underline();
+  wanted.strikeThrough = font.strikeOut();
+  return wanted;
 }
 
 QImage ToQImage(const Picture& picture) {

@@ -44,23 +44,23 @@ QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), stat
 
 }  // namespace
 
-TooltipWindow::TooltipWindow(QWidget* surface, const TooltipSpec& spec)
+TooltipWindow::TooltipWindow(QWidget* surface, const TooltipSpec& wanted)
     : QWidget(surface, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       surface_(surface),
-      title_(FromUtf8(spec.title)),
-      text_(FromUtf8(spec.text)),
-      icon_(HasIcon(spec.icon) ? spec.icon : 0),
-      balloon_(spec.balloon),
-      shadow_(spec.drop_shadow) {
+      title_(FromUtf8(wanted.title)),
+      text_(FromUtf8(wanted.text)),
+      icon_(HasIcon(wanted.icon) ? wanted.icon : 0),
+      balloon_(wanted.balloon),
+      shadow_(wanted.drop_shadow) {
   setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  setLayoutDirection(spec.right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
+  setLayoutDirection(wanted.right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
   setFont(QToolTip::font());
   const QPalette desktop = QToolTip::palette();
-  background_ = spec.back_color ? FromColourValue(*spec.back_color) : desktop.color(QPalette::ToolTipBase);
+  background_ = wanted.back_color ? FromColourValue(*wanted.back_color) : desktop.color(QPalette::ToolTipBase);
   foreground_ = desktop.color(QPalette::ToolTipText);
-  LayOut(spec.max_width);
+  LayOut(wanted.max_width);
 
   wake_up_.setSingleShot(true);
   wake_up_.setInterval(style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, this));
@@ -70,7 +70,7 @@ TooltipWindow::TooltipWindow(QWidget* surface, const TooltipSpec& spec)
   Wait();
 }
 
-QWidget* MakeTooltipWindow(QWidget* surface, const TooltipSpec& spec) { return new TooltipWindow(surface, spec); }
+QWidget* MakeTooltipWindow(QWidget* surface, const TooltipSpec& wanted) { return new TooltipWindow(surface, wanted); }
 
 // --- layout ------------------------------------------------------------------------------------------
 

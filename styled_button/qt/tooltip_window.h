@@ -19,7 +19,7 @@ class TooltipWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  TooltipWindow(QWidget* surface, const TooltipSpec& spec);
+  TooltipWindow(QWidget* surface, const TooltipSpec& wanted);
 
   QString title() const { return title_; }
   QString text() const { return text_; }
@@ -60,7 +60,7 @@ class TooltipWindow final : public QWidget {
   QTimer wake_up_;
 };
 
-// The surface's tooltip window for `spec`, as the button's host makes it.
-QWidget* MakeTooltipWindow(QWidget* surface, const TooltipSpec& spec);
+// The surface's tooltip window for `wanted`, as the button's host makes it.
+QWidget* MakeTooltipWindow(QWidget* surface, const TooltipSpec& wanted);
 
 }  // namespace styled_button

@@ -90,13 +90,13 @@ TEST(TooltipWindow, AColourOfZeroKeepsTheDesktopsTooltipColour) {
 }
 
 TEST(TooltipWindow, TextWrapsAtTheMaximumWidthAndKeepsItsLineBreaks) {
-  TooltipSpec spec;
-  spec.text = std::string(kLongText) + " " + kLongText;
-  TooltipWindow wrapped(nullptr, spec);
-  spec.text = "Satu";
-  TooltipWindow one_line(nullptr, spec);
-  spec.text = "Satu\nDua";
-  TooltipWindow two_lines(nullptr, spec);
+  TooltipSpec wanted;
+  wanted.text = std::string(kLongText) + " " + kLongText;
+  TooltipWindow wrapped(nullptr, wanted);
+  wanted.text = "Satu";
+  TooltipWindow one_line(nullptr, wanted);
+  wanted.text = "Satu\nDua";
+  TooltipWindow two_lines(nullptr, wanted);
   EXPECT_LE(wrapped.textRect().width(), 240);
   EXPECT_GE(wrapped.textRect().height(), 2 * one_line.textRect().height());
   EXPECT_GE(two_lines.textRect().height(), 2 * one_line.textRect().height());

@@ -105,8 +105,8 @@ void FakeHost::SendTabKey(bool shift) { calls.push_back(shift ? "SendTabKey +{TA
 
 void FakeHost::TrackPointerLeave(WindowHandle window) { calls.push_back("TrackPointerLeave " + Hex(window)); }
 
-WindowHandle FakeHost::CreateTooltipWindow(const TooltipSpec& spec) {
-  tooltips_created.push_back(spec);
+WindowHandle FakeHost::CreateTooltipWindow(const TooltipSpec& wanted) {
+  tooltips_created.push_back(wanted);
   calls.push_back("CreateTooltipWindow");
   if (next_tooltip == 0) return 0;
   return next_tooltip++;

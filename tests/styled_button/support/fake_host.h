@@ -120,7 +120,7 @@ class FakeHost : public ControlHost {
   bool OffersPointerLeaveNotice() const override { return offers_pointer_leave; }
   void TrackPointerLeave(WindowHandle window) override;
 
-  WindowHandle CreateTooltipWindow(const TooltipSpec& spec) override;
+  WindowHandle CreateTooltipWindow(const TooltipSpec& wanted) override;
   void DestroyTooltipWindow(WindowHandle tooltip) override;
 };
 
