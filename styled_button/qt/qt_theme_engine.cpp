@@ -59,7 +59,11 @@ QtThemeEngine::Bevel& QtThemeEngine::KeptBevel(int state, QSize size) {
   QStyle* style = Style();
   const qint64 palette = QApplication::palette().cacheKey();
   for (Bevel& kept : bevels_) {
-    if (kept.style == style && kept.palette == palette && kept.state == state && kept.size == size) return kept;
+    // The name too: a style set later may take the address of one deleted before.
+    if (kept.style == style && kept.style_name == style->name() && kept.palette == palette &&
+        kept.state == state && kept.size == size) {
+      return kept;
+    }
   }
   QImage picture(size, QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
@@ -71,7 +75,7 @@ QtThemeEngine::Bevel& QtThemeEngine::KeptBevel(int state, QSize size) {
   // A face far larger than any button's is kept alone, so memory stays bounded.
   const bool large = static_cast<qint64>(size.width()) * size.height() > kLargestKeptPixels;
   if (large || bevels_.size() == kKeptBevels) bevels_.resize(large ? 0 : kKeptBevels - 1);
-  bevels_.push_front({style, palette, state, size, std::move(picture), std::nullopt});
+  bevels_.push_front({style, style->name(), palette, state, size, std::move(picture), std::nullopt});
   return bevels_.front();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -31,6 +32,7 @@ class QtThemeEngine : public ThemeEngine {
  private:
   struct Bevel {
     const QStyle* style = nullptr;
+    QString style_name;
     qint64 palette = 0;
     int state = 0;
     QSize size;
