@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -68,41 +69,51 @@ TEST(HostsFileCrash, KilledWriterLeavesOldOrNewContent) {
   TempFolder folder;
   const std::string hosts = folder.File("hosts");
   WriteText(hosts, kForeign);
-  // One write timed here sets the span the kills are spread over.
-  const auto timed = Clock::now();
+  // A write timed here is the first guess of how long one takes; the child's
+  // own writes, timed below, raise it (a sanitized child is much slower).
+  auto started = Clock::now();
   ASSERT_TRUE(WriteHostsFile(hosts, first).ok());
-  const auto one_write = Clock::now() - timed;
+  Clock::duration one_write = Clock::now() - started;
   ASSERT_EQ(ReadText(hosts), first_content);
 
   constexpr int kKills = 200;
+  std::uniform_int_distribution<int> writes_to_wait_for(0, 1);
+  std::uniform_real_distribution<double> part_of_a_write(0.0, 1.5);
   int saw_first = 0;
   int saw_second = 0;
   for (int kill_number = 0; kill_number < kKills; ++kill_number) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
+    // The child says 'g' as it starts and 'w' after every completed write.
+    int progress[2];
+    ASSERT_EQ(pipe(progress), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      close(ready[0]);
-      const char go = 'g';
-      if (write(ready[1], &go, 1) != 1) _exit(3);
+      close(progress[0]);
+      const char started_mark = 'g', written_mark = 'w';
+      if (write(progress[1], &started_mark, 1) != 1) _exit(3);
       for (;;) {
         if (!WriteHostsFile(hosts, second).ok()) _exit(1);
+        if (write(progress[1], &written_mark, 1) != 1) _exit(3);
         if (!WriteHostsFile(hosts, first).ok()) _exit(2);
+        if (write(progress[1], &written_mark, 1) != 1) _exit(3);
       }
     }
-    close(ready[1]);
-    char go = 0;
-    ASSERT_EQ(read(ready[0], &go, 1), 1);
-    close(ready[0]);
-    // Waits by watching the clock, up to two writes long, then kills.
-    std::uniform_int_distribution<std::int64_t> spread(0, 2 * one_write.count());
-    const auto deadline = Clock::now() + Clock::duration(spread(random));
+    close(progress[1]);
+    char mark = 0;
+    ASSERT_EQ(read(progress[0], &mark, 1), 1);
+    started = Clock::now();
+    const int wait_for = writes_to_wait_for(random);
+    for (int done = 0; done < wait_for; ++done) ASSERT_EQ(read(progress[0], &mark, 1), 1);
+    if (wait_for > 0) one_write = std::max(one_write, Clock::now() - started);
+    // Then waits by watching the clock, somewhere within the next write.
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(one_write * part_of_a_write(random));
     while (Clock::now() < deadline) {
     }
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(progress[0]);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
 
     const std::string content = ReadText(hosts);
