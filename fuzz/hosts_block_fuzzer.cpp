@@ -10,6 +10,7 @@
 
 #include "site_filter/hosts_block.h"
 #include "site_filter/hosts_writer.h"
+#include "site_filter/item_rules.h"
 #include "site_filter/start_fill.h"
 
 namespace {
@@ -53,14 +54,27 @@ void CheckSplice(std::string_view content, const BlockNames& found, const std::v
   }
 }
 
+// The writer's fast path takes a name as typed without the full check: it
+// must never take one the check refuses or would write otherwise.
+void CheckFastPath(std::string_view item) {
+  if (!WrittenAsTyped(item)) return;
+  const ItemCheck check = ValidateItem(item);
+  Check(check.ok());
+  Check(check.hosts_text == item);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
+  CheckFastPath(content);
   const BlockNames found = ReadBlockNames(content);
   Check((found.state == BlockState::kDamaged) == !found.error.empty());
   Check(found.state == BlockState::kFound || found.names.empty());
-  for (const std::string& name : found.names) Check(name.find('\n') == std::string::npos);
+  for (const std::string& name : found.names) {
+    Check(name.find('\n') == std::string::npos);
+    CheckFastPath(name);
+  }
 
   // The block's names written back as the start fill passes them on, and an
   // empty list, which removes the block.
