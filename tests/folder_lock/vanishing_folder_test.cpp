@@ -87,19 +87,20 @@ TEST(VanishingFolder, MovedAwayAtAnyCall) {
   }
 }
 
-TEST(VanishingFolder, DeletedWhileLocking) {
-  const Scenario setup{kLockDirection, true};
-  const std::size_t calls = CountCalls(setup);
-  for (std::size_t call = 0; call < calls; ++call) {
-    const std::string row = RowName(setup, call);
-    TempFolder parent;
-    const std::string chosen = parent.Child("chosen");
-    FaultyFileSystem files;
-    files.BeforeCall(Prepare(setup, chosen, files) + call, [&] { std::filesystem::remove_all(chosen); });
-    const LockOutcome outcome = RunScenario(setup, chosen, files);
-    ASSERT_FALSE(outcome.ok()) << row;
-    EXPECT_EQ(outcome.failure->error.number, ENOENT) << row << ": " << DescribeFailure(*outcome.failure);
-    EXPECT_FALSE(std::filesystem::exists(chosen)) << row << ": something was made at the old path";
+TEST(VanishingFolder, DeletedAtAnyCall) {
+  for (const Scenario& scenario : {Scenario{kLockDirection, true}, Scenario{kUnlockDirection, true}}) {
+    const std::size_t calls = CountCalls(scenario);
+    for (std::size_t call = 0; call < calls; ++call) {
+      const std::string row = RowName(scenario, call);
+      TempFolder parent;
+      const std::string chosen = parent.Child("chosen");
+      FaultyFileSystem files;
+      files.BeforeCall(Prepare(scenario, chosen, files) + call, [&] { std::filesystem::remove_all(chosen); });
+      const LockOutcome outcome = RunScenario(scenario, chosen, files);
+      ASSERT_FALSE(outcome.ok()) << row;
+      EXPECT_EQ(outcome.failure->error.number, ENOENT) << row << ": " << DescribeFailure(*outcome.failure);
+      EXPECT_FALSE(std::filesystem::exists(chosen)) << row << ": something was made at the old path";
+    }
   }
 }
 
