@@ -1,6 +1,9 @@
 #include <QPalette>
+#include <QStyle>
 #include <QStyleFactory>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "platform/qt/desktop_palette.h"
 #include "styled_button/qt/qt_text_engine.h"
@@ -59,7 +62,8 @@ TEST(QtTextEngine, DrawsInsideItsRectangleOnly) {
 }
 
 TEST(QtThemeEngine, FiveStatesDrawWithinTheClipAndGiveAnOutline) {
-  QtThemeEngine theme(QStyleFactory::create("Fusion"));
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));  // the engine does not own it
+  QtThemeEngine theme(fusion.get());
   EXPECT_TRUE(theme.HasClass("Button"));
   EXPECT_FALSE(theme.HasClass("Edit"));
   const auto region = theme.BackgroundRegion("Button", 1, 1, {-1, -1, 98, 27});
