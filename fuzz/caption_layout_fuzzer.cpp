@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_bytes.h"
 #include "styled_button/draw_content.h"
 #include "support/paint_fixture.h"
 
@@ -18,26 +19,6 @@ using namespace styled_button;
 void Check(bool holds) {
   if (!holds) std::abort();
 }
-
-// Takes the next parameter byte; 0 once the bytes run out.
-class Bytes {
- public:
-  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint8_t Next() { return used_ < size_ ? data_[used_++] : 0; }
-  // A small value, now and then one far out of range.
-  std::int32_t Property(int count) {
-    const std::uint8_t b = Next();
-    return b >= 250 ? static_cast<std::int32_t>(0x80000000u >> (b - 250)) - (b & 1) : b % (count + 1);
-  }
-  std::string_view Rest() const {
-    return {reinterpret_cast<const char*>(data_ + used_), size_ - used_};
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t used_ = 0;
-};
 
 constexpr std::size_t kParameterBytes = 14;
 
@@ -50,7 +31,7 @@ std::vector<std::uint32_t> PixelsOf(const RasterSurface& surface) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < kParameterBytes) return 0;
-  Bytes in(data, size);
+  fuzz::Bytes in(data, size);
   const int w = 1 + in.Next() % 200;
   const int h = 1 + in.Next() % 80;
   testing::PaintFixture f(w, h);
