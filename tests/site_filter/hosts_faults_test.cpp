@@ -45,10 +45,16 @@ std::vector<std::string> Leftovers(const std::string& path) {
   return found;
 }
 
+// "ENOSPC" for the number, or the number itself when it has no name (0 after success).
+std::string ErrorName(int error_number) {
+  const char* name = strerrorname_np(error_number);
+  return name != nullptr ? name : std::to_string(error_number);
+}
+
 // What a write did, in one comparable text.
 std::string Outcome(const WriteResult& result, const std::string& path, const std::string& before) {
   std::string text = "error " + std::to_string(static_cast<int>(result.error)) + ", " +
-                     std::string(StepName(result.step)) + ", " + strerrorname_np(result.error_number) +
+                     std::string(StepName(result.step)) + ", " + ErrorName(result.error_number) +
                      (result.RightsMissing() ? ", rights missing" : "");
   if (result.message.find(path) == std::string::npos) text += ", message without the path: " + result.message;
   const std::string after = ReadText(path);
@@ -59,7 +65,7 @@ std::string Outcome(const WriteResult& result, const std::string& path, const st
 
 std::string Expected(WriteError error, FileStep step, int error_number, bool rights_missing) {
   return "error " + std::to_string(static_cast<int>(error)) + ", " + std::string(StepName(step)) + ", " +
-         strerrorname_np(error_number) + (rights_missing ? ", rights missing" : "");
+         ErrorName(error_number) + (rights_missing ? ", rights missing" : "");
 }
 
 struct FaultCase {
