@@ -6,13 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "site_filter/deny_list.h"
 #include "site_filter/safe_file_write.h"
 
 namespace site_filter {
 
 // The privileged hosts writer reads the whole list on standard input, one item
 // per line, each line ended by LF, and answers with an exit status and one line.
-inline constexpr std::size_t kMaxHelperInput = 8u * 1024u * 1024u;
+// A full list of the longest items is the most it ever needs to read.
+inline constexpr std::size_t kMaxHelperInput =
+    static_cast<std::size_t>(kMaxItems) * (kMaxItemLength + 1);
 
 enum class HelperStatus : int {
   kWritten = 0,

@@ -113,7 +113,11 @@ BlockNames ReadBlockNames(std::string_view content) {
   if (place.state != BlockState::kFound) return found;
   ForEachLine(content, place.begin.next, [&](const Line& line) {
     if (line.start >= place.end.start) return false;
-    if (line.text.starts_with(kLinePrefix)) found.names.emplace_back(line.text.substr(kLinePrefix.size()));
+    if (line.text.starts_with(kLinePrefix)) {
+      found.names.emplace_back(line.text.substr(kLinePrefix.size()));
+    } else if (line.text.find_first_not_of(" \t\r") != std::string_view::npos) {
+      found.foreign_lines.emplace_back(line.text);
+    }
     return true;
   });
   return found;

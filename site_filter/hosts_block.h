@@ -32,11 +32,14 @@ enum class BlockState { kNoBlock, kFound, kDamaged };
 struct BlockNames {
   BlockState state = BlockState::kNoBlock;
   std::vector<std::string> names;  // the items of the block's lines, in order
+  // Lines of another form inside the block (a hand-edited address, a comment):
+  // not names the program wrote, so not taken back; blank lines are not kept.
+  std::vector<std::string> foreign_lines;
   std::string error;               // set when damaged
 };
 
 // Reads the items back from the block: the text after the address and the
-// seven spaces of each line. Lines of another form inside the block are skipped.
+// seven spaces of each line.
 BlockNames ReadBlockNames(std::string_view content);
 
 }  // namespace site_filter

@@ -29,8 +29,9 @@ struct WriteResult {
   std::string path;
   FileStep step = FileStep::kNone;
   int error_number = 0;
-  int helper_status = 0;  // the helper's (or pkexec's) exit status
+  int helper_status = 0;  // the helper's (or pkexec's) exit status; -1 when it did not start
   std::string reason;   // the system's or the helper's text
+  std::string missing;  // with kNoElevation: the path of what would give the rights
   std::string message;  // a whole sentence to show; empty on success
 
   bool ok() const { return error == WriteError::kNone; }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <variant>
 
 namespace site_filter {
 namespace {
@@ -75,20 +76,82 @@ std::optional<ItemCheck> CheckCharacters(std::string_view item) {
   return std::nullopt;
 }
 
-// The form resolvers look up: unchanged for ASCII, IDNA otherwise.
-std::optional<std::string> AsciiFormOfName(std::string_view name) {
-  if (IsAscii(name)) return std::string(name);
+std::optional<std::string> ToAscii(const std::string& name, int flags) {
+  char* output = nullptr;
+  if (idn2_to_ascii_8z(name.c_str(), &output, flags) != IDN2_OK) return std::nullopt;
+  std::string converted(output);
+  idn2_free(output);
+  return converted;
+}
+
+// A name's ASCII form, and whether the strict host-name rules (letters,
+// digits, hyphens) take it as it is. The library drops a character those
+// rules refuse rather than failing ("b\u00fcc#her" would become "b\u00fccher"),
+// so the form is made with and without them, and a name whose two forms
+// differ is refused: it would block another name than the one typed.
+struct AsciiForm {
+  std::string text;  // without the strict rules: what the name stands for
+  bool strict = false;
+};
+
+std::optional<AsciiForm> AsciiFormOfName(std::string_view name) {
+  if (IsAscii(name)) return AsciiForm{std::string(name), true};
   const std::string input(name);
-  for (const int flags : {IDN2_NFC_INPUT | IDN2_NONTRANSITIONAL,
-                          IDN2_NFC_INPUT | IDN2_TRANSITIONAL}) {
-    char* output = nullptr;
-    if (idn2_to_ascii_8z(input.c_str(), &output, flags) == IDN2_OK) {
-      std::string converted(output);
-      idn2_free(output);
-      return converted;
-    }
+  for (const int mode : {IDN2_NONTRANSITIONAL, IDN2_TRANSITIONAL}) {
+    const auto plain = ToAscii(input, IDN2_NFC_INPUT | mode);
+    const auto strict = ToAscii(input, IDN2_NFC_INPUT | mode | IDN2_USE_STD3_ASCII_RULES);
+    if (plain && strict) return AsciiForm{*plain, *plain == *strict};
   }
   return std::nullopt;
+}
+
+// The length of the longest label: the longest run between dots and spaces.
+std::size_t LongestLabel(std::string_view text) {
+  std::size_t longest = 0;
+  std::size_t run = 0;
+  for (const char c : text) {
+    run = (c == '.' || c == ' ') ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+std::optional<ItemCheck> CheckLengths(std::string_view text) {
+  if (text.size() > kMaxItemLength) {
+    return Refuse(ItemError::kTooLong, "The name is " + std::to_string(text.size()) +
+                                           " characters long; a host name holds at most " +
+                                           std::to_string(kMaxItemLength) + ".");
+  }
+  if (LongestLabel(text) > kMaxLabelLength) {
+    return Refuse(ItemError::kLabelTooLong, "A part of the name between dots is longer than " +
+                                                std::to_string(kMaxLabelLength) + " characters.");
+  }
+  return std::nullopt;
+}
+
+// The item with each space-separated name in its ASCII form, or why not.
+std::variant<std::string, ItemCheck> HostsFormOfItem(std::string_view item) {
+  std::string hosts_text;
+  std::size_t start = 0;
+  while (start <= item.size()) {
+    const std::size_t space = std::min(item.find(' ', start), item.size());
+    const std::string_view name = item.substr(start, space - start);
+    if (!name.empty()) {
+      const auto ascii = AsciiFormOfName(name);
+      const std::string why = "The name \"" + std::string(name) + "\" is not a valid international host name";
+      if (!ascii) return Refuse(ItemError::kNoAsciiForm, why + ".");
+      if (!ascii->strict) {
+        // A look-alike of a refused character (a full-width "#") is named as that character.
+        if (auto refused = CheckCharacters(ascii->text)) return *refused;
+        return Refuse(ItemError::kNoAsciiForm,
+                      why + ": its ASCII form \"" + ascii->text + "\" holds characters no host name holds.");
+      }
+      hosts_text += ascii->text;
+    }
+    if (space < item.size()) hosts_text += ' ';
+    start = space + 1;
+  }
+  return hosts_text;
 }
 
 }  // namespace
@@ -98,31 +161,25 @@ ItemCheck ValidateItem(std::string_view item) {
   if (kinds & kRefusedByte) {
     if (auto refused = CheckCharacters(item)) return *refused;
   }
+  if (item.size() > kMaxItemLength) return *CheckLengths(item);
   ItemCheck check;
   // ASCII is written exactly as typed.
   if ((kinds & kWideByte) == 0) {
+    if (auto refused = CheckLengths(item)) return *refused;
     check.hosts_text.assign(item);
     return check;
   }
-  std::size_t start = 0;
-  while (start <= item.size()) {
-    const std::size_t space = std::min(item.find(' ', start), item.size());
-    const std::string_view name = item.substr(start, space - start);
-    if (!name.empty()) {
-      const auto ascii = AsciiFormOfName(name);
-      if (!ascii) {
-        return Refuse(ItemError::kNoAsciiForm,
-                      "The name \"" + std::string(name) +
-                          "\" is not a valid international host name.");
-      }
-      check.hosts_text += *ascii;
-    }
-    if (space < item.size()) check.hosts_text += ' ';
-    start = space + 1;
-  }
+  auto converted = HostsFormOfItem(item);
+  if (auto* refused = std::get_if<ItemCheck>(&converted)) return std::move(*refused);
+  std::string& hosts_text = std::get<std::string>(converted);
+  if (auto refused = CheckLengths(hosts_text)) return *refused;
+  check.hosts_text = std::move(hosts_text);
   return check;
 }
 
-bool WrittenAsTyped(std::string_view item) { return KindsIn(item) == kPlainByte; }
+bool WrittenAsTyped(std::string_view item) {
+  return KindsIn(item) == kPlainByte && item.size() <= kMaxItemLength &&
+         LongestLabel(item) <= kMaxLabelLength;
+}
 
 }  // namespace site_filter

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,16 @@ enum class ItemError {
   kHash,              // would turn the rest of the line into a comment
   kNoAsciiForm,       // an international name without a resolver form
   kListFull,          // the list already holds as many items as it can
+  kTooLong,           // longer than a host name can be
+  kLabelTooLong,      // a part between dots longer than a label can be
 };
+
+// Resolvers take no host name longer than 253 characters, nor a label (the
+// part between dots) longer than 63. An item, aliases included, is held to the
+// length of one name, as typed and in its hosts form, which bounds a whole
+// list at what the longest names need.
+inline constexpr std::size_t kMaxItemLength = 253;
+inline constexpr std::size_t kMaxLabelLength = 63;
 
 struct ItemCheck {
   ItemError error = ItemError::kNone;
@@ -27,7 +37,9 @@ struct ItemCheck {
 };
 
 // Checks one item (UTF-8) as typed. Spaces separate alias names on one line
-// and are allowed, as is the empty item.
+// and are allowed, as is the empty item. An international name must convert
+// under the strict host-name rules without losing a character, so a look-alike
+// of a refused character (a full-width "#") cannot slip through.
 ItemCheck ValidateItem(std::string_view item);
 
 // True when the item is accepted and its hosts text is the item itself (plain

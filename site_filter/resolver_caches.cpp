@@ -20,7 +20,12 @@ bool Exists(const char* path) {
 #endif
 }
 
-std::string Problem(const ResolverCache& cache, const ProgramOutcome& outcome) {
+std::string Problem(const ResolverCache& cache, const ProgramOutcome& outcome,
+                    std::chrono::milliseconds time_limit) {
+  if (outcome.timed_out) {
+    return std::string(cache.program) + " did not flush the " + cache.name + " cache within " +
+           std::to_string(time_limit.count()) + " ms and was stopped.";
+  }
   if (!outcome.started) {
     return std::string("Could not start ") + cache.program + ": " +
            std::error_code(outcome.error_number, std::generic_category()).message() + ".";
@@ -39,13 +44,14 @@ std::span<const ResolverCache> KnownResolverCaches() {
   return kCaches;
 }
 
-FlushReport FlushResolverCaches(std::span<const ResolverCache> caches) {
+FlushReport FlushResolverCaches(std::span<const ResolverCache> caches,
+                                std::chrono::milliseconds time_limit) {
   FlushReport report;
   for (const ResolverCache& cache : caches) {
     if (!Exists(cache.running_marker) || !Exists(cache.program)) continue;
-    const ProgramOutcome outcome = RunProgram(cache.program, cache.arguments, {});
+    const ProgramOutcome outcome = RunProgram(cache.program, cache.arguments, {}, 4096, time_limit);
     if (outcome.started && outcome.exit_status == 0) report.flushed.emplace_back(cache.name);
-    else report.problems.push_back(Problem(cache, outcome));
+    else report.problems.push_back(Problem(cache, outcome, time_limit));
   }
   return report;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,8 +24,13 @@ struct FlushReport {
   std::vector<std::string> problems;  // one sentence per cache that failed
 };
 
+// A cache program that has not answered by then is hung; it is stopped rather
+// than waited for, since the caller may be the window or the root helper.
+inline constexpr std::chrono::milliseconds kFlushTimeLimit{3000};
+
 // Asks every running cache to forget what it learnt from the hosts file, so
 // the new lines take effect at once. Caches that are not running are skipped.
-FlushReport FlushResolverCaches(std::span<const ResolverCache> caches = KnownResolverCaches());
+FlushReport FlushResolverCaches(std::span<const ResolverCache> caches = KnownResolverCaches(),
+                                std::chrono::milliseconds time_limit = kFlushTimeLimit);
 
 }  // namespace site_filter

@@ -208,16 +208,25 @@ std::string RandomTemporaryName(std::string_view path) {
 
 FileContent ReadWholeFile(const std::string& path) {
   FileContent file;
-  const Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Not blocking on open: a FIFO in the file's place must not hang the caller.
+  const Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.valid()) {
     if (errno == ENOENT) file.missing = true;
     else file.outcome = Failed(FileStep::kRead, errno);
     return file;
   }
   struct stat status {};
-  if (fstat(fd.get(), &status) == 0 && status.st_size > 0) {
-    file.content.reserve(static_cast<std::size_t>(status.st_size));
+  if (fstat(fd.get(), &status) != 0) {
+    file.outcome = Failed(FileStep::kRead, errno);
+    return file;
   }
+  // A FIFO, a device or a folder has no end to read to, or no lines to keep.
+  if (!S_ISREG(status.st_mode)) {
+    file.outcome = Failed(FileStep::kRead, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    file.outcome.reason = "it is not a regular file";
+    return file;
+  }
+  if (status.st_size > 0) file.content.reserve(static_cast<std::size_t>(status.st_size));
   std::array<char, 65536> buffer;
   for (;;) {
     const ssize_t got = read(fd.get(), buffer.data(), buffer.size());

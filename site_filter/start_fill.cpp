@@ -23,17 +23,22 @@ StartResult Tambah(ListModel& list, const std::string& path, const HostsWriter& 
   // An unreadable or damaged file gives no earlier names; the write reports it.
   const FileContent file = ReadWholeFile(path);
   const BlockNames block = ReadBlockNames(file.content);
+  for (const std::string& line : block.foreign_lines) result.dropped.push_back(line);
   for (const std::string& name : EarlierAdditions(block.names)) {
-    if (!AddItem(list, name).ok()) result.skipped.push_back(name);
+    if (!AddItem(list, name).ok()) result.dropped.push_back(std::string(kLinePrefix) + name);
   }
   result.write = write(ItemsOf(list));
   return result;
 }
 
-StartResult Tambah(ListModel& list, const std::string& path) {
-  return Tambah(list, path, [&path](const std::vector<std::string>& items) {
+HostsWriter FileHostsWriter(std::string path) {
+  return [path = std::move(path)](const std::vector<std::string>& items) {
     return WriteHostsFile(path, items);
-  });
+  };
+}
+
+StartResult Tambah(ListModel& list, const std::string& path) {
+  return Tambah(list, path, FileHostsWriter(path));
 }
 
 }  // namespace site_filter

@@ -13,10 +13,15 @@ namespace site_filter {
 // may ask for rights, tests a plain one.
 using HostsWriter = std::function<WriteResult(const std::vector<std::string>& items)>;
 
+// Writes the file at `path` directly, with the caller's own rights.
+HostsWriter FileHostsWriter(std::string path);
+
 struct StartResult {
   WriteResult write;
-  // Names of the earlier block left off the list: refused, or past the bound.
-  std::vector<std::string> skipped;
+  // Lines of the earlier block left off the list, as they stood in the file:
+  // names refused or past the list's bound, and lines of another form. The
+  // block is written without them, so the user must be told.
+  std::vector<std::string> dropped;
 };
 
 // The default fill at start: the nine default names, then the names an earlier

@@ -1,5 +1,7 @@
 #include "site_filter/system_hosts_writer.h"
 
+#include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "site_filter/helper_protocol.h"
@@ -9,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-#if !defined(OSTREL_HOSTS_HELPER) || !defined(OSTREL_HOSTS_POLICY)
+#if !defined(OSTREL_HOSTS_HELPER_FROM_PROGRAM) || !defined(OSTREL_HOSTS_POLICY)
 #error "the build names where the hosts helper and its policy are installed"
 #endif
 
@@ -26,6 +28,16 @@ bool IsExecutable(const std::string& path) {
 #else
   (void)path;
   return false;
+#endif
+}
+
+std::string RunningProgramPath() {
+#ifndef _WIN32
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : self.string();
+#else
+  return {};
 #endif
 }
 
@@ -53,8 +65,10 @@ std::string WhyNoElevation(const ElevationCheck& check) {
   return {};
 }
 
-WriteResult NoElevation(WriteResult refused, const std::string& why) {
+WriteResult NoElevation(WriteResult refused, const ElevationCheck& check) {
+  const std::string why = WhyNoElevation(check);
   refused.error = WriteError::kNoElevation;
+  refused.missing = check.missing;
   refused.message = "tarvik lacks the rights to change " + refused.path + " (" + refused.reason +
                     "), and " + why +
                     ". Give tarvik the rights: start it as administrator (for example "
@@ -80,6 +94,13 @@ std::string HelperFailureText(const HelperOutcome& outcome, const std::string& p
          std::to_string(outcome.exit_status) + ").";
 }
 
+// What the helper, pkexec or the system said of the failure, for the window.
+std::string HelperReason(const HelperOutcome& outcome) {
+  if (!outcome.started) return std::error_code(outcome.error_number, std::generic_category()).message();
+  if (!outcome.line.empty()) return outcome.line;
+  return FirstLine(outcome.errors);
+}
+
 WriteResult ThroughHelper(const std::vector<std::string>& items, HelperRunner& runner,
                           const WriteResult& refused) {
   const std::string input = EncodeHelperInput(items);
@@ -93,16 +114,23 @@ WriteResult ThroughHelper(const std::vector<std::string>& items, HelperRunner& r
   const HelperOutcome outcome = runner.Run(input);
   if (outcome.started && outcome.exit_status == static_cast<int>(HelperStatus::kWritten)) return {};
   result.error = WriteError::kHelperFailed;
-  result.helper_status = outcome.exit_status;
-  result.reason = outcome.line;
+  result.error_number = outcome.started ? 0 : outcome.error_number;
+  result.helper_status = outcome.started ? outcome.exit_status : -1;
+  result.reason = HelperReason(outcome);
   result.message = HelperFailureText(outcome, refused.path);
   return result;
 }
 
 }  // namespace
 
+std::string HelperBesideProgram(const std::string& program) {
+  if (program.empty()) return {};
+  const std::filesystem::path folder = std::filesystem::path(program).parent_path();
+  return (folder / OSTREL_HOSTS_HELPER_FROM_PROGRAM).lexically_normal().string();
+}
+
 ElevationPaths InstalledElevationPaths() {
-  return {"/usr/bin/pkexec", OSTREL_HOSTS_HELPER, OSTREL_HOSTS_POLICY};
+  return {"/usr/bin/pkexec", HelperBesideProgram(RunningProgramPath()), OSTREL_HOSTS_POLICY};
 }
 
 PkexecHelperRunner::PkexecHelperRunner(ElevationPaths paths) : paths_(std::move(paths)) {}
@@ -134,8 +162,15 @@ WriteResult WriteSystemHostsFile(const std::vector<std::string>& items, HelperRu
   }
   if (!direct.RightsMissing()) return direct;
   const ElevationCheck elevation = runner.Check();
-  if (elevation.state != Elevation::kReady) return NoElevation(direct, WhyNoElevation(elevation));
+  if (elevation.state != Elevation::kReady) return NoElevation(direct, elevation);
   return ThroughHelper(items, runner, direct);
+}
+
+HostsWriter SystemHostsWriter(std::string path) {
+  auto runner = std::make_shared<PkexecHelperRunner>();
+  return [path = std::move(path), runner](const std::vector<std::string>& items) {
+    return WriteSystemHostsFile(items, *runner, path);
+  };
 }
 
 }  // namespace site_filter

@@ -8,6 +8,7 @@
 #include "platform/system_paths.h"
 #include "site_filter/hosts_writer.h"
 #include "site_filter/resolver_caches.h"
+#include "site_filter/start_fill.h"
 
 namespace site_filter {
 
@@ -42,6 +43,10 @@ struct ElevationPaths {
   std::string policy;
 };
 
+// The helper's installed place seen from the program at `program`: the two
+// are installed together, under one prefix.
+std::string HelperBesideProgram(const std::string& program);
+
 // Where the installed program finds pkexec, its helper and its policy.
 ElevationPaths InstalledElevationPaths();
 
@@ -61,5 +66,9 @@ class PkexecHelperRunner final : public HelperRunner {
 WriteResult WriteSystemHostsFile(const std::vector<std::string>& items, HelperRunner& runner,
                                  const std::string& path = platform::HostsFilePath(),
                                  std::span<const ResolverCache> caches = KnownResolverCaches());
+
+// The program's writer of the system's hosts file at `path`: direct when it
+// has the rights, otherwise through the helper with pkexec.
+HostsWriter SystemHostsWriter(std::string path);
 
 }  // namespace site_filter

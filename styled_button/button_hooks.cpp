@@ -130,6 +130,8 @@ void KovaButton::ShowTooltip() {
     host_.DestroyTooltipWindow(r.TooltipWindow);
     record_.TooltipWindow = 0;
   }
+  // Nothing to say: an empty box would only cover what is under the pointer.
+  if (r.ToolTip.empty() && r.TooltipTitle.empty()) return;
   TooltipSpec wanted;
   wanted.balloon = r.ToolTipType == TooltipBalloon;
   wanted.right_to_left = r.RightToLeft;

@@ -3,6 +3,8 @@
 // nothing from its caller but the list on standard input: no arguments, no
 // environment, no path.
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,7 +31,35 @@ void OpenStandardStreams() {
   }
 }
 
+// Limits the caller set could stop the write half way or leave a core file of
+// a root process behind. Raising them needs root; where that fails, the write
+// meets the limit as an error and is undone, since SIGXFSZ is ignored below.
+void ResetLimits() {
+  const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+  for (const int resource : {RLIMIT_FSIZE, RLIMIT_CPU, RLIMIT_AS, RLIMIT_DATA}) {
+    setrlimit(resource, &unlimited);
+  }
+  const rlimit none{0, 0};
+  setrlimit(RLIMIT_CORE, &none);
+}
+
+// Dispositions and a mask inherited through exec: a blocked or ignored signal
+// must not change how the helper ends, and a write past a limit or to a closed
+// pipe must fail as an error, not kill the helper between two steps.
+void ResetSignals() {
+  sigset_t nothing;
+  sigemptyset(&nothing);
+  sigprocmask(SIG_SETMASK, &nothing, nullptr);
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    if (signal_number != SIGKILL && signal_number != SIGSTOP) signal(signal_number, SIG_DFL);
+  }
+  signal(SIGXFSZ, SIG_IGN);
+  signal(SIGPIPE, SIG_IGN);
+}
+
 void DropInheritedState() {
+  ResetLimits();
+  ResetSignals();
   clearenv();
   umask(022);
   OpenStandardStreams();

@@ -2,11 +2,11 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 #include "forms/qt/kova_button_factory.h"
 #include "forms/qt/message_box.h"
 #include "forms/qt/stored_form.h"
-#include "platform/system_paths.h"
 #include "site_filter/qt/tarvik_messages.h"
 
 // The layout and icon live in this library's resources, which a static
@@ -14,16 +14,6 @@
 static void RegisterTarvikResources() { Q_INIT_RESOURCE(tarvik); }
 
 namespace site_filter {
-
-Form1::Form1()
-    : Form1(std::string(), [](const std::vector<std::string>& items) {
-        return site_filter::WriteHostsFile(platform::HostsFilePath(), items);
-      }) {}
-
-Form1::Form1(std::string hosts_path)
-    : Form1(hosts_path, [hosts_path](const std::vector<std::string>& items) {
-        return site_filter::WriteHostsFile(hosts_path, items);
-      }) {}
 
 Form1::Form1(std::string hosts_path, HostsWriter writer)
     : hosts_path_(std::move(hosts_path)), writer_(std::move(writer)) {
@@ -44,10 +34,17 @@ QWidget* Form1::Command2() const { return form_.Control("Command2"); }
 QWidget* Form1::Command3() const { return form_.Control("Command3"); }
 QWidget* Form1::kovabutton2() const { return form_.Control("kovabutton2"); }
 
+void Form1::Open() {
+  show();
+  QTimer::singleShot(0, this, [this] { Load(); });
+}
+
 void Form1::Load() {
-  const std::string path = hosts_path_.empty() ? platform::HostsFilePath() : hosts_path_;
-  const StartResult started = Tambah(*list_, path, writer_);
+  const StartResult started = Tambah(*list_, hosts_path_, writer_);
   if (!started.write.ok()) ShowWriteFailure(started.write);
+  if (!started.dropped.empty()) {
+    forms::ShowMessage(this, DroppedLinesMessage(hosts_path_, started.dropped, started.write.ok()));
+  }
 }
 
 void Form1::Command2_Click() {

@@ -17,13 +17,17 @@ namespace site_filter {
 
 class Form1 : public QWidget {
  public:
-  // The window over the system's hosts file.
-  Form1();
-  // The window over the hosts file at `hosts_path`, written directly.
-  explicit Form1(std::string hosts_path);
+  // The window over the hosts file at `hosts_path`, which `writer` writes; the
+  // program decides both, tests pass a file of their own.
+  Form1(std::string hosts_path, HostsWriter writer);
 
   // Empty when the window was built from its layout.
   const std::string& LoadError() const { return load_error_; }
+
+  // Shows the window, then runs its load event once it is up, so that a
+  // failure at start and a request for the administrator password appear
+  // over it rather than before it.
+  void Open();
 
   // The window's load event: the default fill and the first write.
   void Load();
@@ -39,11 +43,10 @@ class Form1 : public QWidget {
   QWidget* kovabutton2() const;
 
  private:
-  Form1(std::string hosts_path, HostsWriter writer);
   void WriteHostsFile();
   void ShowWriteFailure(const WriteResult& result);
 
-  std::string hosts_path_;  // empty: the system's, computed afresh each time
+  std::string hosts_path_;
   HostsWriter writer_;
   forms::Form form_;
   std::string load_error_;

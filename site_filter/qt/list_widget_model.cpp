@@ -1,5 +1,6 @@
 #include "site_filter/qt/list_widget_model.h"
 
+#include <QItemSelectionModel>
 #include <QListWidget>
 
 namespace site_filter {
@@ -10,7 +11,12 @@ std::string ListWidgetModel::ItemAt(int index) const { return list_.item(index)-
 
 void ListWidgetModel::Append(const std::string& item) { list_.addItem(QString::fromStdString(item)); }
 
-void ListWidgetModel::RemoveAt(int index) { delete list_.takeItem(index); }
+void ListWidgetModel::RemoveAt(int index) {
+  delete list_.takeItem(index);
+  // The widget would select the neighbour, and a second press of remove would
+  // then take a name the user never chose.
+  list_.selectionModel()->clear();
+}
 
 void ListWidgetModel::Clear() { list_.clear(); }
 

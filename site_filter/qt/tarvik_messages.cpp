@@ -10,7 +10,7 @@ struct Reason {
   const char* text;
 };
 
-constexpr std::array<Reason, 6> kRefusalReasons = {{
+constexpr std::array<Reason, 8> kRefusalReasons = {{
     {ItemError::kControlCharacter,
      "nama itu mengandung karakter kontrol (misalnya baris baru) yang akan merusak berkas hosts"},
     {ItemError::kSlash,
@@ -21,6 +21,10 @@ constexpr std::array<Reason, 6> kRefusalReasons = {{
     {ItemError::kNoAsciiForm,
      "nama internasional itu tidak mempunyai bentuk ASCII (IDNA) yang dapat dicocokkan oleh sistem"},
     {ItemError::kListFull, "daftar sudah penuh (32767 nama)"},
+    {ItemError::kTooLong, "nama itu terlalu panjang: nama host paling banyak 253 karakter"},
+    {ItemError::kLabelTooLong,
+     "satu bagian nama itu di antara dua titik lebih dari 63 karakter, lebih panjang dari yang "
+     "dapat dimuat nama host"},
 }};
 
 QString ReasonFor(ItemError error) {
@@ -34,6 +38,28 @@ forms::Message Titled(QString text, forms::MessageIcon icon) {
   return forms::Message{std::move(text), QString::fromUtf8(kTarvikMessageTitle), icon};
 }
 
+// pkexec's own statuses: the password was not given, or the action was refused.
+constexpr int kPkexecDismissed = 126;
+constexpr int kPkexecNotAuthorized = 127;
+
+QString HelperFailed(const WriteResult& result, const QString& path) {
+  const QString reason = QString::fromStdString(result.reason);
+  if (result.helper_status == -1) {
+    return QStringLiteral("Berkas hosts %1 tidak dapat ditulis: pembantu yang menulisnya dengan hak "
+                          "administrator tidak dapat dijalankan (%2)")
+        .arg(path, reason);
+  }
+  if (result.helper_status == kPkexecDismissed) {
+    return QStringLiteral("Berkas hosts %1 tidak diubah: kata sandi administrator tidak diberikan").arg(path);
+  }
+  if (result.helper_status == kPkexecNotAuthorized) {
+    return QStringLiteral("Berkas hosts %1 tidak diubah: sistem tidak mengizinkan Tarvik mengubahnya%2")
+        .arg(path, reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason));
+  }
+  return QStringLiteral("Berkas hosts %1 tidak dapat ditulis oleh pembantunya: %2")
+      .arg(path, reason.isEmpty() ? QStringLiteral("status %1").arg(result.helper_status) : reason);
+}
+
 QString WhatFailed(const WriteResult& result) {
   const QString path = QString::fromStdString(result.path);
   const QString reason = QString::fromStdString(result.reason);
@@ -41,7 +67,26 @@ QString WhatFailed(const WriteResult& result) {
     return QStringLiteral("Berkas hosts %1 tidak diubah karena blok Tarvik di dalamnya rusak: %2")
         .arg(path, reason);
   }
+  if (result.error == WriteError::kHelperFailed) return HelperFailed(result, path);
   return QStringLiteral("Berkas hosts %1 tidak dapat ditulis: %2").arg(path, reason);
+}
+
+// How to gain the rights: the way tarvik would ask is missing, or it never asks.
+QString HowToGainRights(const WriteResult& result) {
+  if (result.error == WriteError::kNoElevation) {
+    return QStringLiteral(
+               "\n\nMengubah berkas hosts memerlukan hak administrator (root), dan Tarvik tidak dapat "
+               "memintanya karena %1 tidak terpasang. Berikan hak itu: pasang Tarvik bersama kebijakan "
+               "polkit-nya, atau tutup Tarvik dan jalankan kembali sebagai administrator, misalnya:\n"
+               "    sudo tarvik")
+        .arg(QString::fromStdString(result.missing));
+  }
+  if (result.RightsMissing()) {
+    return QStringLiteral(
+        "\n\nMengubah berkas hosts memerlukan hak administrator (root). Tutup Tarvik dan jalankan "
+        "kembali dengan hak itu, misalnya:\n    sudo tarvik");
+  }
+  return {};
 }
 
 }  // namespace
@@ -57,13 +102,27 @@ forms::Message RefusedNameMessage(const std::string& name, ItemError error) {
 }
 
 forms::Message WriteFailedMessage(const WriteResult& result) {
-  QString text = WhatFailed(result) + QStringLiteral(".\n\nDaftar tetap berubah, tetapi belum berlaku.");
-  if (result.RightsMissing()) {
-    text += QStringLiteral(
-        "\n\nMengubah berkas hosts memerlukan hak administrator (root). Tutup Tarvik dan jalankan "
-        "kembali dengan hak itu, misalnya:\n    sudo tarvik");
-  }
+  QString text = WhatFailed(result) + QStringLiteral(".\n\nDaftar tetap berubah, tetapi belum berlaku.") +
+                 HowToGainRights(result);
   return Titled(std::move(text), forms::MessageIcon::kCritical);
+}
+
+forms::Message DroppedLinesMessage(const std::string& path, const std::vector<std::string>& lines,
+                                   bool written) {
+  constexpr std::size_t kShown = 10;
+  QString text = QStringLiteral("%1 baris di dalam blok Tarvik pada berkas hosts %2 bukan nama yang "
+                                "dapat dimuat daftar, sehingga tidak diambil:\n")
+                     .arg(lines.size())
+                     .arg(QString::fromStdString(path));
+  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) {
+    text += QStringLiteral("\n    ") + QString::fromStdString(lines[i]);
+  }
+  if (lines.size() > kShown) text += QStringLiteral("\n    ... dan %1 baris lainnya").arg(lines.size() - kShown);
+  text += written ? QStringLiteral("\n\nBaris itu telah dihapus dari blok. Tulis baris milik Anda sendiri "
+                                   "di luar blok Tarvik agar tetap ada.")
+                  : QStringLiteral("\n\nBaris itu akan dihapus dari blok pada penulisan berikutnya. Tulis "
+                                   "baris milik Anda sendiri di luar blok Tarvik agar tetap ada.");
+  return Titled(std::move(text), forms::MessageIcon::kWarning);
 }
 
 }  // namespace site_filter

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "forms/qt/message_box.h"
 #include "site_filter/hosts_writer.h"
@@ -16,5 +17,9 @@ forms::Message NothingSelectedMessage();
 forms::Message RefusedNameMessage(const std::string& name, ItemError error);
 // The hosts file was not written: where, why, and how to gain the rights.
 forms::Message WriteFailedMessage(const WriteResult& result);
+// Lines of the block that the list could not take at start; `written` says
+// whether the block has already been written without them.
+forms::Message DroppedLinesMessage(const std::string& path, const std::vector<std::string>& lines,
+                                   bool written);
 
 }  // namespace site_filter

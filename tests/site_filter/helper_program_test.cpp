@@ -1,5 +1,6 @@
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "site_filter/helper_protocol.h"
@@ -67,6 +69,45 @@ INSTANTIATE_TEST_SUITE_P(
                     "Name 3"},
         ProgramCase{"DamagedBlock", kDamaged, {}, "a.com\n", 3, kDamaged, "damaged"}),
     [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+
+// Whether this process may raise a hard limit (root with CAP_SYS_RESOURCE,
+// which containers often withhold), tried in a child.
+bool CanRaiseHardLimits() {
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit low{100, 100};
+    const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+    _exit(setrlimit(RLIMIT_FSIZE, &low) == 0 && setrlimit(RLIMIT_FSIZE, &unlimited) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A file-size limit set by the caller: with the right to, the helper lifts it
+// and writes the whole file; without it, the write fails whole and leaves no
+// temporary file behind. Never a cut-off file, never a kill half way.
+TEST(HelperProgramLimits, AFileSizeLimitNeverCutsTheFile) {
+  if (access("/usr/bin/prlimit", X_OK) != 0) GTEST_SKIP() << "prlimit is not installed";
+  WriteText(kTestHosts, kLocal);
+  std::string input;
+  for (int i = 0; i < 200; ++i) input += "name" + std::to_string(i) + ".example.com\n";
+  const ProgramOutcome ran =
+      RunProgram("/usr/bin/prlimit", {"--fsize=100:100", "--core=1000000:1000000", HOSTS_HELPER_TESTPATH}, input);
+  ASSERT_TRUE(ran.started);
+  const std::string after = ReadText(kTestHosts);
+  if (CanRaiseHardLimits()) {
+    EXPECT_EQ(ran.exit_status, 0) << ran.output;
+    EXPECT_NE(after.find("name199.example.com\n# END Ostrel Tarvik\n"), std::string::npos);
+  } else {
+    EXPECT_EQ(ran.exit_status, static_cast<int>(HelperStatus::kWriteFailed)) << ran.output;
+    EXPECT_EQ(after, kLocal);
+  }
+  const std::string folder = kTestHosts.substr(0, kTestHosts.rfind('/'));
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    EXPECT_EQ(entry.path().filename().string().find(".tarvik-"), std::string::npos) << entry.path();
+  }
+  unlink(kTestHosts.c_str());
+}
 
 // pkexec's part is played by a script that runs the helper it is given.
 TEST(PkexecHelperRunnerTest, HandsTheListToTheHelperAndReadsItsAnswer) {

@@ -1,5 +1,6 @@
 #include "site_filter/helper_protocol.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
         HelperCase{"Colon", kLocal, "a.com:80\n", HelperStatus::kBadInput, "\":\""},
         HelperCase{"Hash", kLocal, "a.com#\n", HelperStatus::kBadInput, "\"#\""},
         HelperCase{"NoAsciiForm", kLocal, "\xff.com\n", HelperStatus::kBadInput, "international"},
+        HelperCase{"FullWidthHash", kLocal, "a\xef\xbc\x83" "b.com\n", HelperStatus::kBadInput,
+                   "\"#\""},
+        HelperCase{"NameTooLong", kLocal, "ok.com\n" + std::string(254, 'a') + "\n",
+                   HelperStatus::kBadInput, "Name 2: The name is 254 characters long"},
+        HelperCase{"LabelTooLong", kLocal, "a.com " + std::string(64, 'b') + ".com\n",
+                   HelperStatus::kBadInput, "longer than 63"},
         HelperCase{"DamagedBlock", kLocal + "# END Ostrel Tarvik\n", "a.com\n",
                    HelperStatus::kDamagedBlock, "damaged"}),
     [](const testing::TestParamInfo<HelperCase>& info) { return std::string(info.param.name); });
@@ -112,6 +119,30 @@ TEST(RunHelperFileTest, NeverFollowsALinkInTheWayOfItsTemporaryFile) {
   EXPECT_EQ(ReadText(victim), "root:x:0:\n");
   EXPECT_EQ(ReadText(hosts), kLocal + kBlockAB);
   EXPECT_EQ(calls, 2);
+}
+
+// A FIFO, a device or a folder in the file's place is refused at once: read,
+// it would block the helper or never end.
+TEST(RunHelperFileTest, RefusesWhatIsNotARegularFile) {
+  TempFolder folder;
+  const std::string fifo = folder.File("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), folder.File("")}) {
+    const HelperAnswer answer = RunHelper("a.com\n", path, {});
+    EXPECT_EQ(answer.status, HelperStatus::kWriteFailed) << path;
+    EXPECT_NE(answer.line.find("not a regular file"), std::string::npos) << answer.line;
+  }
+}
+
+// The longest list a window can hold fits the helper's input bound.
+TEST(HelperInputTest, AFullListOfTheLongestNamesIsTaken) {
+  std::string longest;
+  while (longest.size() + 63 < kMaxItemLength) longest += std::string(62, 'a') + ".";
+  longest += std::string(kMaxItemLength - longest.size(), 'a');
+  const std::vector<std::string> items(kMaxItems, longest);
+  const std::string input = EncodeHelperInput(items);
+  EXPECT_EQ(input.size(), kMaxHelperInput);
+  EXPECT_TRUE(ParseHelperInput(input).ok);
 }
 
 TEST(HelperInputTest, EncodedListParsesBack) {

@@ -15,6 +15,19 @@ struct ItemCase {
   std::string hosts_text;  // when accepted
 };
 
+// `count` labels of `length` letters, each followed by a dot.
+std::string Labels(int count, std::size_t length) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += std::string(length, 'a') + ".";
+  return text;
+}
+
+std::string Repeated(const std::string& part, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += part;
+  return text;
+}
+
 class ValidateItemTest : public testing::TestWithParam<ItemCase> {};
 
 TEST_P(ValidateItemTest, AcceptsOrRefuses) {
@@ -59,7 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
         // and those without such a form are refused
         ItemCase{"\xff.com", ItemError::kNoAsciiForm, ""},
         ItemCase{"ok.com b\xc3", ItemError::kNoAsciiForm, ""},
-        ItemCase{"\xc3\xbc" + std::string(70, 'a') + ".com", ItemError::kNoAsciiForm, ""}));
+        ItemCase{"\xc3\xbc" + std::string(70, 'a') + ".com", ItemError::kNoAsciiForm, ""},
+        // look-alikes that the conversion turns into refused characters, and
+        // characters the strict rules would silently drop
+        ItemCase{"a\xef\xbc\x83" "b.com", ItemError::kHash, ""},             // full-width #
+        ItemCase{"a.com\xef\xbc\x8f" "x", ItemError::kSlash, ""},            // full-width /
+        ItemCase{"a.com\xef\xbc\x9a" "80", ItemError::kColon, ""},           // full-width :
+        ItemCase{"a.com\xc2\xa0" "b.com", ItemError::kNoAsciiForm, ""},       // no-break space
+        ItemCase{"\xc3\xbc_x.de", ItemError::kNoAsciiForm, ""},              // "_" would be dropped
+        // a host name's length bounds, as typed and in the ASCII form
+        ItemCase{Labels(4, 62) + "a", ItemError::kNone, Labels(4, 62) + "a"},  // 253
+        ItemCase{Labels(4, 62) + "ab", ItemError::kTooLong, ""},
+        ItemCase{std::string(63, 'a') + ".com", ItemError::kNone, std::string(63, 'a') + ".com"},
+        ItemCase{std::string(64, 'a') + ".com", ItemError::kLabelTooLong, ""},
+        ItemCase{"x.com " + std::string(64, 'a'), ItemError::kLabelTooLong, ""},
+        // two names of 130 characters in their ASCII form, 101 as typed
+        ItemCase{Repeated("\xc3\xbc.", 16) + "de " + Repeated("\xc3\xbc.", 16) + "de", ItemError::kTooLong, ""}));
 
 TEST(ValidateItemMessage, NamesTheControlCharacterAndItsPlace) {
   const ItemCheck check = ValidateItem("ab\ncd");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "support/temp_folder.h"
 
@@ -50,6 +51,30 @@ TEST(FlushResolverCachesTest, FlushesRunningCachesAndSkipsTheOthers) {
   const std::string env = ReadText(flusher + ".env");
   EXPECT_NE(env.find("PATH=/usr/sbin:/usr/bin:/sbin:/bin\n"), std::string::npos) << env;
   EXPECT_EQ(env.find("HOME="), std::string::npos) << env;
+}
+
+// A hung cache program is stopped after the time limit, its children with it,
+// so neither the window nor the root helper waits on it.
+TEST(FlushResolverCachesTest, AHungCacheIsStoppedAfterTheTimeLimit) {
+  TempFolder folder;
+  const std::string marker = folder.File("running");
+  WriteText(marker, "");
+  const std::string hung = folder.File("hung");
+  // The child sleep keeps the outputs open after the shell itself is gone.
+  WriteText(hung, "#!/bin/sh\necho $$ > " + folder.File("pid") + "\nsleep 600 &\necho $! >> " +
+                      folder.File("pid") + "\nwait\n");
+  chmod(hung.c_str(), 0755);
+  const ResolverCache caches[] = {{"stuck", marker.c_str(), hung.c_str(), {}}};
+  const FlushReport report = FlushResolverCaches(caches, std::chrono::milliseconds(300));
+  EXPECT_TRUE(report.flushed.empty());
+  ASSERT_EQ(report.problems.size(), 1u);
+  EXPECT_NE(report.problems[0].find("within 300 ms and was stopped"), std::string::npos) << report.problems[0];
+  std::istringstream pids(ReadText(folder.File("pid")));
+  for (int pid = 0; pids >> pid;) {
+    std::string state = ReadText("/proc/" + std::to_string(pid) + "/stat");
+    // Gone, or a zombie of an exited parent waiting to be reaped by init.
+    EXPECT_TRUE(state.empty() || state.find(") Z") != std::string::npos) << pid << ": " << state;
+  }
 }
 
 }  // namespace

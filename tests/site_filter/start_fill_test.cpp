@@ -44,19 +44,22 @@ TEST(TambahTest, RestoresEarlierAdditionsAndKeepsForeignLines) {
       Concat(Defaults(), {"mine.com", std::string(kDefaultNames[4]), "  two.com  three.com"});
   EXPECT_EQ(ItemsOf(list), expected);
   EXPECT_EQ(ReadText(hosts), kForeignTop + BlockOf(expected) + kForeignBottom);
-  EXPECT_TRUE(result.skipped.empty());
+  EXPECT_TRUE(result.dropped.empty());
 }
 
-TEST(TambahTest, SkipsHandEditedNamesThatCannotStand) {
+TEST(TambahTest, ReportsTheHandEditedLinesItDrops) {
   TempFolder folder;
   const std::string hosts = folder.File("hosts");
   WriteText(hosts,
-            "# BEGIN Ostrel Tarvik\n127.0.0.1       ok.com\n127.0.0.1       a.com\tb.com\n"
-            "127.0.0.1       a.com #note\n# END Ostrel Tarvik\n");
+            "# BEGIN Ostrel Tarvik\n127.0.0.1       ok.com\n10.0.0.5 intranet\n\n  \n"
+            "127.0.0.1       a.com\tb.com\n# my note\n127.0.0.1       a.com #note\n"
+            "# END Ostrel Tarvik\n");
   DenyList list;
   const StartResult result = Tambah(list, hosts);
   EXPECT_EQ(ItemsOf(list), Concat(Defaults(), {"ok.com"}));
-  EXPECT_EQ(result.skipped, (std::vector<std::string>{"a.com\tb.com", "a.com #note"}));
+  EXPECT_EQ(result.dropped,
+            (std::vector<std::string>{"10.0.0.5 intranet", "# my note", "127.0.0.1       a.com\tb.com",
+                                      "127.0.0.1       a.com #note"}));
   EXPECT_EQ(ReadText(hosts), BlockOf(Concat(Defaults(), {"ok.com"})));
 }
 
@@ -99,8 +102,8 @@ TEST(TambahTest, StopsAtTheListBound) {
   DenyList list;
   const StartResult result = Tambah(list, hosts);
   EXPECT_EQ(list.Count(), kMaxItems);
-  ASSERT_EQ(result.skipped.size(), 9u);
-  EXPECT_EQ(result.skipped.front(), "n32758.com");
+  ASSERT_EQ(result.dropped.size(), 9u);
+  EXPECT_EQ(result.dropped.front(), "127.0.0.1       n32758.com");
   EXPECT_TRUE(result.write.ok());
 }
 

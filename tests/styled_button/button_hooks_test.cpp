@@ -260,6 +260,7 @@ TEST(ButtonHooks, TheTooltipIsMadeFromTheTooltipProperties) {
 
 TEST(ButtonHooks, EachHoverReplacesTheTooltip) {
   Control control;
+  control.button->SetToolTip("Tambah web");
   control.Run({Hover(), Hover(), MoveOut(), Hover()});
   EXPECT_EQ(control.host.tooltips_created.size(), 2u);
   EXPECT_EQ(control.host.tooltips_destroyed, std::vector<WindowHandle>{0x5000});
@@ -273,6 +274,7 @@ TEST(ButtonHooks, NoTooltipForADisabledPressedOrMenuClosingButton) {
     std::function<void(Control&)> arrange;
   };
   const std::vector<Case> cases = {
+      {"nothing to say: no text, no title", ModePush, [](Control& c) { c.button->SetToolTip(""); }},
       {"disabled", ModePush, [](Control& c) { c.button->SetEnabled(false); }},
       {"checked, shown pressed", ModeCheck, [](Control& c) { c.button->SetValue(true); }},
       {"just closed its menu", ModePush,
@@ -287,6 +289,7 @@ TEST(ButtonHooks, NoTooltipForADisabledPressedOrMenuClosingButton) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Control control(c.mode);
+    control.button->SetToolTip("Tambah web");
     c.arrange(control);
     control.Run({Hover()});
     EXPECT_TRUE(control.host.tooltips_created.empty());

@@ -133,5 +133,22 @@ TEST(TooltipWindow, EachHoverMakesANewOne) {
   EXPECT_NE(second, nullptr);
 }
 
+// With neither a text nor a title there is nothing to show: no window at all,
+// where an empty one would be a blank (without a compositor, black) square.
+TEST(TooltipWindow, NoneWithoutTextOrTitle) {
+  const struct {
+    const char* bag;
+    bool shown;
+  } cases[] = {
+      {"buttonstyle=8\ncaption=Tambah\n", false},
+      {"buttonstyle=8\ncaption=Tambah\ntooltiptitle=Tambah\n", true},
+      {"buttonstyle=8\ncaption=Tambah\ntooltip=Tambah web\n", true},
+  };
+  for (const auto& c : cases) {
+    Window w(c.bag);
+    EXPECT_EQ(w.HoverForTooltip() != nullptr, c.shown) << c.bag;
+  }
+}
+
 }  // namespace
 }  // namespace styled_button

@@ -46,7 +46,7 @@ class TarvikWindow : public ::testing::Test {
   }
 
   std::unique_ptr<Form1> Open(const std::string& path) {
-    auto window = std::make_unique<Form1>(path);
+    auto window = std::make_unique<Form1>(path, FileHostsWriter(path));
     EXPECT_EQ(window->LoadError(), "");
     window->Load();
     window->show();
@@ -146,6 +146,11 @@ TEST_F(TarvikWindow, RefusedNamesWarnWhyAndChangeNothing) {
       {"www.example.com/news", "\"/\""},
       {"www.example.com:8080", "\":\""},
       {"a.com # b", "\"#\""},
+      {QString("abcdefghi.").repeated(26), "paling banyak 253 karakter"},
+      {QString(64, 'a') + ".com", "lebih dari 63 karakter"},
+      // full-width look-alikes become "#" and "/" in the ASCII form
+      {QString::fromUtf8("a\xef\xbc\x83" "b.com"), "\"#\""},
+      {QString::fromUtf8("a.com\xef\xbc\x8f" "x"), "\"/\""},
   };
   for (const auto& c : cases) {
     Type(*window, c.typed);
@@ -177,6 +182,13 @@ TEST_F(TarvikWindow, RemoveTakesTheSelectedItemOut) {
   EXPECT_EQ(Shown(*window), expected);
   EXPECT_EQ(ReadHosts(), kLocal + Block(expected));
   EXPECT_TRUE(messages_.messages().empty());
+
+  // Nothing is selected after the removal: a second press removes nothing.
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  QTest::mouseClick(window->Command3(), Qt::LeftButton);
+  EXPECT_EQ(Shown(*window), expected);
+  ASSERT_EQ(messages_.messages().size(), 1u);
+  EXPECT_EQ(messages_.messages().front().text, "Silahkan Pilih Web yang Akan Di Hapus");
 }
 
 TEST_F(TarvikWindow, RemoveWithNothingSelectedSaysSoAndChangesNothing) {
@@ -225,6 +237,74 @@ TEST_F(TarvikWindow, ADamagedBlockIsNamedAndTheFileLeftAlone) {
   ASSERT_EQ(messages_.messages().size(), 1u);
   EXPECT_TRUE(messages_.messages().front().text.contains("rusak")) << messages_.messages().front().text.toStdString();
   EXPECT_EQ(ReadHosts(), damaged);
+}
+
+TEST_F(TarvikWindow, AFailureAtStartIsShownOverTheShownWindow) {
+  ASSERT_TRUE(QDir(QString::fromStdString(hosts_)).mkpath("."));
+  std::vector<bool> parent_shown;
+  forms::SetMessageHandler([&](QWidget* parent, const forms::Message&) {
+    parent_shown.push_back(parent != nullptr && parent->isVisible());
+  });
+  Form1 window(hosts_, FileHostsWriter(hosts_));
+  window.Open();
+  EXPECT_TRUE(parent_shown.empty());  // the load waits for the window to be up
+  QTRY_COMPARE(parent_shown.size(), std::size_t{1});
+  EXPECT_TRUE(parent_shown.front());
+  EXPECT_EQ(Shown(window), Defaults());
+  forms::SetMessageHandler({});
+}
+
+TEST_F(TarvikWindow, LinesOfTheBlockItCannotTakeAreNamedOnce) {
+  WriteHosts(std::string(kLocal) +
+             "# BEGIN Ostrel Tarvik\n127.0.0.1       mine.com\n10.0.0.5 intranet\n# END Ostrel Tarvik\n");
+  auto window = Open();
+  ASSERT_EQ(messages_.messages().size(), 1u);
+  const forms::Message& message = messages_.messages().front();
+  EXPECT_EQ(message.icon, forms::MessageIcon::kWarning);
+  EXPECT_TRUE(message.text.startsWith("1 baris")) << message.text.toStdString();
+  EXPECT_TRUE(message.text.contains("10.0.0.5 intranet")) << message.text.toStdString();
+  EXPECT_TRUE(message.text.contains("telah dihapus")) << message.text.toStdString();
+  EXPECT_EQ(ReadHosts(), kLocal + Block(With(Defaults(), {"mine.com"})));
+  QTest::mouseClick(window->Command2(), Qt::LeftButton);
+  EXPECT_EQ(messages_.messages().size(), 1u);
+}
+
+TEST(TarvikMessages, HelperFailuresSayWhy) {
+  const struct {
+    int helper_status;
+    const char* reason;
+    const char* part;
+  } cases[] = {
+      {-1, "No such file or directory", "tidak dapat dijalankan (No such file or directory)"},
+      {126, "", "kata sandi administrator tidak diberikan"},
+      {127, "Not authorized", "tidak mengizinkan Tarvik mengubahnya (Not authorized)"},
+      {4, "Could not write /etc/hosts while reading the file: it is not a regular file.",
+       "oleh pembantunya: Could not write /etc/hosts while reading the file: it is not a regular file"},
+      {9, "", "oleh pembantunya: status 9"},
+  };
+  for (const auto& c : cases) {
+    WriteResult result;
+    result.error = WriteError::kHelperFailed;
+    result.path = "/etc/hosts";
+    result.helper_status = c.helper_status;
+    result.reason = c.reason;
+    const QString text = WriteFailedMessage(result).text;
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.part))) << text.toStdString();
+    EXPECT_FALSE(text.contains("sudo")) << text.toStdString();
+  }
+}
+
+TEST(TarvikMessages, NoWayToAskForRightsNamesWhatIsMissing) {
+  WriteResult result;
+  result.error = WriteError::kNoElevation;
+  result.path = "/etc/hosts";
+  result.error_number = EACCES;
+  result.reason = "Permission denied";
+  result.missing = "/usr/bin/pkexec";
+  const QString text = WriteFailedMessage(result).text;
+  EXPECT_TRUE(text.contains("/etc/hosts tidak dapat ditulis: Permission denied")) << text.toStdString();
+  EXPECT_TRUE(text.contains("/usr/bin/pkexec tidak terpasang")) << text.toStdString();
+  EXPECT_TRUE(text.contains("sudo tarvik")) << text.toStdString();
 }
 
 TEST(TarvikMessages, MissingRightsTellHowToRunWithThem) {

@@ -1,0 +1,123 @@
+#!/bin/sh
+# tarvik as a normal desktop user gains the rights through pkexec and a real
+# polkitd. Everything runs in private mount and PID namespaces: the project is
+# installed with `cmake --install` and its default prefix onto a private
+# /usr/local, its polkit action into a private copy of polkitd's actions
+# folder; a private system bus and polkitd run there, a polkit rule allows the
+# action for one unprivileged test user only, and a scratch file owned by root
+# stands in for /etc/hosts. The real system is never touched, and every
+# process of the test ends with the namespace.
+#   tarvik_polkit_e2e.sh BUILD_DIR SCREEN_GRAB SCREENSHOT_DIR
+set -u
+build=$1 grab=$2 shots=$3
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
+
+user=ostrel-e2e
+action=org.ostrel.tarvik.write-hosts
+polkitd=/usr/lib/polkit-1/polkitd
+
+case "${OSTREL_E2E_STAGE:-outer}" in
+outer)
+  [ "$(id -u)" = 0 ] || skip "private namespaces and a private polkitd need root"
+  need_tools unshare mount runuser pkexec dbus-daemon dbus-send xvfb-run xdotool getent cmake
+  [ -x "$polkitd" ] || skip "polkitd is not installed"
+  getent passwd polkitd >/dev/null || skip "the polkitd user does not exist"
+  unshare -m -p -f --mount-proc true 2>/dev/null || skip "this machine gives no private mount and PID namespaces"
+  getent passwd "$user" >/dev/null && fail "a user $user already exists on this machine"
+
+  work=$(mktemp -d) || fail "no temporary folder"
+  trap 'rm -rf "$work"' EXIT
+  chmod 755 "$work"
+  mkdir -p "$shots" "$work/home" "$work/rules" "$work/dbus" "$work/local"
+  uid=4711
+  while getent passwd "$uid" >/dev/null || getent group "$uid" >/dev/null; do uid=$((uid + 1)); done
+  cp /etc/passwd "$work/passwd" && cp /etc/group "$work/group"
+  echo "$user:x:$uid:$uid:Ostrel end-to-end test:$work/home:/bin/sh" >>"$work/passwd"
+  echo "$user:x:$uid:" >>"$work/group"
+  chown "$uid:$uid" "$work/home"
+  cat >"$work/rules/10-ostrel-e2e.rules" <<EOF
+// Our action, for the test user alone; everyone else keeps the defaults.
+polkit.addRule(function(action, subject) {
+  if (action.id == "$action" && subject.user == "$user") return polkit.Result.YES;
+});
+EOF
+  chown -R polkitd "$work/rules" && chmod 700 "$work/rules"
+  cp -a /usr/share/polkit-1/actions "$work/actions"
+  printf '127.0.0.1 localhost\n# a comment of the system\n::1 localhost ip6-localhost\n' >"$work/hosts"
+  chmod 644 "$work/hosts"
+  cp "$work/hosts" "$work/before"
+
+  OSTREL_E2E_STAGE=namespace OSTREL_E2E_WORK="$work" \
+    unshare -m -p -f --mount-proc "$0" "$build" "$grab" "$shots"
+  status=$?
+  exit "$status"
+  ;;
+
+namespace)
+  work=$OSTREL_E2E_WORK
+  mount --make-rprivate / || fail "cannot make the mounts private"
+  mkdir -p /run/dbus /etc/polkit-1/rules.d /usr/local
+  mount --bind "$work/passwd" /etc/passwd && mount --bind "$work/group" /etc/group &&
+    mount --bind "$work/rules" /etc/polkit-1/rules.d &&
+    mount --bind "$work/actions" /usr/share/polkit-1/actions &&
+    mount --bind "$work/local" /usr/local && mount --bind "$work/dbus" /run/dbus ||
+    fail "cannot set up the private mounts"
+  mount --bind "$work/hosts" /etc/hosts || fail "cannot bind a file over /etc/hosts"
+
+  # The install a user gets: default prefix, polkit action where polkitd reads it.
+  cmake --install "$build" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "cmake --install failed"; }
+  policy=/usr/share/polkit-1/actions/org.ostrel.tarvik.hosts.policy
+  [ -f "$policy" ] || fail "the install put no polkit action into $(dirname "$policy")"
+  helper=/usr/local/libexec/ostrel/tarvik-hosts-helper
+  [ -x "$helper" ] || fail "the helper is not at $helper"
+  grep -qF "<annotate key=\"org.freedesktop.policykit.exec.path\">$helper</annotate>" "$policy" ||
+    fail "the installed policy does not name the installed helper"
+
+  dbus-daemon --system --fork || fail "the private system bus did not start"
+  # polkitd drops to its own user by itself.
+  "$polkitd" --no-debug >"$work/polkitd.log" 2>&1 &
+  on_bus() {
+    dbus-send --system --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.freedesktop.PolicyKit1 2>/dev/null | grep -q 'boolean true'
+  }
+  wait_until on_bus || { cat "$work/polkitd.log"; fail "polkitd did not come up on the private bus"; }
+
+  OSTREL_E2E_STAGE=user runuser -u "$user" -- env HOME="$work/home" OSTREL_E2E_STAGE=user \
+    OSTREL_E2E_WORK="$work" xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$grab" "$shots"
+  status=$?
+  [ "$status" = 0 ] || { echo "--- polkitd said:"; cat "$work/polkitd.log"; }
+  cp "$work/home/tarvik-polkit.png" "$shots/" 2>/dev/null
+  # The helper writes as root and keeps the file's owner and mode.
+  [ "$status" != 0 ] || [ "$(stat -c '%u %a' /etc/hosts)" = "0 644" ] || fail "the hosts file changed owner or mode"
+  exit "$status"
+  ;;
+
+user)
+  work=$OSTREL_E2E_WORK
+  [ "$(id -u)" != 0 ] || fail "the user stage runs as root"
+  [ -w /etc/hosts ] && fail "the test user can write /etc/hosts directly; nothing would be proven"
+  /usr/local/bin/tarvik >"$HOME/tarvik.log" 2>&1 &
+  pid=$!
+  trap 'kill "$pid" 2>/dev/null' EXIT
+
+  window=$(wait_window '^Ostrel - Tarvik$')
+  [ -n "$window" ] || { cat "$HOME/tarvik.log"; fail "the window did not open"; }
+
+  block_line() { grep -qxF "127.0.0.1       $1" /etc/hosts; }
+  wait_until block_line www.spankbang.com || { cat "$HOME/tarvik.log"; fail "the block was not written at start"; }
+  head -n 3 /etc/hosts | cmp -s - "$work/before" || fail "the system's lines were not kept"
+  [ "$(grep -c '^127\.0\.0\.1       ' /etc/hosts)" = 9 ] || fail "the block does not hold the nine defaults"
+
+  focus_window "$window"
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 20 'blocked.e2e.example'
+  click_in "$window" 408 20
+  wait_until block_line blocked.e2e.example || fail "the added name did not reach the hosts file"
+
+  resolved=$(getent hosts blocked.e2e.example | cut -d ' ' -f 1)
+  [ "$resolved" = 127.0.0.1 ] || fail "getent hosts answered '$resolved' for a blocked name"
+  shoot "$window" "$HOME/tarvik-polkit.png"
+  echo "tarvik as $(id -un): block written through pkexec at start and after an add; the name resolves to 127.0.0.1"
+  ;;
+esac
