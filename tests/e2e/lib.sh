@@ -10,9 +10,17 @@ need_tools() {
   done
 }
 
-# The id of the first visible window whose title matches the regex.
+# The id of the first visible window whose title matches the regex. A search
+# fails at once when a window vanishes under it (another one closing), so it
+# is tried again until the bound.
 wait_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+  deadline=$(($(date +%s) + 20))
+  while :; do
+    found=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    [ "$(date +%s)" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
 }
 
 # Waits until a command succeeds, up to about ten seconds.

@@ -140,5 +140,13 @@ TEST(WriteSystemHostsFileTest, OtherFailuresAreNotHandedToTheHelper) {
   EXPECT_FALSE(runner.request.has_value());
 }
 
+// Program and helper are installed under one prefix; tarvik finds the helper
+// from its own place, so it names the same file as the installed policy.
+TEST(HelperBesideProgramTest, FollowsThePrefixTheProgramIsIn) {
+  EXPECT_EQ(HelperBesideProgram("/usr/local/bin/tarvik"), "/usr/local/libexec/ostrel/tarvik-hosts-helper");
+  EXPECT_EQ(HelperBesideProgram("/opt/o/bin/tarvik"), "/opt/o/libexec/ostrel/tarvik-hosts-helper");
+  EXPECT_EQ(HelperBesideProgram(""), "");
+}
+
 }  // namespace
 }  // namespace site_filter
