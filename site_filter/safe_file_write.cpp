@@ -203,7 +203,9 @@ std::string RandomTemporaryName(std::string_view path) {
     if (got > 0) filled += static_cast<std::size_t>(got);
     else if (errno != EINTR) break;
   }
-  return "." + std::string(BaseName(path)) + ".tarvik-" + HexOf(bytes.data(), bytes.size());
+  std::string name = ".";
+  name.append(BaseName(path)).append(".tarvik-").append(HexOf(bytes.data(), bytes.size()));
+  return name;
 }
 
 FileContent ReadWholeFile(const std::string& path) {
@@ -260,7 +262,9 @@ std::string RandomTemporaryName(std::string_view path) {
   std::random_device device;
   std::array<unsigned char, 8> bytes{};
   for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(device());
-  return "." + std::string(BaseName(path)) + ".tarvik-" + HexOf(bytes.data(), bytes.size());
+  std::string name = ".";
+  name.append(BaseName(path)).append(".tarvik-").append(HexOf(bytes.data(), bytes.size()));
+  return name;
 }
 
 FileContent ReadWholeFile(const std::string& path) {

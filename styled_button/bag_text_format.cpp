@@ -22,8 +22,9 @@ std::string_view Trim(std::string_view s) {
 
 std::string Quoted(std::string_view s) {
   constexpr std::size_t kShown = 40;
-  std::string out = "\"" + std::string(s.substr(0, kShown));
-  return out + (s.size() > kShown ? "...\"" : "\"");
+  std::string out = "\"";
+  out.append(s.substr(0, kShown)).append(s.size() > kShown ? "...\"" : "\"");
+  return out;
 }
 
 std::vector<std::string_view> Split(std::string_view s, char separator) {
