@@ -49,3 +49,23 @@ function(ostrel_tests)
       TIMEOUT 600)
   endforeach()
 endfunction()
+
+# The sizes every program's icon is drawn at (scripts/draw_icons renders them).
+set(OSTREL_ICON_SIZES 16 24 32 48 64 128 256)
+
+# ostrel_install_desktop_data(<program> <icon folder>)
+# What a desktop and a software centre need beside the program, from the calling
+# folder: <program>.desktop, org.ostrel.<program>.metainfo.xml, the man page
+# <program>.1.in (configured with the caller's variables) and, from the icon
+# folder, <program>-<size>.png at every size and <program>.svg.
+function(ostrel_install_desktop_data program icon_dir)
+  install(FILES ${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES org.ostrel.${program}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  foreach(size ${OSTREL_ICON_SIZES})
+    install(FILES ${icon_dir}/${program}-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${program}.png)
+  endforeach()
+  install(FILES ${icon_dir}/${program}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  configure_file(${program}.1.in ${CMAKE_CURRENT_BINARY_DIR}/${program}.1 @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
