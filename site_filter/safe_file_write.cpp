@@ -203,6 +203,7 @@ std::string RandomTemporaryName(std::string_view path) {
     if (got > 0) filled += static_cast<std::size_t>(got);
     else if (errno != EINTR) break;
   }
+  // Appended in place: a literal + a temporary string draws a false -Wrestrict from GCC 12 at -O3.
   std::string name = ".";
   name.append(BaseName(path)).append(".tarvik-").append(HexOf(bytes.data(), bytes.size()));
   return name;
@@ -262,6 +263,7 @@ std::string RandomTemporaryName(std::string_view path) {
   std::random_device device;
   std::array<unsigned char, 8> bytes{};
   for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(device());
+  // Appended in place: a literal + a temporary string draws a false -Wrestrict from GCC 12 at -O3.
   std::string name = ".";
   name.append(BaseName(path)).append(".tarvik-").append(HexOf(bytes.data(), bytes.size()));
   return name;
