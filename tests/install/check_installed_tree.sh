@@ -17,12 +17,15 @@ for tool in desktop-file-validate appstreamcli xmllint groff; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
 done
 
-# The width and height a PNG file declares in its header, as "WxH".
+# The width and height a PNG file declares in its header, as "WxH", or "not a PNG".
 png_size() {
-  local bytes
-  bytes=$(od -An -v -tu1 -j16 -N8 "$1" | tr -s ' \n' ' ')
-  set -- $bytes
-  echo "$(($1 << 24 | $2 << 16 | $3 << 8 | $4))x$(($5 << 24 | $6 << 16 | $7 << 8 | $8))"
+  local -a b
+  read -ra b < <(od -An -v -tu1 -N24 "$1" | tr -s ' \n' ' ')
+  if [ ${#b[@]} -ne 24 ] || [ "${b[*]:0:8}" != "137 80 78 71 13 10 26 10" ]; then
+    echo "not a PNG"
+    return
+  fi
+  echo "$((b[16] << 24 | b[17] << 16 | b[18] << 8 | b[19]))x$((b[20] << 24 | b[21] << 16 | b[22] << 8 | b[23]))"
 }
 
 for program in "${programs[@]}"; do

@@ -19,7 +19,10 @@ if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.l
   exit 1
 fi
 debs=("$work"/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAILED: cpack made ${#debs[@]} packages" >&2; exit 1; }
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+  echo "FAILED: cpack made no single package: ${debs[*]}" >&2
+  exit 1
+fi
 deb=${debs[0]}
 echo "== $(basename "$deb")"
 dpkg-deb --info "$deb"
