@@ -49,3 +49,37 @@ function(ostrel_tests)
       TIMEOUT 600)
   endforeach()
 endfunction()
+
+# The sizes every program's icon is drawn at (scripts/draw_icons renders them).
+set(OSTREL_ICON_SIZES 16 24 32 48 64 128 256)
+
+# ostrel_install_desktop_data(<program> <icon folder>)
+# What a desktop and a software centre need beside the program, from the calling
+# folder: <program>.desktop, org.ostrel.<program>.metainfo.xml, the man page
+# <program>.1.in (with the version and the installed libexec folder) and, from the icon
+# folder, <program>-<size>.png at every size and <program>.svg.
+function(ostrel_install_desktop_data program icon_dir)
+  install(FILES ${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES org.ostrel.${program}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  foreach(size ${OSTREL_ICON_SIZES})
+    install(FILES ${icon_dir}/${program}-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${program}.png)
+  endforeach()
+  install(FILES ${icon_dir}/${program}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  # Made when the install runs, so that paths it names follow the prefix that
+  # install is given (`cmake --install --prefix P`), as the programs do.
+  set(page ${CMAKE_CURRENT_BINARY_DIR}/install/${program}.1)
+  install(CODE "set(PROJECT_VERSION \"${PROJECT_VERSION}\")
+set(ostrel_libexec \"${CMAKE_INSTALL_LIBEXECDIR}\")
+set(ostrel_page_in \"${CMAKE_CURRENT_SOURCE_DIR}/${program}.1.in\")
+set(ostrel_page \"${page}\")")
+  install(CODE [[
+if(IS_ABSOLUTE "${ostrel_libexec}")
+  set(OSTREL_INSTALLED_LIBEXECDIR "${ostrel_libexec}")
+else()
+  set(OSTREL_INSTALLED_LIBEXECDIR "${CMAKE_INSTALL_PREFIX}/${ostrel_libexec}")
+endif()
+configure_file("${ostrel_page_in}" "${ostrel_page}" @ONLY)
+]])
+  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()

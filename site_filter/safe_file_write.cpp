@@ -203,7 +203,10 @@ std::string RandomTemporaryName(std::string_view path) {
     if (got > 0) filled += static_cast<std::size_t>(got);
     else if (errno != EINTR) break;
   }
-  return "." + std::string(BaseName(path)) + ".tarvik-" + HexOf(bytes.data(), bytes.size());
+  // Appended in place: a literal + a temporary string draws a false -Wrestrict from GCC 12 at -O3.
+  std::string name = ".";
+  name.append(BaseName(path)).append(".tarvik-").append(HexOf(bytes.data(), bytes.size()));
+  return name;
 }
 
 FileContent ReadWholeFile(const std::string& path) {
@@ -269,7 +272,10 @@ std::string RandomTemporaryName(std::string_view path) {
   std::random_device device;
   std::array<unsigned char, 8> bytes{};
   for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(device());
-  return "." + std::string(BaseName(path)) + ".tarvik-" + HexOf(bytes.data(), bytes.size());
+  // Appended in place: a literal + a temporary string draws a false -Wrestrict from GCC 12 at -O3.
+  std::string name = ".";
+  name.append(BaseName(path)).append(".tarvik-").append(HexOf(bytes.data(), bytes.size()));
+  return name;
 }
 
 FileContent ReadWholeFile(const std::string& path) {

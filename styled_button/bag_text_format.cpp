@@ -22,8 +22,10 @@ std::string_view Trim(std::string_view s) {
 
 std::string Quoted(std::string_view s) {
   constexpr std::size_t kShown = 40;
-  std::string out = "\"" + std::string(s.substr(0, kShown));
-  return out + (s.size() > kShown ? "...\"" : "\"");
+  // Appended in place: a literal + a temporary string draws a false -Wrestrict from GCC 12 at -O3.
+  std::string out = "\"";
+  out.append(s.substr(0, kShown)).append(s.size() > kShown ? "...\"" : "\"");
+  return out;
 }
 
 std::vector<std::string_view> Split(std::string_view s, char separator) {

@@ -24,7 +24,7 @@ const std::string kBlockAB =
 
 std::string Lines(int count) {
   std::string input;
-  for (int i = 0; i < count; ++i) input += "n" + std::to_string(i) + ".com\n";
+  for (int i = 0; i < count; ++i) input.append("n").append(std::to_string(i)).append(".com\n");
   return input;
 }
 

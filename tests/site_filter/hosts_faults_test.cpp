@@ -36,7 +36,7 @@ std::vector<std::string> ManyNames() {
 
 std::vector<std::string> Leftovers(const std::string& path) {
   const std::filesystem::path file(path);
-  const std::string prefix = "." + file.filename().string() + ".tarvik-";
+  const std::string prefix = std::string(".").append(file.filename().string()).append(".tarvik-");
   std::vector<std::string> found;
   for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
     const std::string name = entry.path().filename().string();
@@ -58,7 +58,7 @@ std::string Outcome(const WriteResult& result, const std::string& path, const st
                      (result.RightsMissing() ? ", rights missing" : "");
   if (result.message.find(path) == std::string::npos) text += ", message without the path: " + result.message;
   const std::string after = ReadText(path);
-  if (after != before) text += ", file changed to " + std::to_string(after.size()) + " bytes";
+  if (after != before) text.append(", file changed to ").append(std::to_string(after.size())).append(" bytes");
   for (const std::string& name : Leftovers(path)) text += ", left " + name;
   return text;
 }

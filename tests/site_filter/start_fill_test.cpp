@@ -97,7 +97,7 @@ TEST(TambahTest, StopsAtTheListBound) {
   TempFolder folder;
   const std::string hosts = folder.File("hosts");
   std::vector<std::string> earlier;
-  for (int i = 0; i < kMaxItems; ++i) earlier.push_back("n" + std::to_string(i) + ".com");
+  for (int i = 0; i < kMaxItems; ++i) earlier.push_back(std::string("n").append(std::to_string(i)).append(".com"));
   WriteText(hosts, BlockOf(earlier));
   DenyList list;
   const StartResult result = Tambah(list, hosts);
