@@ -27,10 +27,22 @@ std::string FolderPathBytes(const QString& path) { return QFile::encodeName(path
 namespace {
 
 // A name that is not valid UTF-8 reaches the chooser's text with U+FFFD in
-// place of its bytes, and that text names no folder (or another one).
-bool NamesItsFolderExactly(const QString& path) {
+// place of its bytes, and that text names no folder, or another one: the text
+// is taken only when exactly one name in its parent reads as it does.
+bool NamesItsFolderExactly(FileSystem& files, const QString& path) {
   if (QFile::decodeName(QFile::encodeName(path)) != path) return false;
-  return !path.contains(QChar::ReplacementCharacter) || QFileInfo(path).isDir();
+  if (!path.contains(QChar::ReplacementCharacter)) return true;
+  const QFileInfo chosen(path);
+  const auto names = files.NamesInFolder(FolderPathBytes(chosen.path()));
+  if (!names.ok()) return false;
+  int reading_the_same = 0;
+  bool exact = false;
+  for (const std::string& name : names.value()) {
+    if (QFile::decodeName(QByteArray::fromStdString(name)) != chosen.fileName()) continue;
+    ++reading_the_same;
+    exact = exact || name == FolderPathBytes(chosen.fileName());
+  }
+  return reading_the_same == 1 && exact;
 }
 
 }  // namespace
@@ -65,7 +77,7 @@ std::optional<QString> frmMain::ChooseFolder(bool locking) {
     forms::ShowMessage(this, locking ? CannotLockMessage(*path) : CannotUnlockMessage(*path));
     return std::nullopt;
   }
-  if (!NamesItsFolderExactly(*path)) {
+  if (!NamesItsFolderExactly(*files_, *path)) {
     forms::ShowMessage(this, UnreadableFolderNameMessage(*path));
     return std::nullopt;
   }

@@ -537,14 +537,24 @@ TEST_F(SelmorWindow, AFolderNameThatIsNotUtf8IsRefusedAtOnce) {
     EXPECT_TRUE(dialogs.shown().empty());
   }
   EXPECT_EQ(messages_.messages(), (std::vector<Message>{refused, refused}));
-  ASSERT_EQ(::rmdir(bytes.constData()), 0);  // untouched, and beyond QTemporaryDir's clean-up
 
-  // A valid name may hold U+FFFD itself: it is locked and unlocked.
+  // A valid name may hold U+FFFD itself; beside the other one, which reads
+  // the same, it is refused too, then locked and unlocked once alone.
   const QString replacement = dir_.filePath(QString::fromUtf8("caf\uFFFD"));
+  ASSERT_EQ(replacement, chosen);
   ASSERT_TRUE(QDir().mkpath(replacement));
+  {
+    FolderAnswers answers({replacement});
+    DialogScripts dialogs({});
+    QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.shown().empty());
+  }
+  EXPECT_EQ(messages_.messages().size(), 3u);
+  ASSERT_EQ(::rmdir(bytes.constData()), 0);  // untouched, and beyond QTemporaryDir's clean-up
   LockAndUnlock(*window, replacement);
   EXPECT_EQ(messages_.messages(),
-            (std::vector<Message>{refused, refused, Selmor(replacement + " has been locked.", MessageIcon::kInformation),
+            (std::vector<Message>{refused, refused, refused,
+                                  Selmor(replacement + " has been locked.", MessageIcon::kInformation),
                                   Selmor(replacement + " has been unlocked.", MessageIcon::kInformation)}));
 }
 
