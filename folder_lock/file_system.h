@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/system_error.h"
 
@@ -26,6 +27,8 @@ class FileSystem {
   virtual platform::Result<std::string> ReadFile(const std::string& path) = 0;
   // Writes the whole file or leaves the old one as it was.
   virtual platform::MaybeError WriteFile(const std::string& path, std::string_view bytes) = 0;
+  // The names of everything in the folder, as stored.
+  virtual platform::Result<std::vector<std::string>> NamesInFolder(const std::string& folder) = 0;
 };
 
 }  // namespace folder_lock

@@ -1,6 +1,8 @@
 #include "folder_lock/lock_engine.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "folder_lock/lock_files.h"
 #include "folder_lock/password_codec.h"
@@ -13,6 +15,7 @@ namespace {
 using platform::kAttributeHidden;
 using platform::kAttributeNormal;
 using platform::kAttributeSystem;
+using platform::kSettableAttributes;
 
 struct StepError {
   LockStep step;
@@ -36,6 +39,7 @@ struct LockJob {
   std::string encoded_password;
   int lock_action = 0;
   bool hide_folder = false;
+  bool locking = true;
 };
 
 using Step = StepResult (*)(LockJob&);
@@ -59,18 +63,63 @@ StepResult SaveFolderAttributes(LockJob& job) {
   return Fail(LockStep::kReadFolderAttributes, job.folder, job.undo.SaveFolderAttributes(job.folder));
 }
 
+// The folder's own bits that the lock sets, and that unlocking clears.
+std::uint32_t LockBits(const LockJob& job) {
+  return job.hide_folder ? kAttributeHidden | kAttributeSystem : kAttributeSystem;
+}
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+           return lower(x) == lower(y);
+         });
+}
+
+// Where names are case-sensitive, desktop.ini or DESKTOP.INI is the folder's
+// Desktop.ini all the same, for Windows clients: the lock replaces it and the
+// unlock puts it back under its own spelling. Two spellings side by side are
+// refused at lock, as a Windows client would see only one of them.
+StepResult FindDesktopIni(LockJob& job) {
+  constexpr auto step = LockStep::kFindDesktopIni;
+  const auto names = job.files.NamesInFolder(job.folder);
+  if (!names.ok()) return Fail(step, job.folder, names.error());
+  std::vector<std::string> found;
+  for (const auto& name : names.value()) {
+    if (SameNameIgnoringCase(name, kDesktopIniName)) found.push_back(name);
+  }
+  if (found.empty()) return std::nullopt;
+  std::sort(found.begin(), found.end());
+  if (found.size() > 1) {
+    if (!job.locking) {
+      // Only a file made while locked can stand beside the one the lock wrote.
+      if (std::find(found.begin(), found.end(), kDesktopIniName) != found.end()) return std::nullopt;
+    } else {
+      std::string spellings;
+      for (const auto& name : found) spellings += (spellings.empty() ? "" : ", ") + name;
+      return StepError{step, job.folder,
+                       {EEXIST, "it holds Desktop.ini under more than one spelling (" + spellings +
+                                    "), and a Windows client sees only one of them; keep one and try again"}};
+    }
+  }
+  job.desktop_ini = PathInFolder(job.folder, found.front());
+  return std::nullopt;
+}
+
 // --- locking
 
 StepResult KeepDesktopIni(LockJob& job) {
   constexpr auto step = LockStep::kKeepDesktopIni;
   if (auto error = job.undo.SaveFile(job.desktop_ini)) return Fail(step, job.desktop_ini, error);
   if (auto error = job.undo.SaveFile(job.kept_desktop_ini)) return Fail(step, job.kept_desktop_ini, error);
-  const auto* earlier = job.undo.SavedFile(job.desktop_ini);
-  if (!earlier->exists) {
-    // A copy left by an interrupted unlock would bring back a file that is gone.
-    if (!job.undo.SavedFile(job.kept_desktop_ini)->exists) return std::nullopt;
-    return Fail(step, job.kept_desktop_ini, DeleteIfPresent(job, job.kept_desktop_ini));
+  // Whatever it holds, a file of that name may be the user's own: it is never
+  // overwritten or deleted.
+  if (job.undo.SavedFile(job.kept_desktop_ini)->exists) {
+    return StepError{step, job.kept_desktop_ini,
+                     {EEXIST, "a file of this name is already there, and selmor would keep the folder's "
+                              "Desktop.ini under this name; move or rename that file, then lock again"}};
   }
+  const auto* earlier = job.undo.SavedFile(job.desktop_ini);
+  if (!earlier->exists) return std::nullopt;
   const std::string kept = KeptDesktopIniBytes({earlier->bytes, earlier->attributes});
   if (auto error = job.files.WriteFile(job.kept_desktop_ini, kept)) return Fail(step, job.kept_desktop_ini, error);
   return Fail(step, job.kept_desktop_ini, job.files.WriteFileAttributes(job.kept_desktop_ini, kAttributeHidden));
@@ -98,21 +147,25 @@ StepResult WriteLockFile(LockJob& job) {
   return Fail(step, job.lock_file, job.files.WriteFile(job.lock_file, LockFileBytes(job.encoded_password)));
 }
 
+// The folder's own bits stay beside the lock's.
 StepResult SetFolderAttributes(LockJob& job) {
-  const auto attributes = job.hide_folder ? kAttributeHidden | kAttributeSystem : kAttributeSystem;
+  const std::uint32_t attributes = *job.undo.SavedFolderAttributes(job.folder) | LockBits(job);
   return Fail(LockStep::kSetFolderAttributes, job.folder, job.files.WriteFolderAttributes(job.folder, attributes));
 }
 
 constexpr Step kLockSteps[] = {
-    SaveFolderAttributes, KeepDesktopIni,     ClearDesktopIniAttributes, WriteDesktopIni,
-    SetDesktopIniAttributes, WriteLockFile, SetFolderAttributes,
+    SaveFolderAttributes, FindDesktopIni,          KeepDesktopIni, ClearDesktopIniAttributes,
+    WriteDesktopIni,      SetDesktopIniAttributes, WriteLockFile,  SetFolderAttributes,
 };
 
 // --- unlocking
 
+// Only the bits the lock set are cleared: the folder's own Read-only, Hidden
+// or Archive bit, and one a client set while it was locked, stay.
 StepResult ClearFolderAttributes(LockJob& job) {
+  const std::uint32_t attributes = *job.undo.SavedFolderAttributes(job.folder);
   return Fail(LockStep::kClearFolderAttributes, job.folder,
-              job.files.WriteFolderAttributes(job.folder, kAttributeNormal));
+              job.files.WriteFolderAttributes(job.folder, attributes & kSettableAttributes & ~LockBits(job)));
 }
 
 StepResult PutBackEarlierDesktopIni(LockJob& job, const std::string& stored) {
@@ -147,7 +200,8 @@ StepResult DeleteKeptDesktopIni(LockJob& job) {
 }
 
 constexpr Step kUnlockSteps[] = {
-    SaveFolderAttributes, ClearFolderAttributes, RestoreDesktopIni, DeleteLockFile, DeleteKeptDesktopIni,
+    SaveFolderAttributes, FindDesktopIni,  ClearFolderAttributes,
+    RestoreDesktopIni,    DeleteLockFile, DeleteKeptDesktopIni,
 };
 
 template <std::size_t N>
@@ -165,7 +219,7 @@ LockOutcome Lock(LockJob& job, std::string_view password) {
   const auto encoded = EncodePassword(kPasswordKey, password);
   if (!encoded || !CanStorePassword(kPasswordKey, password)) {
     return {LockFailure{LockStep::kCheckPassword, job.lock_file,
-                        {EINVAL, "the password holds characters that cannot be stored"}, true}};
+                        {EINVAL, DescribePasswordProblem(kPasswordKey, password)}, true}};
   }
   job.encoded_password = *encoded;
   return RunSteps(job, kLockSteps);
@@ -179,6 +233,7 @@ struct StepDescription {
 constexpr StepDescription kStepDescriptions[] = {
     {LockStep::kCheckPassword, "store the password"},
     {LockStep::kReadFolderAttributes, "read the attributes of the folder"},
+    {LockStep::kFindDesktopIni, "look for the folder's Desktop.ini"},
     {LockStep::kKeepDesktopIni, "keep a copy of the folder's Desktop.ini"},
     {LockStep::kClearDesktopIniAttributes, "clear the attributes of Desktop.ini"},
     {LockStep::kWriteDesktopIni, "write Desktop.ini"},
@@ -213,6 +268,7 @@ LockOutcome LockFolder(FileSystem& files, std::string_view folder, int direction
   LockJob job(files, folder);
   job.lock_action = lock_action;
   job.hide_folder = hide_folder;
+  job.locking = direction == kLockDirection;
   if (direction == kLockDirection) return Lock(job, password);
   if (direction == kUnlockDirection) return RunSteps(job, kUnlockSteps);
   return {};

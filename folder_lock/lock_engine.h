@@ -16,6 +16,7 @@ inline constexpr int kUnlockDirection = 1;
 enum class LockStep {
   kCheckPassword,
   kReadFolderAttributes,
+  kFindDesktopIni,
   kKeepDesktopIni,
   kClearDesktopIniAttributes,
   kWriteDesktopIni,
@@ -47,12 +48,16 @@ struct LockOutcome {
 // A sentence for the user: what failed, where and why.
 std::string DescribeFailure(const LockFailure& failure);
 
-// Locks (direction 0) or unlocks (direction 1) the folder. Locking writes
-// Desktop.ini naming the class of the lock action, makes it Hidden + System,
-// stores the encoded password in kclck.ini and gives the folder System (and
-// Hidden when hide_folder). A Desktop.ini the folder had is kept and put back
-// at unlock. A failed step is undone with all before it, so a failed lock
-// leaves the folder as it was and a failed unlock leaves it locked.
+// Locks (direction 0) or unlocks (direction 1) the folder, whose path is used
+// exactly as given (its bytes). Locking writes Desktop.ini naming the class of
+// the lock action, makes it Hidden + System, stores the encoded password in
+// kclck.ini and gives the folder System (and Hidden when hide_folder).
+// Unlocking clears only those bits (pass the same hide_folder), so the
+// folder's other attributes stay. A Desktop.ini the folder had, under any
+// spelling of its name, is kept in .kclck-desktop.ini and put back at unlock;
+// a lock never overwrites a .kclck-desktop.ini already there. A failed step is
+// undone with all before it, so a failed lock leaves the folder as it was and
+// a failed unlock leaves it locked.
 LockOutcome LockFolder(FileSystem& files, std::string_view folder, int direction,
                        std::string_view password, int lock_action, bool hide_folder);
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/ansi_codepage.h"
+
 namespace folder_lock {
 namespace {
 
@@ -78,6 +80,57 @@ std::optional<std::string> DecodePassword(std::string_view key, std::string_view
     password += *c;
   }
   return password;
+}
+
+namespace {
+
+// The character at this position (from 1) encodes within a byte and decodes
+// back to itself: the test EncodePassword and DecodePassword make for each pair.
+bool CanStoreAt(double shift, char c, std::size_t position) {
+  const double v = PassThroughDecimalText(CodeOf(c) + shift);
+  const auto decoy = CharFromCode(RoundHalfEven(static_cast<double>(position) + v));
+  const auto carrier = CharFromCode(RoundHalfEven(v));
+  if (!decoy || !carrier) return false;
+  const auto back = CharFromCode(RoundHalfEven(PassThroughDecimalText(CodeOf(*carrier) - shift)));
+  return back && *back == c;
+}
+
+// Past this, no character has room: every encoded code would exceed a byte.
+constexpr std::size_t kLastPossiblePosition = 256;
+
+}  // namespace
+
+std::optional<PasswordProblem> FindPasswordProblem(std::string_view key, std::string_view password) {
+  const double s = ShiftFromKey(key);
+  for (std::size_t i = 0; i < password.size(); ++i) {
+    if (CanStoreAt(s, password[i], i + 1)) continue;
+    PasswordProblem problem{i + 1, static_cast<unsigned char>(password[i]), 0};
+    while (problem.last_position < kLastPossiblePosition &&
+           CanStoreAt(s, password[i], problem.last_position + 1)) {
+      ++problem.last_position;
+    }
+    return problem;
+  }
+  return std::nullopt;
+}
+
+std::string DescribePasswordProblem(std::string_view key, std::string_view password) {
+  const auto problem = FindPasswordProblem(key, password);
+  if (!problem) return "the password can be stored";
+  const char byte = static_cast<char>(problem->character);
+  const std::string shown = platform::AnsiToUtf8(std::string_view(&byte, 1)).value_or("?");
+  const std::string code = std::to_string(problem->character);
+  if (problem->last_position == 0) {
+    int highest = 255;
+    while (highest > 0 && !CanStoreAt(ShiftFromKey(key), static_cast<char>(highest), 1)) --highest;
+    return "the character \"" + shown + "\" (code " + code +
+           ") cannot be stored at any position: the lock file holds characters of code " + std::to_string(highest) +
+           " at most, and lower ones the later they stand";
+  }
+  return "the character \"" + shown + "\" cannot be stored at position " + std::to_string(problem->position) +
+         ": the later a character stands, the lower its code must be, and \"" + shown +
+         "\" can stand at most at position " + std::to_string(problem->last_position) +
+         ", so the password is too long for its characters";
 }
 
 bool CanStorePassword(std::string_view key, std::string_view password) {

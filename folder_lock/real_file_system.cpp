@@ -1,6 +1,7 @@
 #include "folder_lock/real_file_system.h"
 
 #include "platform/file_attributes.h"
+#include "platform/folder_names.h"
 #include "platform/whole_files.h"
 
 namespace folder_lock {
@@ -31,6 +32,10 @@ platform::Result<std::string> RealFileSystem::ReadFile(const std::string& path) 
 
 platform::MaybeError RealFileSystem::WriteFile(const std::string& path, std::string_view bytes) {
   return platform::ReplaceWholeFile(path, bytes);
+}
+
+platform::Result<std::vector<std::string>> RealFileSystem::NamesInFolder(const std::string& folder) {
+  return platform::NamesInFolder(folder);
 }
 
 }  // namespace folder_lock

@@ -15,6 +15,7 @@ class RealFileSystem final : public FileSystem {
   platform::MaybeError DeleteFile(const std::string& path) override;
   platform::Result<std::string> ReadFile(const std::string& path) override;
   platform::MaybeError WriteFile(const std::string& path, std::string_view bytes) override;
+  platform::Result<std::vector<std::string>> NamesInFolder(const std::string& folder) override;
 };
 
 }  // namespace folder_lock

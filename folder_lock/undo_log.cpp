@@ -44,6 +44,14 @@ const UndoLog::FileSnapshot* UndoLog::SavedFile(const std::string& path) const {
   return nullptr;
 }
 
+const std::uint32_t* UndoLog::SavedFolderAttributes(const std::string& path) const {
+  for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+    const auto* folder = std::get_if<FolderSnapshot>(&*entry);
+    if (folder && folder->path == path) return &folder->attributes;
+  }
+  return nullptr;
+}
+
 bool UndoLog::Undo() {
   bool all_restored = true;
   for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {

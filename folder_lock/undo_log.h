@@ -28,6 +28,8 @@ class UndoLog {
   };
   // The latest snapshot of the path, if it was saved.
   const FileSnapshot* SavedFile(const std::string& path) const;
+  // The folder's attributes as saved last, if they were.
+  const std::uint32_t* SavedFolderAttributes(const std::string& path) const;
 
   // Puts back everything saved, latest first. False when some of it could not
   // be put back; the rest is still restored.

@@ -1,7 +1,6 @@
 #include "platform/file_attributes.h"
 
 #include <cerrno>
-#include <charconv>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -11,21 +10,6 @@
 #endif
 
 namespace platform {
-
-std::optional<std::uint32_t> ParseDosAttributes(std::string_view stored) {
-  const std::string_view text = stored.substr(0, stored.find('\0'));
-  if (text.size() < 3 || text.substr(0, 2) != "0x") return std::nullopt;
-  std::uint32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data() + 2, text.data() + text.size(), value, 16);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::string FormatDosAttributes(std::uint32_t attributes) {
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, attributes, 16).ptr;
-  return "0x" + std::string(digits, end);
-}
 
 namespace {
 
@@ -97,13 +81,15 @@ Result<std::string> ReadStoredValue(const std::string& path, const XattrCalls& c
   }
 }
 
+SystemError Unreadable() { return {EINVAL, "its stored DOS attributes are unreadable"}; }
+
 Result<std::uint32_t> ReadAttributes(const std::string& path, bool folder) {
   if (auto error = CheckKind(path, folder)) return *error;
   const auto stored = ReadStoredValue(path, folder ? kFollowing : kNotFollowing);
   if (!stored.ok()) return stored.error();
   if (stored.value().empty()) return kAttributeNormal;
   const auto attributes = ParseDosAttributes(stored.value());
-  if (!attributes) return SystemError{EINVAL, "its stored DOS attributes are unreadable"};
+  if (!attributes) return Unreadable();
   return *attributes;
 }
 
@@ -112,10 +98,18 @@ MaybeError WriteAttributes(const std::string& path, std::uint32_t wanted, bool f
   const XattrCalls& calls = folder ? kFollowing : kNotFollowing;
   const auto stored = ReadStoredValue(path, calls);
   if (!stored.ok()) return stored.error();
-  // Unreadable stored attributes are replaced by a well-formed value.
-  const std::uint32_t value = MergeSettable(ParseDosAttributes(stored.value()).value_or(0), wanted);
-  const std::string text = FormatDosAttributes(value);
-  if (calls.set(path.c_str(), kDosAttributeName, text.data(), text.size(), 0) == 0) return std::nullopt;
+  std::uint32_t value = wanted & kSettableAttributes;
+  if (!stored.value().empty()) {
+    // A value that cannot be read is never overwritten: it may be a newer
+    // server's record, whose other fields would be lost.
+    const auto attributes = ParseDosAttributes(stored.value());
+    if (!attributes) return Unreadable();
+    value = MergeSettable(*attributes, wanted);
+  }
+  const auto replaced = ReplaceDosAttributes(stored.value(), value);
+  if (!replaced) return Unreadable();
+  const std::string& bytes = *replaced;
+  if (calls.set(path.c_str(), kDosAttributeName, bytes.data(), bytes.size(), 0) == 0) return std::nullopt;
   // Where nothing can be stored, every file is Normal already.
   if (RefusesExtendedAttributes(errno) && value == kAttributeNormal) return std::nullopt;
   return LastSystemError();

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
+#include "platform/dos_attribute_record.h"
 #include "platform/system_error.h"
 
 namespace platform {
@@ -21,13 +20,13 @@ inline constexpr std::uint32_t kSettableAttributes =
 
 // On Linux the attributes live in this extended attribute, where file servers
 // and compatibility layers keep them too, so a Windows client of a shared
-// folder sees them. Permissions are never touched.
+// folder sees them. Permissions are never touched. Its forms are read and
+// written by dos_attribute_record.h: a value is written back in the form it
+// had (a Samba record keeps its version and its other fields), and where none
+// was stored the text form is written. A value that cannot be read (a damaged
+// record, an unknown version) is refused, for reading and writing alike, and
+// left as it is.
 inline constexpr const char* kDosAttributeName = "user.DOSATTRIB";
-
-// The stored value: "0x" and hexadecimal digits, either alone or ended by a
-// NUL and followed by binary data, as some file servers write it.
-std::optional<std::uint32_t> ParseDosAttributes(std::string_view stored);
-std::string FormatDosAttributes(std::uint32_t attributes);
 
 // A file's attributes. A symbolic link is never followed: it is refused, as
 // is a folder. A file that has no stored attributes is Normal.

@@ -1,5 +1,7 @@
 #include "folder_lock/qt/frm_main.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include "folder_lock/lock_file_reader.h"
@@ -19,6 +21,31 @@
 static void RegisterSelmorResources() { Q_INIT_RESOURCE(selmor); }
 
 namespace folder_lock {
+
+std::string FolderPathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+namespace {
+
+// A name that is not valid UTF-8 reaches the chooser's text with U+FFFD in
+// place of its bytes, and that text names no folder, or another one: the text
+// is taken only when exactly one name in its parent reads as it does.
+bool NamesItsFolderExactly(FileSystem& files, const QString& path) {
+  if (QFile::decodeName(QFile::encodeName(path)) != path) return false;
+  if (!path.contains(QChar::ReplacementCharacter)) return true;
+  const QFileInfo chosen(path);
+  const auto names = files.NamesInFolder(FolderPathBytes(chosen.path()));
+  if (!names.ok()) return false;
+  int reading_the_same = 0;
+  bool exact = false;
+  for (const std::string& name : names.value()) {
+    if (QFile::decodeName(QByteArray::fromStdString(name)) != chosen.fileName()) continue;
+    ++reading_the_same;
+    exact = exact || name == FolderPathBytes(chosen.fileName());
+  }
+  return reading_the_same == 1 && exact;
+}
+
+}  // namespace
 
 frmMain::frmMain() : frmMain(std::make_unique<RealFileSystem>()) {}
 
@@ -50,7 +77,11 @@ std::optional<QString> frmMain::ChooseFolder(bool locking) {
     forms::ShowMessage(this, locking ? CannotLockMessage(*path) : CannotUnlockMessage(*path));
     return std::nullopt;
   }
-  const bool locked = files_->FileExists(PathInFolder(path->toStdString(), kLockFileName));
+  if (!NamesItsFolderExactly(*files_, *path)) {
+    forms::ShowMessage(this, UnreadableFolderNameMessage(*path));
+    return std::nullopt;
+  }
+  const bool locked = files_->FileExists(PathInFolder(FolderPathBytes(*path), kLockFileName));
   if (locking && locked) {
     forms::ShowMessage(this, AlreadyLockedMessage());
     return std::nullopt;
@@ -59,12 +90,18 @@ std::optional<QString> frmMain::ChooseFolder(bool locking) {
     forms::ShowMessage(this, NotLockedMessage());
     return std::nullopt;
   }
+  // Told before the password is asked; the engine refuses it all the same.
+  if (locking && files_->FileExists(PathInFolder(FolderPathBytes(*path), kKeptDesktopIniName))) {
+    forms::ShowMessage(this, KeptCopyInTheWayMessage(
+                                 QString::fromStdString(PathInFolder(path->toStdString(), kKeptDesktopIniName))));
+    return std::nullopt;
+  }
   return path;
 }
 
 bool frmMain::ReadStoredPassword(const QString& path) {
   const QString lock_file = QString::fromStdString(PathInFolder(path.toStdString(), kLockFileName));
-  platform::Result<std::string> stored = folder_lock::ReadStoredPassword(*files_, path.toStdString());
+  platform::Result<std::string> stored = folder_lock::ReadStoredPassword(*files_, FolderPathBytes(path));
   if (!stored.ok()) {
     forms::ShowMessage(this, UnreadableLockFileMessage(lock_file, QString::fromStdString(stored.error().reason)));
     return false;

@@ -17,6 +17,10 @@ class QLineEdit;
 
 namespace folder_lock {
 
+// The folder's path as the file system names it: the bytes the chooser's text
+// of it stands for (QFile::encodeName).
+std::string FolderPathBytes(const QString& path);
+
 class frmMain : public QWidget {
  public:
   // The window over this computer's files.

@@ -14,6 +14,23 @@ namespace folder_lock {
 // The shortest password a folder can be locked with, spaces counted.
 constexpr int kMinimumPasswordLength = 6;
 
+namespace {
+
+// Names the first character that the ANSI code page lacks, and its position.
+QString OutsideCodePage(const QString& password) {
+  int position = 0;
+  for (const char32_t code : password.toUcs4()) {
+    ++position;
+    const QString character = QString::fromUcs4(&code, 1);
+    if (platform::Utf8ToAnsi(character.toStdString())) continue;
+    return "the character \"" + character + "\" at position " + QString::number(position) +
+           " is not one of the Windows-1252 characters that the lock file holds";
+  }
+  return QStringLiteral("it holds characters that the lock file cannot hold");
+}
+
+}  // namespace
+
 frmPassword::frmPassword(frmMain& main) : LockDialog(main, QStringLiteral(":/selmor/layouts/frmPassword.json")) {
   if (!LoadError().empty()) return;
   QObject::connect(Check1(), &QCheckBox::clicked, this, [this] { Check1_Click(); });
@@ -41,8 +58,13 @@ void frmPassword::cmdOK_Click() {
   // The lock file holds one byte per character: a password it cannot hold
   // would lock the folder for good.
   const std::optional<std::string> ansi = platform::Utf8ToAnsi(password.toStdString());
-  if (!ansi || !CanStorePassword(kPasswordKey, *ansi)) {
-    forms::ShowMessage(this, UnstorablePasswordMessage());
+  if (!ansi) {
+    forms::ShowMessage(this, UnstorablePasswordMessage(OutsideCodePage(password)));
+    return;
+  }
+  if (!CanStorePassword(kPasswordKey, *ansi)) {
+    forms::ShowMessage(this,
+                       UnstorablePasswordMessage(QString::fromStdString(DescribePasswordProblem(kPasswordKey, *ansi))));
     return;
   }
   RunEngineAndClose(kLockDirection, *ansi);

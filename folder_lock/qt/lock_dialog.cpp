@@ -31,7 +31,7 @@ void LockDialog::cmdCancel_Click() {
 
 void LockDialog::RunEngineAndClose(int direction, std::string_view ansi_password) {
   const QString path = main_.txtFolder()->text();
-  const LockOutcome outcome = main_.LockFolder(path.toStdString(), direction, ansi_password, kLockAction, false);
+  const LockOutcome outcome = main_.LockFolder(FolderPathBytes(path), direction, ansi_password, kLockAction, false);
   if (outcome.ok()) {
     main_.lckAc = 1;
     accept();

@@ -54,11 +54,23 @@ forms::Message LockFailedMessage(const QString& path, int direction, const LockF
   return Box(std::move(text), MessageIcon::kCritical);
 }
 
-forms::Message UnstorablePasswordMessage() {
-  return Box(QStringLiteral("This password holds characters that the lock file cannot store "
-                            "(it keeps Western European letters, digits and signs only). "
-                            "Nothing was written; please choose another password."),
+forms::Message UnstorablePasswordMessage(const QString& reason) {
+  return Box("This password cannot be stored in the lock file: " + reason +
+                 ".\nNothing was written; please choose another password.",
              MessageIcon::kWarning);
+}
+
+forms::Message KeptCopyInTheWayMessage(const QString& file) {
+  return Box("Cannot lock this folder: it already holds " + file +
+                 ", the file in which selmor keeps the folder's Desktop.ini while it is locked, and it is never "
+                 "overwritten.\nMove or rename that file, then lock again.",
+             MessageIcon::kWarning);
+}
+
+forms::Message UnreadableFolderNameMessage(const QString& path) {
+  return Box("The name of this folder is not valid UTF-8 text, so it cannot be locked or unlocked under the name "
+             "the folder chooser gives [" + path + "].\nRename the folder, then choose it again.",
+             MessageIcon::kCritical);
 }
 
 forms::Message UnreadableLockFileMessage(const QString& lock_file, const QString& reason) {

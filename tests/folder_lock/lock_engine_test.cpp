@@ -80,19 +80,164 @@ TEST(LockFolder, WritesTheExactFilesAndAttributes) {
   }
 }
 
-TEST(LockFolder, UnlockRemovesTheLockAndClearsTheFolder) {
+// Unlocking clears System, and Hidden when the lock set it: the folder's own
+// bits stay, and so does one set while it was locked.
+TEST(LockFolder, UnlockClearsOnlyTheBitsTheLockSet) {
+  struct Case {
+    const char* before;
+    bool hide;
+    const char* locked;
+    const char* set_while_locked;  // or nullptr
+    const char* after;
+  };
+  const Case cases[] = {
+      {nullptr, false, "0x4", nullptr, "0x0"},
+      {"0x21", false, "0x25", nullptr, "0x21"},  // Read-only + Archive
+      {"0x2", false, "0x6", nullptr, "0x2"},     // its own Hidden
+      {"0x21", true, "0x27", nullptr, "0x21"},   // Hidden set by the lock
+      {nullptr, false, "0x4", "0x25", "0x21"},   // a client set Read-only + Archive
+  };
+  for (const auto& c : cases) {
+    const std::string row = std::string(c.before ? c.before : "none") + (c.hide ? ", hidden" : "");
+    TempFolder folder;
+    PrepareFolder(folder, false);
+    if (c.before) StoreAttributes(folder.path(), c.before);
+    RealFileSystem files;
+    ASSERT_TRUE(Lock(files, folder, c.hide).ok()) << row;
+    EXPECT_EQ(StoredAttributeText(folder.path()), c.locked) << row;
+    if (c.set_while_locked) StoreAttributes(folder.path(), c.set_while_locked);
+    const auto outcome = LockFolder(files, folder.path(), kUnlockDirection, "", 6, c.hide);
+    ASSERT_TRUE(outcome.ok()) << row << ": " << Why(outcome);
+    EXPECT_EQ(StoredAttributeText(folder.path()), c.after) << row;
+    const FolderState after = CaptureFolder(folder.path());
+    ASSERT_EQ(after.entries.size(), 1u) << row;
+    EXPECT_EQ(after.entries.at("notes.txt").bytes, "keep me");
+  }
+}
+
+std::string FromHex(std::string_view hex) {
+  std::string bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+  }
+  return bytes;
+}
+
+// Samba 4.17's record (version 5) with the given attribute word and the
+// creation time 0x01dd8a7862681272.
+std::string SambaRecord(const char* word_hex) {
+  return FromHex(std::string("000005000500000011000000") + word_hex + "72126862788add01");
+}
+
+// A folder a Windows client made on a share, locked, changed by the client
+// (Read-only on the folder, Archive on Desktop.ini), then unlocked: Samba's
+// records are read, kept in their version, and the creation time never changes.
+TEST(LockFolder, SambaRecordsAreReadAndKept) {
   TempFolder folder;
   PrepareFolder(folder, false);
-  StoreAttributes(folder.path(), "0x21");  // earlier attributes are not brought back
+  StoreAttributes(folder.path(), SambaRecord("10000000"));  // Directory
   RealFileSystem files;
-  ASSERT_TRUE(Lock(files, folder).ok());
-  EXPECT_EQ(StoredAttributeText(folder.path()), "0x4");
-  const auto outcome = Unlock(files, folder);
+  auto outcome = Lock(files, folder);
   ASSERT_TRUE(outcome.ok()) << Why(outcome);
-  const FolderState after = CaptureFolder(folder.path());
-  EXPECT_EQ(after.attributes, 0u);
-  ASSERT_EQ(after.entries.size(), 1u);
-  EXPECT_EQ(after.entries.at("notes.txt").bytes, "keep me");
+  EXPECT_EQ(StoredAttributeText(folder.path()), SambaRecord("14000000"));  // Directory + System
+
+  StoreAttributes(folder.path(), SambaRecord("15000000"));
+  StoreAttributes(folder.Child("Desktop.ini"), SambaRecord("26000000"));
+  outcome = Unlock(files, folder);
+  ASSERT_TRUE(outcome.ok()) << Why(outcome);
+  EXPECT_EQ(StoredAttributeText(folder.path()), SambaRecord("11000000"));  // Directory + Read-only
+  EXPECT_EQ(CaptureFolder(folder.path()).entries.size(), 1u);
+}
+
+TEST(LockFolder, ADamagedRecordOrAnUnknownVersionIsRefusedAndUndone) {
+  const std::string records[] = {SambaRecord("1000"), FromHex("00000600060000001100000010000000" "72126862788add01")};
+  for (const auto& record : records) {
+    TempFolder folder;
+    PrepareFolder(folder, true);
+    StoreAttributes(folder.path(), record);
+    const FolderState before = CaptureFolder(folder.path());
+    RealFileSystem files;
+    const auto outcome = Lock(files, folder);
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.failure->step, LockStep::kReadFolderAttributes);
+    EXPECT_EQ(DescribeFailure(*outcome.failure), "Could not read the attributes of the folder (" + folder.path() +
+                                                     "): its stored DOS attributes are unreadable.");
+    EXPECT_EQ(CaptureFolder(folder.path()), before);
+    EXPECT_EQ(StoredAttributeText(folder.path()), record);
+
+    // Locked before the record was damaged: the unlock is refused the same way.
+    StoreAttributes(folder.path(), "0x0");
+    ASSERT_TRUE(Lock(files, folder).ok());
+    StoreAttributes(folder.Child("Desktop.ini"), record);
+    const FolderState locked = CaptureFolder(folder.path());
+    const auto unlocked = Unlock(files, folder);
+    ASSERT_FALSE(unlocked.ok());
+    EXPECT_EQ(unlocked.failure->step, LockStep::kRestoreDesktopIni);
+    EXPECT_TRUE(unlocked.failure->undone);
+    EXPECT_EQ(CaptureFolder(folder.path()), locked) << Describe(CaptureFolder(folder.path()));
+  }
+}
+
+// Where names are case-sensitive, any spelling of Desktop.ini is the one a
+// Windows client sees: it is replaced, not doubled, and put back.
+TEST(LockFolder, AnySpellingOfDesktopIniIsTheFoldersOwn) {
+  for (const std::string name : {"desktop.ini", "DESKTOP.INI", "Desktop.INI"}) {
+    TempFolder folder;
+    PutFile(folder.Child("notes.txt"), "keep me");
+    PutFile(folder.Child(name), kEarlierDesktopIni);
+    StoreAttributes(folder.Child(name), "0x21");
+    const FolderState before = CaptureFolder(folder.path());
+    RealFileSystem files;
+    ASSERT_TRUE(Lock(files, folder).ok()) << name;
+    const FolderState locked = CaptureFolder(folder.path());
+    EXPECT_EQ(locked.entries.size(), 4u) << name << "\n" << Describe(locked);
+    EXPECT_EQ(locked.entries.count("Desktop.ini"), 0u) << name;
+    EXPECT_EQ(FileBytes(folder.Child(name)), DesktopIniBytes(6)) << name;
+    EXPECT_EQ(StoredAttributeText(folder.Child(name)), "0x6") << name;
+    EXPECT_EQ(FileBytes(folder.Child(".kclck-desktop.ini")), "0x21\r\n" + kEarlierDesktopIni) << name;
+    const auto outcome = Unlock(files, folder);
+    ASSERT_TRUE(outcome.ok()) << name << ": " << Why(outcome);
+    EXPECT_EQ(CaptureFolder(folder.path()), before) << name << "\n" << Describe(CaptureFolder(folder.path()));
+  }
+}
+
+TEST(LockFolder, TwoSpellingsOfDesktopIniAreRefused) {
+  TempFolder folder;
+  PrepareFolder(folder, true);
+  PutFile(folder.Child("desktop.ini"), "[other]\r\n");
+  const FolderState before = CaptureFolder(folder.path());
+  RealFileSystem files;
+  const auto outcome = Lock(files, folder);
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_EQ(outcome.failure->step, LockStep::kFindDesktopIni);
+  EXPECT_EQ(outcome.failure->error.number, EEXIST);
+  EXPECT_EQ(DescribeFailure(*outcome.failure),
+            "Could not look for the folder's Desktop.ini (" + folder.path() +
+                "): it holds Desktop.ini under more than one spelling (Desktop.ini, desktop.ini), and a Windows "
+                "client sees only one of them; keep one and try again.");
+  EXPECT_EQ(CaptureFolder(folder.path()), before);
+}
+
+// The file that keeps an earlier Desktop.ini may be the user's own: locking
+// never overwrites or deletes it.
+TEST(LockFolder, AFileNamedLikeTheKeptCopyIsNeverOverwritten) {
+  for (const bool earlier_desktop_ini : {false, true}) {
+    TempFolder folder;
+    PrepareFolder(folder, earlier_desktop_ini);
+    PutFile(folder.Child(".kclck-desktop.ini"), "the user's own");
+    const FolderState before = CaptureFolder(folder.path());
+    RealFileSystem files;
+    const auto outcome = Lock(files, folder);
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.failure->step, LockStep::kKeepDesktopIni);
+    EXPECT_EQ(outcome.failure->error.number, EEXIST);
+    EXPECT_TRUE(outcome.failure->undone);
+    EXPECT_EQ(DescribeFailure(*outcome.failure),
+              "Could not keep a copy of the folder's Desktop.ini (" + folder.Child(".kclck-desktop.ini") +
+                  "): a file of this name is already there, and selmor would keep the folder's Desktop.ini under "
+                  "this name; move or rename that file, then lock again.");
+    EXPECT_EQ(CaptureFolder(folder.path()), before);
+  }
 }
 
 TEST(LockFolder, KeepsAnEarlierDesktopIniAndPutsItBack) {
@@ -183,6 +328,7 @@ struct FailureCase {
 
 const FailureCase kFailureCases[] = {
     {kLockDirection, true, Operation::kReadFolderAttributes, "", 0, LockStep::kReadFolderAttributes},
+    {kLockDirection, true, Operation::kNamesInFolder, "", 0, LockStep::kFindDesktopIni},
     {kLockDirection, true, Operation::kReadFile, "/Desktop.ini", 0, LockStep::kKeepDesktopIni},
     {kLockDirection, true, Operation::kReadFileAttributes, "/Desktop.ini", 0, LockStep::kKeepDesktopIni},
     {kLockDirection, true, Operation::kReadFile, "/.kclck-desktop.ini", 0, LockStep::kKeepDesktopIni},
@@ -196,6 +342,7 @@ const FailureCase kFailureCases[] = {
     {kLockDirection, true, Operation::kWriteFile, "/kclck.ini", 0, LockStep::kWriteLockFile},
     {kLockDirection, true, Operation::kWriteFolderAttributes, "", 0, LockStep::kSetFolderAttributes},
     {kUnlockDirection, true, Operation::kReadFolderAttributes, "", 0, LockStep::kReadFolderAttributes},
+    {kUnlockDirection, true, Operation::kNamesInFolder, "", 0, LockStep::kFindDesktopIni},
     {kUnlockDirection, true, Operation::kWriteFolderAttributes, "", 0, LockStep::kClearFolderAttributes},
     {kUnlockDirection, true, Operation::kReadFile, "/Desktop.ini", 0, LockStep::kRestoreDesktopIni},
     {kUnlockDirection, true, Operation::kReadFile, "/.kclck-desktop.ini", 0, LockStep::kRestoreDesktopIni},

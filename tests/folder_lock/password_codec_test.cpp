@@ -134,5 +134,48 @@ TEST(CanStorePassword, RejectsPasswordsThatWouldNotOpenTheLock) {
   EXPECT_TRUE(CanStorePassword(kPasswordKey, "secret password"));
 }
 
+// With today's key a character at position p (from 1) is stored when its
+// code plus p is at most 203.
+TEST(FindPasswordProblem, NamesTheFirstCharacterThatCannotStandWhereItStands) {
+  struct Case {
+    std::string password;
+    std::optional<PasswordProblem> problem;
+  };
+  const Case cases[] = {
+      {"secret password", std::nullopt},
+      {std::string(106, 'a'), std::nullopt},
+      {std::string(107, 'a'), PasswordProblem{107, 'a', 106}},
+      {"caf\xE9 au lait", PasswordProblem{4, 0xE9, 0}},        // e acute: code 233
+      {Bytes({202}), std::nullopt},                             // 202 + 1
+      {Bytes({201, 202}), PasswordProblem{2, 202, 1}},         // 202 + 2
+      {std::string(150, ' ') + "z", PasswordProblem{151, 'z', 81}},
+  };
+  for (const auto& c : cases) {
+    const auto problem = FindPasswordProblem(kPasswordKey, c.password);
+    EXPECT_EQ(problem.has_value(), CanStorePassword(kPasswordKey, c.password) == false) << c.password;
+    ASSERT_EQ(problem.has_value(), c.problem.has_value()) << c.password;
+    if (!problem) continue;
+    EXPECT_EQ(problem->position, c.problem->position) << c.password;
+    EXPECT_EQ(problem->character, c.problem->character) << c.password;
+    EXPECT_EQ(problem->last_position, c.problem->last_position) << c.password;
+  }
+  for (int code = 1; code <= 202; ++code) {
+    const auto problem = FindPasswordProblem(kPasswordKey, std::string(204 - code, static_cast<char>(code)));
+    ASSERT_TRUE(problem) << code;
+    EXPECT_EQ(problem->position, static_cast<std::size_t>(204 - code));
+    EXPECT_EQ(problem->last_position, static_cast<std::size_t>(203 - code));
+  }
+}
+
+TEST(DescribePasswordProblem, SaysWhichCharacterOrWhichLength) {
+  EXPECT_EQ(DescribePasswordProblem(kPasswordKey, std::string(107, 'a')),
+            "the character \"a\" cannot be stored at position 107: the later a character stands, the lower its "
+            "code must be, and \"a\" can stand at most at position 106, so the password is too long for its "
+            "characters");
+  EXPECT_EQ(DescribePasswordProblem(kPasswordKey, "caf\xE9 au lait"),
+            "the character \"\u00e9\" (code 233) cannot be stored at any position: the lock file holds characters "
+            "of code 202 at most, and lower ones the later they stand");
+}
+
 }  // namespace
 }  // namespace folder_lock

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "folder_lock/lock_files.h"
 #include "folder_lock/password_codec.h"
@@ -65,6 +66,9 @@ class LockFileWriteFails final : public FileSystem {
   }
   platform::MaybeError DeleteFile(const std::string& p) override { return real_.DeleteFile(p); }
   platform::Result<std::string> ReadFile(const std::string& p) override { return real_.ReadFile(p); }
+  platform::Result<std::vector<std::string>> NamesInFolder(const std::string& p) override {
+    return real_.NamesInFolder(p);
+  }
   platform::MaybeError WriteFile(const std::string& p, std::string_view bytes) override {
     if (p.ends_with(kLockFileName)) return platform::SystemError{ENOSPC, "No space left on device"};
     return real_.WriteFile(p, bytes);
@@ -222,7 +226,9 @@ TEST_F(SelmorWindow, UnsuitableFoldersAreRefusedAndChangeNothing) {
     std::vector<Message> expected;
   } cases[] = {
       {true, QString(), {}},
-      {true, "   ", {}},
+      {true, "", {}},
+      // Kept as chosen: on this system a name may be spaces.
+      {true, "   ", {Selmor("Cannot lock this folder [   ]", MessageIcon::kCritical)}},
       {true, "/ab", {Selmor("Cannot lock this folder [/ab]", MessageIcon::kCritical)}},
       {false, "/ab", {Selmor("Cannot unlock this folder [/ab]", MessageIcon::kCritical)}},
       {true, folder_,
@@ -290,7 +296,10 @@ TEST_F(SelmorWindow, RefusedPasswordsKeepTheDialogOpenThenCancelEndsSilently) {
     const struct { QString password, confirmation; } tries[] = {
         {"ab de", "ab de"},       // five characters, the space counted
         {"Secret", "secret"},     // confirmation in another letter case
-        {QString::fromUtf8("пароль"), QString::fromUtf8("пароль")},  // no byte form in the lock file
+        {QString::fromUtf8("zдравствуй"), QString::fromUtf8("zдравствуй")},  // not in Windows-1252
+        {QString::fromUtf8("éclair"), QString::fromUtf8("éclair")},  // in it, but too high a code
+        {QString(107, 'a'), QString(107, 'a')},                          // too long for its characters
+        {QString(77, 'a') + "~", QString(77, 'a') + "~"},
     };
     for (const auto& attempt : tries) {
       MessageRecorder messages;
@@ -304,12 +313,26 @@ TEST_F(SelmorWindow, RefusedPasswordsKeepTheDialogOpenThenCancelEndsSilently) {
   }});
   QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
 
-  ASSERT_EQ(seen.size(), 3u);
+  ASSERT_EQ(seen.size(), 6u);
   EXPECT_EQ(seen[0], (std::vector<Message>{Selmor("Password length 6 character at least, try again..", MessageIcon::kWarning)}));
   EXPECT_EQ(seen[1], (std::vector<Message>{Selmor("Confirm password not correct, pz try again...", MessageIcon::kWarning)}));
-  ASSERT_EQ(seen[2].size(), 1u);
-  EXPECT_EQ(seen[2][0].icon, MessageIcon::kWarning);
-  EXPECT_TRUE(seen[2][0].text.contains("cannot store"));
+  const QString unstorable = "This password cannot be stored in the lock file: %1.\n"
+                             "Nothing was written; please choose another password.";
+  const QString reasons[] = {
+      QString::fromUtf8("the character \"\u0434\" at position 2 is not one of the Windows-1252 characters that the "
+                        "lock file holds"),
+      QString::fromUtf8("the character \"\u00e9\" (code 233) cannot be stored at any position: the lock file holds "
+                        "characters of code 202 at most, and lower ones the later they stand"),
+      QStringLiteral("the character \"a\" cannot be stored at position 107: the later a character stands, the lower "
+                     "its code must be, and \"a\" can stand at most at position 106, so the password is too long for "
+                     "its characters"),
+      QStringLiteral("the character \"~\" cannot be stored at position 78: the later a character stands, the lower "
+                     "its code must be, and \"~\" can stand at most at position 77, so the password is too long for "
+                     "its characters"),
+  };
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(seen[2 + i], (std::vector<Message>{Selmor(unstorable.arg(reasons[i]), MessageIcon::kWarning)})) << i;
+  }
   EXPECT_EQ(kept[1], (std::pair<QString, QString>{"Secret", "secret"}));
   EXPECT_EQ(dialogs.left_open(), 0);
   EXPECT_EQ(window->lckAc, 0);
@@ -401,6 +424,138 @@ TEST_F(SelmorWindow, ALockFileThatCannotBeUsedKeepsTheFolderLocked) {
     EXPECT_TRUE(messages.messages()[0].text.contains("stays locked")) << c.name;
     EXPECT_TRUE(QFileInfo(lock_file).isSymLink() || QFile::exists(lock_file)) << c.name;
   }
+}
+
+// Locks then unlocks the chosen folder through the window.
+void LockAndUnlock(frmMain& window, const QString& chosen) {
+  {
+    FolderAnswers answers({chosen});
+    DialogScripts dialogs({Lock("pass word", "pass word")});
+    QTest::mouseClick(window.cmdLock(), Qt::LeftButton);
+  }
+  {
+    FolderAnswers answers({chosen});
+    DialogScripts dialogs({Unlock("pass word")});
+    QTest::mouseClick(window.cmdUnlock(), Qt::LeftButton);
+  }
+}
+
+TEST_F(SelmorWindow, AFolderNameEndingInSpacesIsUsedAsChosen) {
+  const QString twin = dir_.filePath("twin"), twin_space = twin + " ", alone = dir_.filePath("alone ");
+  for (const QString& folder : {twin, twin_space, alone}) ASSERT_TRUE(QDir().mkpath(folder));
+  auto window = Open();
+  {
+    FolderAnswers answers({twin_space});
+    DialogScripts dialogs({Lock("pass word", "pass word")});
+    QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
+  }
+  EXPECT_EQ(messages_.messages(), (std::vector<Message>{Selmor(twin_space + " has been locked.", MessageIcon::kInformation)}));
+  EXPECT_EQ(Names(twin_space), (QStringList{"Desktop.ini", "kclck.ini"}));
+  EXPECT_TRUE(Names(twin).isEmpty());
+
+  LockAndUnlock(*window, alone);
+  EXPECT_EQ(messages_.messages(),
+            (std::vector<Message>{Selmor(twin_space + " has been locked.", MessageIcon::kInformation),
+                                  Selmor(alone + " has been locked.", MessageIcon::kInformation),
+                                  Selmor(alone + " has been unlocked.", MessageIcon::kInformation)}));
+  EXPECT_TRUE(Names(alone).isEmpty());
+}
+
+TEST_F(SelmorWindow, ALowerCaseDesktopIniIsKeptAndPutBack) {
+  Put(folder_ + "/desktop.ini", "[.ShellClassInfo]\r\nIconResource=x.ico,0\r\n");
+  auto window = Open();
+  {
+    FolderAnswers answers({folder_});
+    DialogScripts dialogs({Lock("pass word", "pass word")});
+    QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
+  }
+  EXPECT_EQ(Names(folder_), (QStringList{".kclck-desktop.ini", "desktop.ini", "kclck.ini", "notes.txt"}));
+  EXPECT_EQ(Bytes(folder_ + "/desktop.ini"), kDesktopIni);
+  {
+    FolderAnswers answers({folder_});
+    DialogScripts dialogs({Unlock("pass word")});
+    QTest::mouseClick(window->cmdUnlock(), Qt::LeftButton);
+  }
+  EXPECT_EQ(Names(folder_), (QStringList{"desktop.ini", "notes.txt"}));
+  EXPECT_EQ(Bytes(folder_ + "/desktop.ini"), "[.ShellClassInfo]\r\nIconResource=x.ico,0\r\n");
+  EXPECT_EQ(messages_.messages().size(), 2u);
+}
+
+TEST_F(SelmorWindow, AFileNamedLikeTheKeptCopyIsRefusedBeforeThePassword) {
+  Put(folder_ + "/.kclck-desktop.ini", "mine");
+  auto window = Open();
+  FolderAnswers answers({folder_});
+  DialogScripts dialogs({Lock("pass word", "pass word")});
+  QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_EQ(messages_.messages(),
+            (std::vector<Message>{Selmor("Cannot lock this folder: it already holds " + folder_ +
+                                             "/.kclck-desktop.ini, the file in which selmor keeps the folder's "
+                                             "Desktop.ini while it is locked, and it is never overwritten.\n"
+                                             "Move or rename that file, then lock again.",
+                                         MessageIcon::kWarning)}));
+  EXPECT_EQ(Names(folder_), (QStringList{".kclck-desktop.ini", "notes.txt"}));
+  EXPECT_EQ(Bytes(folder_ + "/.kclck-desktop.ini"), "mine");
+}
+
+TEST_F(SelmorWindow, TheFoldersOwnAttributesSurviveTheLockAndTheUnlock) {
+  RealFileSystem files;
+  ASSERT_FALSE(files.WriteFolderAttributes(folder_.toStdString(), 0x21));  // Read-only + Archive
+  auto window = Open();
+  {
+    FolderAnswers answers({folder_});
+    DialogScripts dialogs({Lock("pass word", "pass word")});
+    QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
+  }
+  EXPECT_EQ(FolderAttributes(), 0x25u);
+  ASSERT_FALSE(files.WriteFolderAttributes(folder_.toStdString(), 0x27));  // Hidden set while locked
+  {
+    FolderAnswers answers({folder_});
+    DialogScripts dialogs({Unlock("pass word")});
+    QTest::mouseClick(window->cmdUnlock(), Qt::LeftButton);
+  }
+  EXPECT_EQ(window->lckAc, 1);
+  EXPECT_EQ(FolderAttributes(), 0x23u);
+}
+
+// Qt's text of a name that is not valid UTF-8 holds U+FFFD instead of its
+// bytes and names no folder: refused before any password is asked.
+TEST_F(SelmorWindow, AFolderNameThatIsNotUtf8IsRefusedAtOnce) {
+  const QByteArray bytes = QFile::encodeName(dir_.path()) + "/caf\xE9";
+  ASSERT_EQ(::mkdir(bytes.constData(), 0755), 0);
+  const QString chosen = QFile::decodeName(bytes);
+  ASSERT_NE(QFile::encodeName(chosen), bytes);
+  auto window = Open();
+  const Message refused = Selmor("The name of this folder is not valid UTF-8 text, so it cannot be locked or "
+                                 "unlocked under the name the folder chooser gives [" + chosen +
+                                     "].\nRename the folder, then choose it again.",
+                                 MessageIcon::kCritical);
+  for (QWidget* button : {window->cmdLock(), window->cmdUnlock()}) {
+    FolderAnswers answers({chosen});
+    DialogScripts dialogs({});
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.shown().empty());
+  }
+  EXPECT_EQ(messages_.messages(), (std::vector<Message>{refused, refused}));
+
+  // A valid name may hold U+FFFD itself; beside the other one, which reads
+  // the same, it is refused too, then locked and unlocked once alone.
+  const QString replacement = dir_.filePath(QString::fromUtf8("caf\uFFFD"));
+  ASSERT_EQ(replacement, chosen);
+  ASSERT_TRUE(QDir().mkpath(replacement));
+  {
+    FolderAnswers answers({replacement});
+    DialogScripts dialogs({});
+    QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.shown().empty());
+  }
+  EXPECT_EQ(messages_.messages().size(), 3u);
+  ASSERT_EQ(::rmdir(bytes.constData()), 0);  // untouched, and beyond QTemporaryDir's clean-up
+  LockAndUnlock(*window, replacement);
+  EXPECT_EQ(messages_.messages(),
+            (std::vector<Message>{refused, refused, refused,
+                                  Selmor(replacement + " has been locked.", MessageIcon::kInformation),
+                                  Selmor(replacement + " has been unlocked.", MessageIcon::kInformation)}));
 }
 
 }  // namespace

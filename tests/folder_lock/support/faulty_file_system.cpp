@@ -7,7 +7,8 @@ namespace folder_lock::testing {
 const char* OperationName(Operation operation) {
   static const char* const kNames[] = {"FileExists",           "ReadFileAttributes", "WriteFileAttributes",
                                        "ReadFolderAttributes", "WriteFolderAttributes", "DeleteFile",
-                                       "ReadFile",             "WriteFile"};
+                                       "ReadFile",             "WriteFile",
+                                       "NamesInFolder"};
   return kNames[static_cast<int>(operation)];
 }
 
@@ -97,6 +98,11 @@ platform::Result<std::string> FaultyFileSystem::ReadFile(const std::string& path
 platform::MaybeError FaultyFileSystem::WriteFile(const std::string& path, std::string_view bytes) {
   if (auto error = Intercept(Operation::kWriteFile, path)) return error;
   return real_.WriteFile(path, bytes);
+}
+
+platform::Result<std::vector<std::string>> FaultyFileSystem::NamesInFolder(const std::string& folder) {
+  if (auto error = Intercept(Operation::kNamesInFolder, folder)) return *error;
+  return real_.NamesInFolder(folder);
 }
 
 }  // namespace folder_lock::testing

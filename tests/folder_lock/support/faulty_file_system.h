@@ -17,6 +17,7 @@ enum class Operation {
   kDeleteFile,
   kReadFile,
   kWriteFile,
+  kNamesInFolder,
 };
 const char* OperationName(Operation operation);
 
@@ -52,6 +53,7 @@ class FaultyFileSystem final : public FileSystem {
   platform::MaybeError DeleteFile(const std::string& path) override;
   platform::Result<std::string> ReadFile(const std::string& path) override;
   platform::MaybeError WriteFile(const std::string& path, std::string_view bytes) override;
+  platform::Result<std::vector<std::string>> NamesInFolder(const std::string& folder) override;
 
  private:
   // Records the call and gives the error to report instead of doing it, if any.
