@@ -50,3 +50,25 @@ shoot() {
   "$grab" "$2" "$X" "$Y" "$WIDTH" "$HEIGHT" || fail "no screenshot $2"
   echo "screenshot: $2"
 }
+
+# Chooses the folder PATH in the chooser titled TITLE: the path typed into its
+# name field.
+choose_folder() {
+  chooser=$(wait_window "^$1\$")
+  [ -n "$chooser" ] || fail "the chooser \"$1\" did not open"
+  focus_window "$chooser"
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 10 "$2"
+  xdotool key Return
+  wait_until window_gone "^$1\$" || fail "the chooser \"$1\" did not close"
+}
+
+# Closes selmor's message box with its OK button, after saving it as SHOT when given.
+close_message() {
+  box=$(wait_window '^Selmor$')
+  [ -n "$box" ] || fail "no message box after $1"
+  [ -z "${2:-}" ] || shoot "$box" "$2"
+  focus_window "$box"
+  xdotool key Return
+  wait_until window_gone '^Selmor$' || fail "the message box after $1 did not close"
+}

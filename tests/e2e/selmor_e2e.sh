@@ -35,29 +35,9 @@ main=$(wait_window '^Ostrel Selmor$')
 [ -n "$main" ] || fail "the main window did not open"
 shoot "$main" "$shots/selmor.png"
 
-# Chooses the folder in the desktop's chooser: the path typed into its name field.
-choose_folder() {
-  chooser=$(wait_window "^$1\$")
-  [ -n "$chooser" ] || fail "the chooser \"$1\" did not open"
-  focus_window "$chooser"
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 10 "$folder"
-  xdotool key Return
-  wait_until window_gone "^$1\$" || fail "the chooser \"$1\" did not close"
-}
-
-# Closes the message box titled Selmor with its OK button.
-close_message() {
-  box=$(wait_window '^Selmor$')
-  [ -n "$box" ] || fail "no message box after $1"
-  focus_window "$box"
-  xdotool key Return
-  wait_until window_gone '^Selmor$' || fail "the message box after $1 did not close"
-}
-
 # lock: "Lock Now", the folder, the password twice, Ok
 click_in "$main" 76 36
-choose_folder 'Lock the Folder'
+choose_folder 'Lock the Folder' "$folder"
 dialog=$(wait_window '^Password$')
 [ -n "$dialog" ] || fail "the password dialog did not open"
 focus_window "$dialog"
@@ -75,7 +55,7 @@ close_message "locking"
 
 # unlock: "Unlock", the folder, the password, Ok
 click_in "$main" 220 36
-choose_folder 'Unlock the Folder'
+choose_folder 'Unlock the Folder' "$folder"
 dialog=$(wait_window '^Unlock$')
 [ -n "$dialog" ] || fail "the unlock dialog did not open"
 focus_window "$dialog"

@@ -106,28 +106,9 @@ trap 'kill "$pid" 2>/dev/null' EXIT
 main=$(wait_window '^Ostrel Selmor$')
 [ -n "$main" ] || fail "the main window did not open"
 
-choose_folder() {
-  chooser=$(wait_window "^$1\$")
-  [ -n "$chooser" ] || fail "the chooser \"$1\" did not open"
-  focus_window "$chooser"
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 10 "$folder"
-  xdotool key Return
-  wait_until window_gone "^$1\$" || fail "the chooser \"$1\" did not close"
-}
-
-close_message() {
-  box=$(wait_window '^Selmor$')
-  [ -n "$box" ] || fail "no message box after $1"
-  shoot "$box" "$shots/selmor-smb-$1.png"
-  focus_window "$box"
-  xdotool key Return
-  wait_until window_gone '^Selmor$' || fail "the message box after $1 did not close"
-}
-
 # lock through the window
 click_in "$main" 76 36
-choose_folder 'Lock the Folder'
+choose_folder 'Lock the Folder' "$folder"
 dialog=$(wait_window '^Password$')
 [ -n "$dialog" ] || fail "the password dialog did not open"
 focus_window "$dialog"
@@ -135,7 +116,7 @@ xdotool type --delay 10 'share secret'
 xdotool key Tab
 xdotool type --delay 10 'share secret'
 click_in "$dialog" 168 84
-close_message locking
+close_message locking "$shots/selmor-smb-locking.png"
 
 show "locked" fromclient
 show "its Desktop.ini" 'fromclient\Desktop.ini'
@@ -153,13 +134,13 @@ show "its Desktop.ini after setmode +a" 'fromclient\Desktop.ini'
 
 # unlock through the window
 click_in "$main" 220 36
-choose_folder 'Unlock the Folder'
+choose_folder 'Unlock the Folder' "$folder"
 dialog=$(wait_window '^Unlock$')
 [ -n "$dialog" ] || fail "the unlock dialog did not open"
 focus_window "$dialog"
 xdotool type --delay 10 'share secret'
 click_in "$dialog" 128 76
-close_message unlocking
+close_message unlocking "$shots/selmor-smb-unlocking.png"
 
 show "unlocked" fromclient
 echo "its record: $(record "$folder")"
