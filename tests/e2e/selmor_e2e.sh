@@ -21,6 +21,9 @@ if [ "${OSTREL_E2E_INSIDE:-}" != 1 ]; then
 fi
 
 folder=$4
+# A virtual display runs no desktop, so no desktop chooser either: Qt's generic
+# theme makes the programs fall back to Qt's own dialog, which keys can drive.
+export QT_QPA_PLATFORMTHEME=generic
 dos_attributes() {
   python3 -c 'import os, sys
 try: print(os.getxattr(sys.argv[1], "user.DOSATTRIB").split(b"\0")[0].decode())
