@@ -22,7 +22,7 @@ void Check(bool holds) {
 
 std::vector<std::uint32_t> PixelsOf(const RasterSurface& surface) {
   const std::uint32_t* bits = surface.Bits();
-  return {bits, bits + static_cast<std::size_t>(surface.Width()) * surface.Height()};
+  return {bits, bits + static_cast<std::size_t>(surface.PixelWidth()) * surface.PixelHeight()};
 }
 
 // Colours as stored: an RGB value, or now and then a system colour reference.

@@ -136,7 +136,6 @@ class Contrast : public ::testing::TestWithParam<bool> {
     const QImage picture = w.window()->grab().toImage();
     const QRect placed(w.mapTo(w.window(), box.topLeft()), box.size());
     const double contrast = TextContrast(picture, placed.intersected(picture.rect()));
-    if (qEnvironmentVariableIsSet("DUMP")) picture.copy(placed).scaled(placed.size() * 8).save(QString::fromStdString("/tmp/c13/" + what + (GetParam() ? "-dark" : "-light") + ".png"));
     EXPECT_GE(contrast, platform::kReadableContrast) << what << (GetParam() ? " on the dark palette" : " on the light palette");
   }
 
