@@ -18,6 +18,8 @@ DeviceAxis::DeviceAxis(int logical, float scale) : logical_(std::max(0, logical)
   extent_ = std::max(0, RoundHalfUp(static_cast<double>(logical_) * scale));
   stroke_ = std::max(1, RoundHalfUp(scale));
   band_ = std::min({kFrameBand, logical_ / 2, extent_ / (2 * stroke_)});
+  // the middle keeps at least one device pixel for each of its logical pixels
+  if (stroke_ > 1) band_ = std::min(band_, std::max(0, extent_ - logical_) / (2 * (stroke_ - 1)));
   identity_ = extent_ == logical_ && stroke_ == 1;
 }
 
