@@ -87,7 +87,7 @@ const QFont& QtTextEngine::CachedFont(const FontSpec& font) {
 Rect QtTextEngine::Measure(std::string_view text, const FontSpec& font, const Rect& bounds, unsigned flags) {
   if (text.empty()) return {bounds.left, bounds.top, bounds.left, bounds.top};
   const int width = (flags & kTextWordBreak) ? std::max(bounds.Width(), 1) : kUnboundedHeight;
-  LayoutKey key{std::string(text), font, width, 0, flags & ~kTextCentre, 1, 0, 0};
+  LayoutKey key{std::string(text), font, width, 0, flags & ~kTextCentre, 1, 0, 0, 0};
   const Measured* known = FindKept(measured_, key);
   if (known == nullptr) {
     const QFontMetrics metrics(CachedFont(font));
@@ -100,10 +100,11 @@ Rect QtTextEngine::Measure(std::string_view text, const FontSpec& font, const Re
 QImage QtTextEngine::RenderCoverage(const LayoutKey& key) {
   // Laid out in logical pixels, rasterised at the device's: the glyphs as the desktop's own
   // widgets show them at that pixel ratio.
-  QImage coverage(key.pixelWidth, key.pixelHeight, QImage::Format_Alpha8);
+  QImage coverage(key.pixelWidth + 2 * key.margin, key.pixelHeight, QImage::Format_Alpha8);
   coverage.setDevicePixelRatio(key.scale);
   coverage.fill(0);
   QPainter painter(&coverage);
+  painter.translate(key.margin / key.scale, 0);
   painter.setFont(CachedFont(key.font));
   painter.setPen(QColor(0, 0, 0, 255));
   if (key.flags & kTextRtlReading) painter.setLayoutDirection(Qt::RightToLeft);
@@ -138,8 +139,12 @@ void QtTextEngine::Draw(RasterSurface& surface, std::string_view text, const Fon
     painter.drawText(QRect(rect.left, rect.top, rect.Width(), rect.Height()), LayoutFlags(flags), ToQString(text));
     return;
   }
-  const LayoutKey key{std::string(text), font, rect.Width(), rect.Height(), flags, scale, device.Width(), device.Height()};
-  BlendCoverage(surface, CoverageFor(key), device.left, device.top, colour);
+  // Glyphs hinted at the device's size run a little wider or narrower than the 1x layout;
+  // a margin keeps a line that grew from losing its ends.
+  const int margin = scale == 1.0f ? 0 : static_cast<int>(std::ceil(4 * scale));
+  const LayoutKey key{std::string(text), font, rect.Width(), rect.Height(), flags, scale, device.Width(), device.Height(),
+                      margin};
+  BlendCoverage(surface, CoverageFor(key), device.left - margin, device.top, colour);
 }
 
 bool QtTextEngine::HasFace(std::string_view faceName) {

@@ -34,8 +34,9 @@ class QtTextEngine : public TextEngine {
     int height = 0;
     unsigned flags = 0;
     float scale = 1;  // device pixels per logical pixel of the coverage
-    int pixelWidth = 0;  // the coverage's size in device pixels
+    int pixelWidth = 0;  // the box's size in device pixels
     int pixelHeight = 0;
+    int margin = 0;  // device pixels the coverage reaches past the box on the left and right
     friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
   };
   struct Measured {
