@@ -71,6 +71,10 @@ class RasterSurface {
   // One-pixel line from (x1, y1) towards (x2, y2); the end point is not drawn.
   void DrawLine(int x1, int y1, int x2, int y2, Colour rgb);
   void SetPixel(int x, int y, Colour rgb);
+  // Fills a rectangle given in device pixels, for shapes finer than a logical pixel.
+  void FillDeviceRect(const Rect& device, Colour rgb) {
+    DeviceFill(device.left, device.top, device.right, device.bottom, ToPixel(rgb));
+  }
   // The RGB value at (x, y), or -1 outside the surface.
   Colour GetPixel(int x, int y) const;
   // The colour the surface really shows for rgb (every RGB value on a 32-bit surface).

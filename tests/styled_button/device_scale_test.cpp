@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "styled_button/device_axis.h"
+#include "styled_button/drop_down_symbol.h"
 #include "styled_button/repaint_face.h"
 #include "support/face_check.h"
 
@@ -105,6 +106,41 @@ TEST(DeviceScale, FocusRectangleDotsEveryOtherDevicePixelAndUndoesItself) {
   EXPECT_EQ(inverted, (20 * 12 - 16 * 8) / 2);
   s.DrawFocusRect({1, 1, 11, 7});
   for (int i = 0; i < s.PixelWidth() * s.PixelHeight(); ++i) ASSERT_EQ(s.Bits()[i] & 0xFFFFFF, 0u) << i;
+}
+
+// Without the symbol font the triangle is drawn by hand: at 2 its sides step one device
+// pixel per device row instead of two, pointing each way.
+TEST(DeviceScale, HandDrawnSymbolFollowsTheDeviceRows) {
+  struct Case {
+    int digit;
+    bool across;  // runs lie across (left to right), stacked top to bottom
+    bool narrowing;
+  };
+  for (const Case c : {Case{6, true, true}, Case{5, true, false}, Case{4, false, true}, Case{3, false, false}}) {
+    PaintFixture f(20, 20);
+    f.surface.SetDeviceScale(2);
+    f.surface.SetBackgroundColour(0xFFFFFF);
+    f.surface.Clear();
+    f.surface.SetTextColour(0x000000);
+    f.record.content.dropDownRect = {0, 0, 14, 14};
+    PaintContext ctx = f.Context();
+    DrawDropDownGlyph(ctx, c.digit);
+    const auto dark = [&](int run, int along) {
+      const int x = c.across ? along : run;
+      const int y = c.across ? run : along;
+      return (f.surface.Bits()[static_cast<std::size_t>(y) * f.surface.PixelWidth() + x] & 0xFFFFFF) == 0;
+    };
+    for (int k = 0; k < 8; ++k) {
+      const int width = c.narrowing ? 15 - 2 * k : 1 + 2 * k;
+      const int from = 15 - width / 2;
+      for (int along = 0; along < 40; ++along) {
+        EXPECT_EQ(dark(10 + k, along), along >= from && along < from + width) << c.digit << " run " << k << " at " << along;
+      }
+    }
+    int inked = 0;
+    for (int i = 0; i < f.surface.PixelWidth() * f.surface.PixelHeight(); ++i) inked += (f.surface.Bits()[i] & 0xFFFFFF) == 0;
+    EXPECT_EQ(inked, 64) << c.digit << ": nothing outside the eight runs";
+  }
 }
 
 TEST(DeviceScale, PicturesScaleSmoothlyAndStayExactAtOne) {
