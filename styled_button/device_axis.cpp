@@ -23,8 +23,7 @@ DeviceAxis::DeviceAxis(int logical, float scale) : logical_(std::max(0, logical)
   identity_ = extent_ == logical_ && stroke_ == 1;
 }
 
-int DeviceAxis::At(int x) const {
-  if (identity_) return x;
+int DeviceAxis::Map(int x) const {
   if (x <= band_) return x * stroke_;
   if (x >= logical_ - band_) return extent_ + (x - logical_) * stroke_;
   const long long first = static_cast<long long>(band_) * stroke_;

@@ -21,9 +21,11 @@ class DeviceAxis {
 
   // The device position of the boundary before logical pixel x; logical pixel x covers
   // [At(x), At(x + 1)). Positions outside the axis continue at the stroke width.
-  int At(int x) const;
+  int At(int x) const { return identity_ ? x : Map(x); }
 
  private:
+  int Map(int x) const;
+
   int logical_ = 0;
   int extent_ = 0;
   int stroke_ = 1;

@@ -32,6 +32,7 @@ RasterSurface::RasterSurface(int width, int height) { Resize(width, height); }
 void RasterSurface::Reallocate() {
   xs_ = DeviceAxis(width_, scale_);
   ys_ = DeviceAxis(height_, scale_);
+  identity_ = xs_.Identity() && ys_.Identity();
   pixels_.assign(static_cast<std::size_t>(xs_.Extent()) * ys_.Extent(), ToPixel(background_));
 }
 
@@ -81,6 +82,10 @@ void RasterSurface::VerticalRun(int x, int y1, int y2, std::uint32_t pixel) {
   y1 = std::max(y1, 0);
   y2 = std::min(y2, height_);
   if (y1 >= y2) return;
+  if (identity_) {
+    for (int y = y1; y < y2; ++y) *DeviceAt(x, y) = pixel;
+    return;
+  }
   DeviceFill(xs_.At(x), ys_.At(y1), xs_.At(x + 1), ys_.At(y2), pixel);
 }
 
@@ -142,7 +147,7 @@ void RasterSurface::CopyIn(int x, int y, int w, int h, std::span<const std::uint
   if (x1 >= x2) return;
   for (int row = std::max(0, -y); row < h && y + row < height_; ++row) {
     const std::uint32_t* src = &pixels[static_cast<std::size_t>(row) * w + (x1 - x)];
-    if (xs_.Identity() && ys_.Identity()) {
+    if (identity_) {
       std::uint32_t* dst = DeviceAt(x1, y + row);
       for (int i = 0; i < x2 - x1; ++i) dst[i] = src[i] | 0xFF000000u;
       continue;
@@ -152,7 +157,7 @@ void RasterSurface::CopyIn(int x, int y, int w, int h, std::span<const std::uint
 }
 
 void RasterSurface::CopyInSmooth(int x, int y, int w, int h, std::span<const std::uint32_t> pixels) {
-  if ((xs_.Identity() && ys_.Identity()) || w <= 0 || h <= 0 || pixels.size() < static_cast<std::size_t>(w) * h) {
+  if (identity_ || w <= 0 || h <= 0 || pixels.size() < static_cast<std::size_t>(w) * h) {
     CopyIn(x, y, w, h, pixels);
     return;
   }

@@ -108,7 +108,13 @@ class RasterSurface {
   // Fills the device pixels [x1, x2) x [y1, y2), clipped to the buffer.
   void DeviceFill(int x1, int y1, int x2, int y2, std::uint32_t pixel);
   // Fills the device block of logical pixel (x, y), which must lie on the surface.
-  void FillPixel(int x, int y, std::uint32_t pixel) { DeviceFill(xs_.At(x), ys_.At(y), xs_.At(x + 1), ys_.At(y + 1), pixel); }
+  void FillPixel(int x, int y, std::uint32_t pixel) {
+    if (identity_) {
+      *DeviceAt(x, y) = pixel;
+      return;
+    }
+    DeviceFill(xs_.At(x), ys_.At(y), xs_.At(x + 1), ys_.At(y + 1), pixel);
+  }
   void Reallocate();
   std::uint32_t* DeviceAt(int x, int y) { return &pixels_[static_cast<std::size_t>(y) * xs_.Extent() + x]; }
 
@@ -117,6 +123,7 @@ class RasterSurface {
   float scale_ = 1.0f;
   DeviceAxis xs_;
   DeviceAxis ys_;
+  bool identity_ = true;  // one device pixel per logical pixel
   float scaleWidth_ = 0.0f;
   float scaleHeight_ = 0.0f;
   std::vector<std::uint32_t> pixels_;
