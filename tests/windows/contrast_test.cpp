@@ -119,6 +119,11 @@ class Contrast : public ::testing::TestWithParam<bool> {
       if (!box) continue;
       const std::string what = name + "/" + w->objectName().toStdString();
       ExpectReadableNow(*w, *box, what);
+      if (auto* list = qobject_cast<QListWidget*>(w)) {
+        list->setCurrentRow(0);
+        ExpectReadableNow(*w, *box, what + " (selected)");
+        list->setCurrentRow(-1);
+      }
       if (!qobject_cast<styled_button::KovaButtonWidget*>(w)) continue;
       const QPoint centre = w->rect().center();
       QTest::mouseMove(w, centre);
