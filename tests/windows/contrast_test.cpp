@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,13 +95,40 @@ std::optional<QRect> TextBox(QWidget& w) {
   return std::nullopt;
 }
 
-class Contrast : public ::testing::TestWithParam<bool> {
+// The desktops the programs are tried on: a light and a dark palette, and the dark
+// widget style a dark desktop may set (QT_STYLE_OVERRIDE=Adwaita-Dark) with its own palette.
+enum class Desktop { kLight, kDark, kDarkStyle };
+
+class Contrast : public ::testing::TestWithParam<Desktop> {
  protected:
   void SetUp() override {
     saved_ = QApplication::palette();
-    QApplication::setPalette(GetParam() ? Dark() : Light());
+    saved_style_ = QApplication::style()->name();
+    switch (GetParam()) {
+      case Desktop::kLight: QApplication::setPalette(Light()); break;
+      case Desktop::kDark: QApplication::setPalette(Dark()); break;
+      case Desktop::kDarkStyle: {
+        QStyle* style = QStyleFactory::create(QStringLiteral("Adwaita-Dark"));
+        if (style == nullptr) GTEST_SKIP() << "the Adwaita-Dark style is not installed (adwaita-qt6)";
+        QApplication::setStyle(style);
+        QApplication::setPalette(style->standardPalette());
+        break;
+      }
+    }
   }
-  void TearDown() override { QApplication::setPalette(saved_); }
+  void TearDown() override {
+    if (QApplication::style()->name() != saved_style_) QApplication::setStyle(saved_style_);
+    QApplication::setPalette(saved_);
+  }
+
+  static const char* DesktopName() {
+    switch (GetParam()) {
+      case Desktop::kLight: return " on the light palette";
+      case Desktop::kDark: return " on the dark palette";
+      case Desktop::kDarkStyle: return " in the dark style";
+    }
+    return "";
+  }
 
   void Show(QWidget& window) {
     window.show();
@@ -141,10 +169,11 @@ class Contrast : public ::testing::TestWithParam<bool> {
     const QImage picture = w.window()->grab().toImage();
     const QRect placed(w.mapTo(w.window(), box.topLeft()), box.size());
     const double contrast = TextContrast(picture, placed.intersected(picture.rect()));
-    EXPECT_GE(contrast, platform::kReadableContrast) << what << (GetParam() ? " on the dark palette" : " on the light palette");
+    EXPECT_GE(contrast, platform::kReadableContrast) << what << DesktopName();
   }
 
   QPalette saved_;
+  QString saved_style_;
   QTemporaryDir dir_;
 };
 
@@ -175,6 +204,8 @@ TEST_P(Contrast, MessageBoxes) {
   QTimer::singleShot(0, [&contrast] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
+    // as the modal box is for the person reading it: the active window
+    QApplication::setActiveWindow(box);
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
       const QRect text = label->contentsRect();
       contrast = TextContrast(box->grab().toImage(), QRect(label->mapTo(box, text.topLeft()), text.size()));
@@ -186,7 +217,14 @@ TEST_P(Contrast, MessageBoxes) {
   EXPECT_GE(contrast, platform::kReadableContrast);
 }
 
-INSTANTIATE_TEST_SUITE_P(Palettes, Contrast, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Dark" : "Light"; });
+INSTANTIATE_TEST_SUITE_P(Desktops, Contrast, ::testing::Values(Desktop::kLight, Desktop::kDark, Desktop::kDarkStyle),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case Desktop::kLight: return "Light";
+                             case Desktop::kDark: return "Dark";
+                             case Desktop::kDarkStyle: return "DarkStyle";
+                           }
+                           return "";
+                         });
 
 }  // namespace
