@@ -39,7 +39,9 @@ KovaButtonWidget::TooltipFactory& TooltipFactorySlot() {
 // --- creation and end ---------------------------------------------------------------------------
 
 KovaButtonWidget::KovaButtonWidget(QWidget* parent, const QString& name)
-    : QWidget(parent), colours_(platform::SystemColoursFromPalette(palette())), host_(std::make_unique<QtControlHost>(*this)) {
+    : QWidget(parent),
+      colours_(platform::SystemColoursFromPalette(palette())),
+      host_(std::make_unique<QtControlHost>(*this)) {
   setObjectName(name);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);

@@ -142,8 +142,8 @@ void QtTextEngine::Draw(RasterSurface& surface, std::string_view text, const Fon
   // Glyphs hinted at the device's size run a little wider or narrower than the 1x layout;
   // a margin keeps a line that grew from losing its ends.
   const int margin = scale == 1.0f ? 0 : static_cast<int>(std::ceil(4 * scale));
-  const LayoutKey key{std::string(text), font, rect.Width(), rect.Height(), flags, scale, device.Width(), device.Height(),
-                      margin};
+  const LayoutKey key{std::string(text), font, rect.Width(), rect.Height(), flags,
+                      scale, device.Width(), device.Height(), margin};
   BlendCoverage(surface, CoverageFor(key), device.left - margin, device.top, colour);
 }
 

@@ -134,11 +134,14 @@ TEST(DeviceScale, HandDrawnSymbolFollowsTheDeviceRows) {
       const int width = c.narrowing ? 15 - 2 * k : 1 + 2 * k;
       const int from = 15 - width / 2;
       for (int along = 0; along < 40; ++along) {
-        EXPECT_EQ(dark(10 + k, along), along >= from && along < from + width) << c.digit << " run " << k << " at " << along;
+        EXPECT_EQ(dark(10 + k, along), along >= from && along < from + width)
+            << c.digit << " run " << k << " at " << along;
       }
     }
     int inked = 0;
-    for (int i = 0; i < f.surface.PixelWidth() * f.surface.PixelHeight(); ++i) inked += (f.surface.Bits()[i] & 0xFFFFFF) == 0;
+    for (int i = 0; i < f.surface.PixelWidth() * f.surface.PixelHeight(); ++i) {
+      inked += (f.surface.Bits()[i] & 0xFFFFFF) == 0;
+    }
     EXPECT_EQ(inked, 64) << c.digit << ": nothing outside the eight runs";
   }
 }
