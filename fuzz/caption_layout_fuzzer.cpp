@@ -24,7 +24,7 @@ constexpr std::size_t kParameterBytes = 14;
 
 std::vector<std::uint32_t> PixelsOf(const RasterSurface& surface) {
   const std::uint32_t* bits = surface.Bits();
-  return {bits, bits + static_cast<std::size_t>(surface.Width()) * surface.Height()};
+  return {bits, bits + static_cast<std::size_t>(surface.PixelWidth()) * surface.PixelHeight()};
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void Check(bool holds) {
 
 std::vector<std::uint32_t> PixelsOf(const RasterSurface& surface) {
   const std::uint32_t* bits = surface.Bits();
-  return {bits, bits + static_cast<std::size_t>(surface.Width()) * surface.Height()};
+  return {bits, bits + static_cast<std::size_t>(surface.PixelWidth()) * surface.PixelHeight()};
 }
 
 // Colours as stored: an RGB value, or now and then a system colour reference.
@@ -39,8 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < kParameterBytes) return 0;
   fuzz::Bytes in(data, size);
   const int w = 1 + in.Next() % 240;
-  const int h = 1 + in.Next() % 100;
+  const std::uint8_t tall = in.Next();
+  const int h = 1 + tall % 100;
+  // the height byte's hundreds pick the device pixel ratio
+  constexpr float kRatios[] = {1.0f, 1.5f, 1.25f};
+  const float ratio = kRatios[tall / 100];
   testing::PaintFixture f(w, h);
+  f.surface.SetDeviceScale(ratio);
   ButtonRecord& r = f.record;
   r.ButtonStyle = in.Property(kStyleCount);
   r.ColorScheme = in.Property(4);
@@ -92,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Painting the record as the first paint left it gives the same face.
   testing::PaintFixture again(w, h);
+  again.surface.SetDeviceScale(ratio);
   again.record = r;
   auto ctx_again = again.Context(themed ? &theme : nullptr);
   RepaintFace(ctx_again);

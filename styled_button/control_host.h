@@ -50,6 +50,9 @@ class ControlHost {
   // Scale width and height: the surface's client size in pixels.
   virtual double ScaleWidth() const = 0;
   virtual double ScaleHeight() const = 0;
+  // Device pixels per client pixel of the screen the surface shows on: the face is
+  // drawn at that resolution.
+  virtual double DevicePixelRatio() const { return 1.0; }
   // The surface's outer size in twips (15 twips = 1 pixel); setting it resizes
   // the surface and the host then calls the control's OnResize.
   virtual int WidthTwips() const = 0;

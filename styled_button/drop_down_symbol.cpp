@@ -1,5 +1,6 @@
 #include "styled_button/drop_down_symbol.h"
 
+#include <cmath>
 #include <string>
 
 namespace styled_button {
@@ -20,19 +21,34 @@ Pointing PointingOf(char digit) {
   }
 }
 
-// Four runs of 1, 3, 5, 7 pixels (or the reverse), centred on the cell's pixel (7, 7) axis.
+// The device position of logical coordinate v (fractions between two pixels' edges
+// interpolated) along x or y.
+double DevicePosition(const RasterSurface& s, bool alongX, double v) {
+  const int whole = static_cast<int>(std::floor(v));
+  const Rect d = s.ToDevice({whole, whole, whole + 1, whole + 1});
+  return alongX ? d.left + (v - whole) * d.Width() : d.top + (v - whole) * d.Height();
+}
+
+// Four runs of 1, 3, 5, 7 pixels (or the reverse), centred on the cell's pixel (7, 7) axis,
+// over cell rows (or columns) 5 to 8. Drawn as the triangle those runs sample, run by
+// device run: at 1x the same four runs, on a denser screen slanted sides without steps.
 void DrawTriangle(RasterSurface& s, int left, int top, Pointing p, Colour c) {
-  const int cx = left + 7;
-  const int cy = top + 7;
-  for (int i = 0; i < 4; ++i) {
-    const int grow = i;        // half-width of the run that widens away from the tip
-    const int shrink = 3 - i;  // half-width of the run that narrows towards the tip
-    switch (p) {
-      case Pointing::Down: s.FillRect({cx - shrink, top + 5 + i, cx + shrink + 1, top + 6 + i}, c); break;
-      case Pointing::Up: s.FillRect({cx - grow, top + 5 + i, cx + grow + 1, top + 6 + i}, c); break;
-      case Pointing::Left: s.FillRect({left + 5 + i, cy - grow, left + 6 + i, cy + grow + 1}, c); break;
-      case Pointing::Right: s.FillRect({left + 5 + i, cy - shrink, left + 6 + i, cy + shrink + 1}, c); break;
-      case Pointing::None: break;
+  const bool stackedDown = p == Pointing::Down || p == Pointing::Up;  // runs across, stacked down
+  const bool narrowing = p == Pointing::Down || p == Pointing::Right;  // towards the tip
+  const int runOrigin = stackedDown ? left : top;
+  for (int row = 5; row < 9; ++row) {
+    const Rect band = s.ToDevice({left + row, top + row, left + row + 1, top + row + 1});
+    const int first = stackedDown ? band.top : band.left;
+    const int end = stackedDown ? band.bottom : band.right;
+    for (int d = first; d < end; ++d) {
+      // t runs 0..4 over the four runs, taken at the device run's centre
+      const double t = row - 5 + (d + 0.5 - first) / (end - first);
+      const double from = narrowing ? 3.5 + t : 7.5 - t;
+      const double to = narrowing ? 11.5 - t : 7.5 + t;
+      const int a = static_cast<int>(std::floor(DevicePosition(s, !stackedDown, runOrigin + from) + 0.5));
+      const int b = static_cast<int>(std::floor(DevicePosition(s, !stackedDown, runOrigin + to) + 0.5));
+      if (b <= a) continue;
+      s.FillDeviceRect(stackedDown ? Rect{a, d, b, d + 1} : Rect{d, a, d + 1, b}, c);
     }
   }
 }

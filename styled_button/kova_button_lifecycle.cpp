@@ -157,6 +157,7 @@ void KovaButton::SyncSurfaceSize() {
   const int width = RoundEven(host_.ScaleWidth());
   const int height = RoundEven(host_.ScaleHeight());
   if (width != surface_.Width() || height != surface_.Height()) surface_.Resize(width, height);
+  surface_.SetDeviceScale(static_cast<float>(host_.DevicePixelRatio()));
   surface_.SetScaleSize(static_cast<float>(host_.ScaleWidth()), static_cast<float>(host_.ScaleHeight()));
 }
 

@@ -134,7 +134,7 @@ void BlendPictureRgb(PaintContext& ctx, int x, int y, int w, int h, const Pictur
       }
     }
   }
-  ctx.surface.CopyIn(x, y, w, h, dest);
+  ctx.surface.CopyInSmooth(x, y, w, h, dest);
 }
 
 void BlendPictureArgb(PaintContext& ctx, int x, int y, int w, int h, const Picture& picture, Colour tint) {
@@ -151,7 +151,7 @@ void BlendPictureArgb(PaintContext& ctx, int x, int y, int w, int h, const Pictu
       dp = ToPixel(JoinChannels(ComposePixel(r, look, PixelChannels(sp), PixelChannels(dp), a, tint)));
     }
   }
-  ctx.surface.CopyIn(x, y, w, h, dest);
+  ctx.surface.CopyInSmooth(x, y, w, h, dest);
 }
 
 void DrawCurrentPicture(PaintContext& ctx, const Rect& rect, Colour tint) {

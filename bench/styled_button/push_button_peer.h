@@ -24,8 +24,9 @@ inline FontSpec CaptionFont() {
 
 // `look` adds what a pushbutton's own option carries: mouse-over when hot, sunken when down.
 inline void DrawPushButtonLoop(benchmark::State& state, int width, int height, const char* caption,
-                               QStyle::State look) {
-  QImage image(width, height, QImage::Format_RGB32);
+                               QStyle::State look, qreal ratio = 1) {
+  QImage image(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   QStyleOptionButton option;
   option.rect = QRect(0, 0, width, height);
   option.text = QString::fromUtf8(caption);

@@ -16,6 +16,7 @@ constexpr int kWidth = 97;
 constexpr int kHeight = 25;
 constexpr const char* kCaption = "Tambah web";
 
+// At a device pixel ratio of state.range(0) percent; 100 is the plain 1x face.
 void WarmBandsButton(benchmark::State& state) {
   ButtonRecord record;
   record.ButtonStyle = StyleWarmBands;
@@ -26,6 +27,7 @@ void WarmBandsButton(benchmark::State& state) {
   record.Caption = kCaption;
   record.Font = CaptionFont();
   RasterSurface surface(kWidth, kHeight);
+  surface.SetDeviceScale(static_cast<float>(state.range(0)) / 100.0f);
   QtTextEngine text;
   const auto colours = platform::SystemColours::Fixed();
   PaintContext ctx{record, surface, text, nullptr, colours, true};
@@ -36,10 +38,14 @@ void WarmBandsButton(benchmark::State& state) {
 }
 
 void StylePushButton(benchmark::State& state) {
-  bench::DrawPushButtonLoop(state, kWidth, kHeight, kCaption, QStyle::State_Raised);
+  bench::DrawPushButtonLoop(state, kWidth, kHeight, kCaption, QStyle::State_Raised,
+                            static_cast<qreal>(state.range(0)) / 100.0);
 }
 
-BENCHMARK(WarmBandsButton)->Name("RepaintFace97x25/ours");
-BENCHMARK(StylePushButton)->Name("RepaintFace97x25/peer");
+BENCHMARK(WarmBandsButton)->Name("RepaintFace97x25/ours")->Arg(100);
+BENCHMARK(StylePushButton)->Name("RepaintFace97x25/peer")->Arg(100);
+// on denser screens, against the widget style drawing into an image of the same ratio
+BENCHMARK(WarmBandsButton)->Name("RepaintFace97x25AtRatio/ours")->Arg(150)->Arg(200);
+BENCHMARK(StylePushButton)->Name("RepaintFace97x25AtRatio/peer")->Arg(150)->Arg(200);
 
 }  // namespace

@@ -18,10 +18,10 @@ void SetFolderChooser(FolderChooser chooser) { Chooser() = std::move(chooser); }
 
 std::optional<QString> ChooseFolder(QWidget* owner, const QString& title) {
   if (Chooser()) return Chooser()(owner, title);
-  // Qt's own dialog looks the same on every desktop and can be driven by
-  // keyboard alone, which the end-to-end test relies on.
-  const QString path = QFileDialog::getExistingDirectory(
-      owner, title, QDir::homePath(), QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  // The desktop's own chooser (its native dialog or the file-chooser portal) brings
+  // the user's bookmarks and recent places; Qt shows its widget dialog only where the
+  // desktop offers none.
+  const QString path = QFileDialog::getExistingDirectory(owner, title, QDir::homePath(), QFileDialog::ShowDirsOnly);
   if (path.isEmpty()) return std::nullopt;
   return QDir::toNativeSeparators(path);
 }

@@ -10,6 +10,7 @@
 
 #include "forms/layout_rules.h"
 #include "forms/qt/password_char_style.h"
+#include "forms/qt/window_palette.h"
 
 namespace forms {
 
@@ -92,8 +93,9 @@ QWidget* MakeLabel(const ControlLayout& control, QWidget* parent) {
   return new QLabel(QString::fromStdString(control.text), parent);
 }
 
-QPalette::ColorRole BackRole(ControlKind kind) {
-  return kind == ControlKind::kTextBox || kind == ControlKind::kListBox ? QPalette::Base : QPalette::Window;
+// The role a control fills its background with: a check box fills with Button, not Window.
+QPalette::ColorRole BackRole(const QWidget& widget, ControlKind kind) {
+  return kind == ControlKind::kTextBox || kind == ControlKind::kListBox ? QPalette::Base : widget.backgroundRole();
 }
 
 QWidget* MakeControl(const ControlLayout& control, QWidget* parent, const ButtonFactory& make_button) {
@@ -111,7 +113,7 @@ void ApplyControlLook(QWidget& widget, const ControlLayout& control) {
   widget.setObjectName(QString::fromStdString(control.Key()));
   if (control.font) widget.setFont(ToQFont(*control.font));
   if (control.back_color && !control.transparent) {
-    ApplyBackColor(widget, BackRole(control.kind), *control.back_color);
+    ApplyBackColor(widget, BackRole(widget, control.kind), *control.back_color);
   }
   widget.setGeometry(ToPixels(control.place));
   if (control.auto_size) widget.adjustSize();
@@ -122,6 +124,7 @@ void ApplyWindow(QWidget& window, const WindowLayout& layout) {
   window.setObjectName(QString::fromStdString(layout.name));
   window.setWindowFlags(FlagsFor(layout));
   window.setWindowTitle(QString::fromStdString(layout.caption));
+  window.setPalette(PaletteForStoredColours(QGuiApplication::palette()));
   ApplyBackColor(window, QPalette::Window, layout.back_color);
   window.setFixedSize(TwipsToPixels(layout.client_width), TwipsToPixels(layout.client_height));
   if (layout.font) window.setFont(ToQFont(*layout.font));

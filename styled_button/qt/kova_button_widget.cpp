@@ -39,11 +39,14 @@ KovaButtonWidget::TooltipFactory& TooltipFactorySlot() {
 // --- creation and end ---------------------------------------------------------------------------
 
 KovaButtonWidget::KovaButtonWidget(QWidget* parent, const QString& name)
-    : QWidget(parent), colours_(platform::DesktopSystemColours()), host_(std::make_unique<QtControlHost>(*this)) {
+    : QWidget(parent),
+      colours_(platform::SystemColoursFromPalette(palette())),
+      host_(std::make_unique<QtControlHost>(*this)) {
   setObjectName(name);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  theme_.SetPalette(palette());
   button_ = std::make_unique<KovaButton>(*host_, PaintEngines{&text_, &theme_, &colours_});
   // Pointer leave, palette and theme changes reach the control's hooks from here.
   HookEventFilter::Instance().WatchSurface(this);
@@ -177,8 +180,10 @@ void KovaButtonWidget::paintEvent(QPaintEvent*) {
   button_->OnPaint();
   painting_ = false;
   const RasterSurface& surface = button_->Surface();
-  const QImage face(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(), surface.Height(),
-                    surface.BytesPerLine(), QImage::Format_RGB32);
+  QImage face(reinterpret_cast<const uchar*>(surface.Bits()), surface.PixelWidth(), surface.PixelHeight(),
+              surface.BytesPerLine(), QImage::Format_RGB32);
+  // Held at device resolution: drawn pixel for pixel, not enlarged.
+  face.setDevicePixelRatio(surface.DeviceScale());
   QPainter painter(this);
   painter.drawImage(0, 0, face);
 }
@@ -237,8 +242,13 @@ void KovaButtonWidget::focusInEvent(QFocusEvent*) { button_->OnGotFocus(); }
 void KovaButtonWidget::focusOutEvent(QFocusEvent*) { button_->OnLostFocus(); }
 
 void KovaButtonWidget::changeEvent(QEvent* event) {
-  // The desktop's colours are read again before the hooks hear of the change.
-  if (event->type() == QEvent::ApplicationPaletteChange) colours_ = platform::DesktopSystemColours();
+  // The system colours are the palette this button shows in: the desktop's, or the one
+  // its window took. They are read again before the hooks hear of a change.
+  if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange) {
+    colours_ = platform::SystemColoursFromPalette(palette());
+    theme_.SetPalette(palette());
+    if (event->type() == QEvent::PaletteChange) update();
+  }
   QWidget::changeEvent(event);
 }
 

@@ -63,6 +63,7 @@ std::map<WindowHandle, QPointer<QWidget>>& Tooltips() {
 WindowHandle QtControlHost::SurfaceHandle() const { return HandleOf(&widget_); }
 double QtControlHost::ScaleWidth() const { return widget_.width(); }
 double QtControlHost::ScaleHeight() const { return widget_.height(); }
+double QtControlHost::DevicePixelRatio() const { return widget_.devicePixelRatioF(); }
 int QtControlHost::WidthTwips() const { return widget_.width() * kTwipsPerPixel; }
 int QtControlHost::HeightTwips() const { return widget_.height() * kTwipsPerPixel; }
 

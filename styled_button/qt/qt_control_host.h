@@ -15,6 +15,7 @@ class QtControlHost final : public ControlHost {
   WindowHandle SurfaceHandle() const override;
   double ScaleWidth() const override;
   double ScaleHeight() const override;
+  double DevicePixelRatio() const override;
   int WidthTwips() const override;
   int HeightTwips() const override;
   void SetSizeTwips(int width, int height) override;

@@ -47,10 +47,10 @@ Entry& Keep(std::deque<Entry>& kept, Entry entry) {
 void BlendCoverage(RasterSurface& surface, const QImage& coverage, int x, int y, Colour colour) {
   const Channels c = SplitChannels(colour);
   const int x1 = std::max(0, x);
-  const int x2 = std::min(surface.Width(), x + coverage.width());
-  for (int row = std::max(0, -y); row < coverage.height() && y + row < surface.Height(); ++row) {
+  const int x2 = std::min(surface.PixelWidth(), x + coverage.width());
+  for (int row = std::max(0, -y); row < coverage.height() && y + row < surface.PixelHeight(); ++row) {
     const uchar* cover = coverage.constScanLine(row);
-    std::uint32_t* dst = surface.Bits() + static_cast<std::size_t>(y + row) * surface.Width();
+    std::uint32_t* dst = surface.Bits() + static_cast<std::size_t>(y + row) * surface.PixelWidth();
     for (int px = x1; px < x2; ++px) {
       const int a = cover[px - x];
       if (a == 0) continue;
@@ -87,7 +87,7 @@ const QFont& QtTextEngine::CachedFont(const FontSpec& font) {
 Rect QtTextEngine::Measure(std::string_view text, const FontSpec& font, const Rect& bounds, unsigned flags) {
   if (text.empty()) return {bounds.left, bounds.top, bounds.left, bounds.top};
   const int width = (flags & kTextWordBreak) ? std::max(bounds.Width(), 1) : kUnboundedHeight;
-  LayoutKey key{std::string(text), font, width, 0, flags & ~kTextCentre};
+  LayoutKey key{std::string(text), font, width, 0, flags & ~kTextCentre, 1, 0, 0, 0};
   const Measured* known = FindKept(measured_, key);
   if (known == nullptr) {
     const QFontMetrics metrics(CachedFont(font));
@@ -98,13 +98,19 @@ Rect QtTextEngine::Measure(std::string_view text, const FontSpec& font, const Re
 }
 
 QImage QtTextEngine::RenderCoverage(const LayoutKey& key) {
-  QImage coverage(key.width, key.height, QImage::Format_Alpha8);
+  // Laid out in logical pixels, rasterised at the device's: the glyphs as the desktop's own
+  // widgets show them at that pixel ratio.
+  QImage coverage(key.pixelWidth + 2 * key.margin, key.pixelHeight, QImage::Format_Alpha8);
+  coverage.setDevicePixelRatio(key.scale);
   coverage.fill(0);
   QPainter painter(&coverage);
+  painter.translate(key.margin / key.scale, 0);
   painter.setFont(CachedFont(key.font));
   painter.setPen(QColor(0, 0, 0, 255));
   if (key.flags & kTextRtlReading) painter.setLayoutDirection(Qt::RightToLeft);
   painter.drawText(QRect(0, 0, key.width, key.height), LayoutFlags(key.flags), ToQString(key.text));
+  painter.end();
+  coverage.setDevicePixelRatio(1);
   return coverage;
 }
 
@@ -117,10 +123,13 @@ void QtTextEngine::Draw(RasterSurface& surface, std::string_view text, const Fon
                         unsigned flags, Colour colour) {
   const Rect visible = rect.Intersected({0, 0, surface.Width(), surface.Height()});
   if (visible.IsEmpty() || text.empty()) return;
-  if (rect.Width() * static_cast<long long>(rect.Height()) > kLargestMaskPixels) {
+  const float scale = surface.DeviceScale();
+  const Rect device = surface.ToDevice(rect);
+  if (device.Width() * static_cast<long long>(device.Height()) > kLargestMaskPixels) {
     // an unusually large box: lay the text out once, straight onto the surface
-    QImage image(reinterpret_cast<uchar*>(surface.Bits()), surface.Width(), surface.Height(),
+    QImage image(reinterpret_cast<uchar*>(surface.Bits()), surface.PixelWidth(), surface.PixelHeight(),
                  surface.BytesPerLine(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     QPainter painter(&image);
     painter.setClipRect(QRect(visible.left, visible.top, visible.Width(), visible.Height()));
     painter.setFont(CachedFont(font));
@@ -130,8 +139,12 @@ void QtTextEngine::Draw(RasterSurface& surface, std::string_view text, const Fon
     painter.drawText(QRect(rect.left, rect.top, rect.Width(), rect.Height()), LayoutFlags(flags), ToQString(text));
     return;
   }
-  const LayoutKey key{std::string(text), font, rect.Width(), rect.Height(), flags};
-  BlendCoverage(surface, CoverageFor(key), rect.left, rect.top, colour);
+  // Glyphs hinted at the device's size run a little wider or narrower than the 1x layout;
+  // a margin keeps a line that grew from losing its ends.
+  const int margin = scale == 1.0f ? 0 : static_cast<int>(std::ceil(4 * scale));
+  const LayoutKey key{std::string(text), font, rect.Width(), rect.Height(), flags,
+                      scale, device.Width(), device.Height(), margin};
+  BlendCoverage(surface, CoverageFor(key), device.left - margin, device.top, colour);
 }
 
 bool QtTextEngine::HasFace(std::string_view faceName) {

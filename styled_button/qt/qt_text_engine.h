@@ -30,9 +30,13 @@ class QtTextEngine : public TextEngine {
   struct LayoutKey {
     std::string text;
     FontSpec font;
-    int width = 0;
+    int width = 0;  // the layout box, in logical pixels
     int height = 0;
     unsigned flags = 0;
+    float scale = 1;  // device pixels per logical pixel of the coverage
+    int pixelWidth = 0;  // the box's size in device pixels
+    int pixelHeight = 0;
+    int margin = 0;  // device pixels the coverage reaches past the box on the left and right
     friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
   };
   struct Measured {
@@ -41,7 +45,7 @@ class QtTextEngine : public TextEngine {
   };
   struct Mask {
     LayoutKey key;
-    QImage coverage;  // 8-bit coverage of the text laid out in a box of key.width x key.height
+    QImage coverage;  // 8-bit coverage of the text laid out in a box of key.width x key.height, in device pixels
   };
 
   const QFont& CachedFont(const FontSpec& font);

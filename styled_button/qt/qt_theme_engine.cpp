@@ -11,10 +11,10 @@
 namespace styled_button {
 namespace {
 
-QStyleOptionButton ButtonOption(int state, const QRect& rect) {
+QStyleOptionButton ButtonOption(int state, const QRect& rect, const QPalette& palette) {
   QStyleOptionButton option;
   option.rect = rect;
-  option.palette = QApplication::palette();
+  option.palette = palette;
   option.state = QStyle::State_Enabled | QStyle::State_Raised;
   switch (state) {
     case ThemeHot: option.state |= QStyle::State_MouseOver; break;
@@ -55,27 +55,32 @@ std::vector<std::pair<int, int>> PaintedRows(const QImage& image) {
 
 QStyle* QtThemeEngine::Style() const { return style_ != nullptr ? style_ : QApplication::style(); }
 
-QtThemeEngine::Bevel& QtThemeEngine::KeptBevel(int state, QSize size) {
+QPalette QtThemeEngine::Palette() const { return palette_ ? *palette_ : QApplication::palette(); }
+
+QtThemeEngine::Bevel& QtThemeEngine::KeptBevel(int state, QSize size, qreal scale) {
   QStyle* style = Style();
-  const qint64 palette = QApplication::palette().cacheKey();
+  const qint64 palette = Palette().cacheKey();
   for (Bevel& kept : bevels_) {
     // The name too: a style set later may take the address of one deleted before.
     if (kept.style == style && kept.style_name == style->name() && kept.palette == palette &&
-        kept.state == state && kept.size == size) {
+        kept.state == state && kept.size == size && kept.scale == scale) {
       return kept;
     }
   }
-  QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+  // The style draws at the device's resolution as it does for the desktop's own buttons.
+  QImage picture((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(scale);
   picture.fill(Qt::transparent);
   {
     QPainter painter(&picture);
-    const QStyleOptionButton option = ButtonOption(state, QRect(QPoint(0, 0), size));
+    const QStyleOptionButton option = ButtonOption(state, QRect(QPoint(0, 0), size), Palette());
     style->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, nullptr);
   }
+  picture.setDevicePixelRatio(1);
   // A face far larger than any button's is kept alone, so memory stays bounded.
   const bool large = static_cast<qint64>(size.width()) * size.height() > kLargestKeptPixels;
   if (large || bevels_.size() == kKeptBevels) bevels_.resize(large ? 0 : kKeptBevels - 1);
-  bevels_.push_front({style, style->name(), palette, state, size, std::move(picture), std::nullopt});
+  bevels_.push_front({style, style->name(), palette, state, size, scale, std::move(picture), std::nullopt});
   return bevels_.front();
 }
 
@@ -91,7 +96,8 @@ bool QtThemeEngine::HasClass(std::string_view className) {
 
 std::optional<WindowRegion> QtThemeEngine::BackgroundRegion(std::string_view, int, int state, const Rect& r) {
   if (r.IsEmpty()) return std::nullopt;
-  Bevel& bevel = KeptBevel(state, QSize(r.Width(), r.Height()));
+  // The outline is in client pixels, so it comes from the bevel at their resolution.
+  Bevel& bevel = KeptBevel(state, QSize(r.Width(), r.Height()), 1);
   if (!bevel.painted_rows) bevel.painted_rows = PaintedRows(bevel.picture);
   std::vector<std::pair<int, int>> runs = *bevel.painted_rows;
   for (auto& [first, end] : runs) {
@@ -102,13 +108,14 @@ std::optional<WindowRegion> QtThemeEngine::BackgroundRegion(std::string_view, in
 
 void QtThemeEngine::DrawBackground(RasterSurface& surface, std::string_view, int, int state, const Rect& r,
                                    const Rect& clip) {
-  const Rect visible = clip.Intersected({0, 0, surface.Width(), surface.Height()});
+  const Rect visible = surface.ToDevice(clip.Intersected({0, 0, surface.Width(), surface.Height()}));
   if (visible.IsEmpty()) return;
-  QImage image(reinterpret_cast<uchar*>(surface.Bits()), surface.Width(), surface.Height(), surface.BytesPerLine(),
-               QImage::Format_RGB32);
+  QImage image(reinterpret_cast<uchar*>(surface.Bits()), surface.PixelWidth(), surface.PixelHeight(),
+               surface.BytesPerLine(), QImage::Format_RGB32);
   QPainter painter(&image);
   painter.setClipRect(QRect(visible.left, visible.top, visible.Width(), visible.Height()));
-  painter.drawImage(r.left, r.top, KeptBevel(state, QSize(r.Width(), r.Height())).picture);
+  const Rect at = surface.ToDevice(r);
+  painter.drawImage(at.left, at.top, KeptBevel(state, QSize(r.Width(), r.Height()), surface.DeviceScale()).picture);
 }
 
 }  // namespace styled_button

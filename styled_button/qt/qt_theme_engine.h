@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPalette>
 #include <QString>
 #include <deque>
 #include <optional>
@@ -21,6 +22,9 @@ class QtThemeEngine : public ThemeEngine {
   // Uses `style`, or the application's style when null.
   explicit QtThemeEngine(QStyle* style = nullptr) : style_(style) {}
 
+  // Faces take the colours of `palette` (the button's own) instead of the application's.
+  void SetPalette(const QPalette& palette) { palette_ = palette; }
+
   // The desktop draws its controls in a theme unless it runs the plain classic look.
   bool IsAppThemed() override;
   bool HasClass(std::string_view className) override;
@@ -36,15 +40,18 @@ class QtThemeEngine : public ThemeEngine {
     qint64 palette = 0;
     int state = 0;
     QSize size;
-    QImage picture;  // premultiplied: the bevel over a transparent background
+    qreal scale = 1;  // device pixels per logical pixel of the picture
+    QImage picture;  // premultiplied: the bevel over a transparent background, in device pixels
     // Per row, the first and one past the last painted column; found when first asked.
     std::optional<std::vector<std::pair<int, int>>> painted_rows;
   };
 
   QStyle* Style() const;
-  Bevel& KeptBevel(int state, QSize size);
+  Bevel& KeptBevel(int state, QSize size, qreal scale);
+  QPalette Palette() const;
 
   QStyle* style_;
+  std::optional<QPalette> palette_;
   std::deque<Bevel> bevels_;
 };
 

@@ -1,6 +1,10 @@
 # Shared steps of the end-to-end tests; sourced by the *_e2e.sh scripts.
 # Everything waits on an event with a bound, never on a fixed delay.
 
+# A virtual display runs no desktop, so no desktop chooser either: Qt's generic
+# theme makes the programs fall back to Qt's own dialog, which keys can drive.
+export QT_QPA_PLATFORMTHEME=generic
+
 skip() { echo "SKIPPED: $*"; exit 77; }
 fail() { echo "FAILED: $*" >&2; exit 1; }
 

@@ -167,6 +167,9 @@ TEST_F(SelmorWindow, PasswordDialogOpensAsItsLayoutSaysAndMasksWithPlus) {
   EXPECT_EQ(dialog.cmdOK()->geometry(), QRect(128, 72, 81, 25));
   EXPECT_EQ(dialog.cmdCancel()->geometry(), QRect(216, 72, 81, 25));
   EXPECT_FALSE(dialog.Check1()->isChecked());
+  // the check box stands on its stored white, as the labels do
+  const QImage check = dialog.Check1()->grab().toImage();
+  EXPECT_EQ(check.pixelColor(check.width() - 1, 1), QColor(255, 255, 255));
   EXPECT_EQ(QApplication::focusWidget(), dialog.txtpwd());
   // The labels and the check box show their whole text in the window's font.
   const QList<QLabel*> labels = dialog.findChildren<QLabel*>();

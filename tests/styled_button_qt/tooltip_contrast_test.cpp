@@ -1,0 +1,57 @@
+// A tooltip with a back colour of the button's own reads on a dark desktop too: the
+// desktop's near-white tooltip text gives way where it would vanish.
+#include <QApplication>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "platform/colour_contrast.h"
+#include "styled_button/qt/tooltip_window.h"
+
+namespace styled_button {
+namespace {
+
+std::uint32_t Ref(QRgb p) {
+  return static_cast<std::uint32_t>(qRed(p)) | (static_cast<std::uint32_t>(qGreen(p)) << 8) |
+         (static_cast<std::uint32_t>(qBlue(p)) << 16);
+}
+
+// The strongest contrast against the colour most of the inside shows.
+double InsideContrast(const QImage& image, const QRect& inside) {
+  std::map<QRgb, int> counts;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
+  }
+  QRgb back = counts.begin()->first;
+  for (const auto& [colour, n] : counts) {
+    if (n > counts[back]) back = colour;
+  }
+  double best = 1;
+  for (const auto& [colour, n] : counts) best = std::max(best, platform::ContrastRatio(Ref(colour), Ref(back)));
+  return best;
+}
+
+TEST(TooltipContrast, OwnBackColourKeepsTheTextReadable) {
+  const QPalette saved = QApplication::palette();
+  QPalette dark = saved;
+  dark.setColor(QPalette::ToolTipBase, QColor(0x1E, 0x1E, 0x1E));
+  dark.setColor(QPalette::ToolTipText, QColor(0xEE, 0xEE, 0xEC));
+  QApplication::setPalette(dark);
+  for (const std::uint32_t back : {0xE1FFFFu, 0x000000u, 0xFFFFFFu, 0x00FFFFu}) {
+    QWidget surface;
+    TooltipSpec wanted;
+    wanted.text = "Adds the typed name";
+    wanted.back_color = static_cast<Colour>(back);
+    std::unique_ptr<QWidget> tooltip(MakeTooltipWindow(&surface, wanted));
+    const QImage shown = tooltip->grab().toImage();
+    // inside the border and clear of the drop shadow
+    const QRect inside = QRect(QPoint(0, 0), tooltip->size()).adjusted(3, 3, -8, -8);
+    EXPECT_GE(InsideContrast(shown, inside), platform::kReadableContrast) << std::hex << back;
+  }
+  QApplication::setPalette(saved);
+}
+
+}  // namespace
+}  // namespace styled_button
