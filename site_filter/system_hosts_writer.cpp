@@ -18,10 +18,6 @@
 namespace site_filter {
 namespace {
 
-// pkexec's own statuses: the password was not given, or the action was refused.
-constexpr int kPkexecDismissed = 126;
-constexpr int kPkexecNotAuthorized = 127;
-
 bool IsExecutable(const std::string& path) {
 #ifndef _WIN32
   return access(path.c_str(), X_OK) == 0;

@@ -12,6 +12,11 @@
 
 namespace site_filter {
 
+// pkexec's own exit statuses: the password was not given, or the action was
+// not allowed.
+inline constexpr int kPkexecDismissed = 126;
+inline constexpr int kPkexecNotAuthorized = 127;
+
 // Whether the privileged hosts writer can be asked to write.
 enum class Elevation { kReady, kNoPkexec, kNoPolicy, kNoHelper };
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "site_filter/system_hosts_writer.h"
+
 namespace site_filter {
 namespace {
 
@@ -37,10 +39,6 @@ QString ReasonFor(ItemError error) {
 forms::Message Titled(QString text, forms::MessageIcon icon) {
   return forms::Message{std::move(text), QString::fromUtf8(kTarvikMessageTitle), icon};
 }
-
-// pkexec's own statuses: the password was not given, or the action was refused.
-constexpr int kPkexecDismissed = 126;
-constexpr int kPkexecNotAuthorized = 127;
 
 QString HelperFailed(const WriteResult& result, const QString& path) {
   const QString reason = QString::fromStdString(result.reason);
