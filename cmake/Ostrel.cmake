@@ -66,20 +66,27 @@ function(ostrel_install_desktop_data program icon_dir)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${program}.png)
   endforeach()
   install(FILES ${icon_dir}/${program}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-  # Made when the install runs, so that paths it names follow the prefix that
-  # install is given (`cmake --install --prefix P`), as the programs do.
-  set(page ${CMAKE_CURRENT_BINARY_DIR}/install/${program}.1)
+  ostrel_install_configured(${program}.1.in ${program}.1 ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+
+# ostrel_install_configured(<template> <name> <destination>)
+# Installs <template> from the calling source folder as <name> in <destination>,
+# configured when the install runs, so that the paths it names follow the prefix
+# that install is given (`cmake --install --prefix P`), as the programs do. The
+# template sees @PROJECT_VERSION@ and @OSTREL_INSTALLED_LIBEXECDIR@.
+function(ostrel_install_configured template name destination)
+  set(staged ${CMAKE_CURRENT_BINARY_DIR}/install/${name})
   install(CODE "set(PROJECT_VERSION \"${PROJECT_VERSION}\")
 set(ostrel_libexec \"${CMAKE_INSTALL_LIBEXECDIR}\")
-set(ostrel_page_in \"${CMAKE_CURRENT_SOURCE_DIR}/${program}.1.in\")
-set(ostrel_page \"${page}\")")
+set(ostrel_template \"${CMAKE_CURRENT_SOURCE_DIR}/${template}\")
+set(ostrel_staged \"${staged}\")")
   install(CODE [[
 if(IS_ABSOLUTE "${ostrel_libexec}")
   set(OSTREL_INSTALLED_LIBEXECDIR "${ostrel_libexec}")
 else()
   set(OSTREL_INSTALLED_LIBEXECDIR "${CMAKE_INSTALL_PREFIX}/${ostrel_libexec}")
 endif()
-configure_file("${ostrel_page_in}" "${ostrel_page}" @ONLY)
+configure_file("${ostrel_template}" "${ostrel_staged}" @ONLY)
 ]])
-  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${staged} DESTINATION ${destination})
 endfunction()

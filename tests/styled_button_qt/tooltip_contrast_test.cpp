@@ -8,30 +8,11 @@
 #include <memory>
 
 #include "platform/colour_contrast.h"
+#include "tests/support/picture_contrast.h"
 #include "styled_button/qt/tooltip_window.h"
 
 namespace styled_button {
 namespace {
-
-std::uint32_t Ref(QRgb p) {
-  return static_cast<std::uint32_t>(qRed(p)) | (static_cast<std::uint32_t>(qGreen(p)) << 8) |
-         (static_cast<std::uint32_t>(qBlue(p)) << 16);
-}
-
-// The strongest contrast against the colour most of the inside shows.
-double InsideContrast(const QImage& image, const QRect& inside) {
-  std::map<QRgb, int> counts;
-  for (int y = inside.top(); y <= inside.bottom(); ++y) {
-    for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
-  }
-  QRgb back = counts.begin()->first;
-  for (const auto& [colour, n] : counts) {
-    if (n > counts[back]) back = colour;
-  }
-  double best = 1;
-  for (const auto& [colour, n] : counts) best = std::max(best, platform::ContrastRatio(Ref(colour), Ref(back)));
-  return best;
-}
 
 TEST(TooltipContrast, OwnBackColourKeepsTheTextReadable) {
   const QPalette saved = QApplication::palette();
@@ -48,7 +29,7 @@ TEST(TooltipContrast, OwnBackColourKeepsTheTextReadable) {
     const QImage shown = tooltip->grab().toImage();
     // inside the border and clear of the drop shadow
     const QRect inside = QRect(QPoint(0, 0), tooltip->size()).adjusted(3, 3, -8, -8);
-    EXPECT_GE(InsideContrast(shown, inside), platform::kReadableContrast) << std::hex << back;
+    EXPECT_GE(test_support::TextContrast(shown, inside), platform::kReadableContrast) << std::hex << back;
   }
   QApplication::setPalette(saved);
 }

@@ -21,31 +21,11 @@
 #include "folder_lock/real_file_system.h"
 #include "forms/qt/message_box.h"
 #include "platform/colour_contrast.h"
+#include "tests/support/picture_contrast.h"
 #include "site_filter/qt/form1.h"
 #include "styled_button/qt/kova_button_widget.h"
 
 namespace {
-
-std::uint32_t Ref(QRgb p) {
-  return static_cast<std::uint32_t>(qRed(p)) | (static_cast<std::uint32_t>(qGreen(p)) << 8) |
-         (static_cast<std::uint32_t>(qBlue(p)) << 16);
-}
-
-// The colour most of the box shows, and the contrast of the pixel that differs most.
-double TextContrast(const QImage& picture, const QRect& box) {
-  std::map<QRgb, int> counts;
-  for (int y = box.top(); y <= box.bottom(); ++y) {
-    for (int x = box.left(); x <= box.right(); ++x) ++counts[picture.pixel(x, y) | 0xFF000000u];
-  }
-  if (counts.empty()) return 0;
-  QRgb back = counts.begin()->first;
-  for (const auto& [colour, n] : counts) {
-    if (n > counts[back]) back = colour;
-  }
-  double best = 1;
-  for (const auto& [colour, n] : counts) best = std::max(best, platform::ContrastRatio(Ref(colour), Ref(back)));
-  return best;
-}
 
 QPalette Light() {
   QPalette p(QColor(0xF6, 0xF5, 0xF4));
@@ -168,7 +148,7 @@ class Contrast : public ::testing::TestWithParam<Desktop> {
     // the window's picture, so that the text stands over whatever shows behind it
     const QImage picture = w.window()->grab().toImage();
     const QRect placed(w.mapTo(w.window(), box.topLeft()), box.size());
-    const double contrast = TextContrast(picture, placed.intersected(picture.rect()));
+    const double contrast = test_support::TextContrast(picture, placed.intersected(picture.rect()));
     EXPECT_GE(contrast, platform::kReadableContrast) << what << DesktopName();
   }
 
@@ -209,7 +189,7 @@ TEST_P(Contrast, MessageBoxes) {
     QApplication::setActiveWindow(box);
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
       const QRect text = label->contentsRect();
-      contrast = TextContrast(box->grab().toImage(), QRect(label->mapTo(box, text.topLeft()), text.size()));
+      contrast = test_support::TextContrast(box->grab().toImage(), QRect(label->mapTo(box, text.topLeft()), text.size()));
     }
     box->accept();
   });
