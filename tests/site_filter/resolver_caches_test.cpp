@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "support/temp_folder.h"
 
@@ -69,11 +70,17 @@ TEST(FlushResolverCachesTest, AHungCacheIsStoppedAfterTheTimeLimit) {
   EXPECT_TRUE(report.flushed.empty());
   ASSERT_EQ(report.problems.size(), 1u);
   EXPECT_NE(report.problems[0].find("within 300 ms and was stopped"), std::string::npos) << report.problems[0];
+  // A kill lands asynchronously: each process must be gone, or a zombie of an
+  // exited parent waiting for init, within a generous bound.
+  const auto ended = [](int pid) {
+    const std::string state = ReadText("/proc/" + std::to_string(pid) + "/stat");
+    return state.empty() || state.find(") Z") != std::string::npos;
+  };
   std::istringstream pids(ReadText(folder.File("pid")));
   for (int pid = 0; pids >> pid;) {
-    std::string state = ReadText("/proc/" + std::to_string(pid) + "/stat");
-    // Gone, or a zombie of an exited parent waiting to be reaped by init.
-    EXPECT_TRUE(state.empty() || state.find(") Z") != std::string::npos) << pid << ": " << state;
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ended(pid) && std::chrono::steady_clock::now() < bound) std::this_thread::yield();
+    EXPECT_TRUE(ended(pid)) << pid << ": " << ReadText("/proc/" + std::to_string(pid) + "/stat");
   }
 }
 
