@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "forms/layout_rules.h"
+#include "forms/raw_controls.h"
 
 namespace forms {
 namespace {
@@ -285,11 +286,18 @@ std::string Reason(const Json::exception& error) {
 }  // namespace
 
 LayoutResult ParseLayout(std::string_view json) {
+  const EscapedJson escaped = EscapeRawControls(json);
+  // The library would take a NUL for the end of the text and read on as if
+  // what follows were not there.
+  if (escaped.stray_nul) {
+    return {std::nullopt, "not a layout: a NUL byte at offset " + std::to_string(*escaped.stray_nul)};
+  }
   Json document;
   try {
-    document = Json::parse(json);
+    document = Json::parse(escaped.text);
   } catch (const Json::parse_error& error) {
-    return {std::nullopt, "not a layout: " + Reason(error) + " at offset " + std::to_string(error.byte)};
+    return {std::nullopt, "not a layout: " + Reason(error) + " at offset " +
+                              std::to_string(OriginalOffset(escaped, error.byte))};
   } catch (const Json::exception& error) {
     return {std::nullopt, "not a layout: " + Reason(error)};
   }

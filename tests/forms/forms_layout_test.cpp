@@ -32,6 +32,9 @@ TEST(LayoutJson, RefusesWhatWouldSilentlyFallBackToDefaults) {
       {"{\"window\":1} x", "not a layout"},
       {Window(box, R"(,"clientWidth":1e400)"), "not a layout"},
       {"[]", "no object"},
+      // Read as the end of the text, the NUL would let the garbage after it pass.
+      {Window(box) + std::string("\0garbage", 8), "not a layout: a NUL byte"},
+      {std::string("{\"window\"\0:1}", 14), "not a layout: a NUL byte"},
       {Window(R"({"name":"T","index":null,"kind":"textbox","left":0,"top":0,"width":30,"height":30})"),
        "\"index\" must be a whole number"},
       {Window(box, R"(,"showInTaskbar":null)"), "must be true or false"},
@@ -57,6 +60,24 @@ TEST(LayoutJson, RefusesWhatWouldSilentlyFallBackToDefaults) {
     EXPECT_FALSE(result.layout.has_value()) << c.json;
     EXPECT_NE(result.error.find(c.error_part), std::string::npos) << result.error;
   }
+}
+
+TEST(LayoutJson, ReadsControlCharactersStandingRawInTexts) {
+  const struct { std::string raw, read; } cases[] = {
+      {"A\tB", "A\tB"},
+      {"two\r\nlines", "two\r\nlines"},
+      {std::string("\0", 1), std::string("\0", 1)},
+      {"\\\\\x1f\\\"", "\\\x1f\""},  // after an escaped backslash, before an escaped quote
+  };
+  for (const auto& c : cases) {
+    const LayoutResult result = ParseLayout(
+        Window(R"({"name":"T","kind":"textbox","left":0,"top":0,"width":30,"height":30,"text":")" + c.raw + R"("})"));
+    ASSERT_TRUE(result.layout) << result.error;
+    EXPECT_EQ(result.layout->controls.at(0).text, c.read);
+  }
+  // Offsets of syntax errors count the bytes of the text as stored.
+  const LayoutResult broken = ParseLayout("{\"a\tb\":}");
+  EXPECT_NE(broken.error.find("at offset 8"), std::string::npos) << broken.error;
 }
 
 TEST(LayoutJson, ReadsButtonPropertiesIntoTheControlsBag) {
