@@ -1,16 +1,11 @@
 #include "forms/layout_rules.h"
 
-#include <cmath>
 #include <set>
 
 #include "forms/button_bag.h"
 #include "styled_button/persisted_properties.h"
 
 namespace forms {
-
-int TwipsToPixels(int twips) {
-  return static_cast<int>(std::nearbyint(twips / 15.0));  // default mode: ties to even
-}
 
 Rgb RgbFromColorRef(std::uint32_t color_ref) {
   return Rgb{static_cast<int>(color_ref & 0xFF), static_cast<int>((color_ref >> 8) & 0xFF),

@@ -9,9 +9,6 @@
 
 namespace forms {
 
-// 15 twips are one logical pixel; fractions round to the nearest pixel, ties to even.
-int TwipsToPixels(int twips);
-
 struct Rgb {
   int red = 0;
   int green = 0;

@@ -1,15 +1,16 @@
 // A stored window layout is read from a JSON file that may be edited by hand
 // or damaged; every layout it accepts must obey the layout rules and store
 // only button properties the control reads.
-#include <QByteArray>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 #include "forms/button_bag.h"
+#include "forms/layout_json.h"
 #include "forms/layout_rules.h"
-#include "forms/qt/layout_json.h"
 #include "styled_button/persisted_properties.h"
+#include "styled_button/twips.h"
 
 namespace {
 
@@ -20,18 +21,18 @@ void Check(bool holds) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QByteArray json = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const std::string_view json(reinterpret_cast<const char*>(data), size);
   const forms::LayoutResult result = forms::ParseLayout(json);
   Check(result.layout.has_value() == result.error.empty());
   if (!result.layout) return 0;
   const forms::WindowLayout& layout = *result.layout;
   Check(forms::CheckLayout(layout).empty());
-  forms::TwipsToPixels(layout.client_width);
-  forms::TwipsToPixels(layout.client_height);
+  styled_button::TwipsToPixels(layout.client_width);
+  styled_button::TwipsToPixels(layout.client_height);
   for (std::size_t i = 0; i < layout.controls.size(); ++i) {
     const forms::ControlLayout& control = layout.controls[i];
-    forms::TwipsToPixels(control.place.left);
-    forms::TwipsToPixels(control.place.width);
+    styled_button::TwipsToPixels(control.place.left);
+    styled_button::TwipsToPixels(control.place.width);
     if (const auto target = forms::AccessKeyTarget(layout, i)) {
       Check(*target > i && *target < layout.controls.size());
       Check(forms::CanTakeFocus(layout.controls[*target]));

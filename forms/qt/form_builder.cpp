@@ -11,6 +11,7 @@
 #include "forms/layout_rules.h"
 #include "forms/qt/password_char_style.h"
 #include "forms/qt/window_palette.h"
+#include "styled_button/twips.h"
 
 namespace forms {
 
@@ -47,6 +48,7 @@ QFont ToQFont(const FontSpec& wanted) {
 }
 
 QRect ToPixels(const Rect& twips) {
+  using styled_button::TwipsToPixels;
   return QRect(TwipsToPixels(twips.left), TwipsToPixels(twips.top), TwipsToPixels(twips.width),
                TwipsToPixels(twips.height));
 }
@@ -126,7 +128,8 @@ void ApplyWindow(QWidget& window, const WindowLayout& layout) {
   window.setWindowTitle(QString::fromStdString(layout.caption));
   window.setPalette(PaletteForStoredColours(QGuiApplication::palette()));
   ApplyBackColor(window, QPalette::Window, layout.back_color);
-  window.setFixedSize(TwipsToPixels(layout.client_width), TwipsToPixels(layout.client_height));
+  window.setFixedSize(styled_button::TwipsToPixels(layout.client_width),
+                      styled_button::TwipsToPixels(layout.client_height));
   if (layout.font) window.setFont(ToQFont(*layout.font));
   if (layout.icon.empty()) return;
   QIcon icon;

@@ -1,14 +1,21 @@
 #include "forms/qt/stored_form.h"
 
+#include <QFile>
+
+#include "forms/layout_json.h"
 #include "forms/qt/kova_button_factory.h"
-#include "forms/qt/layout_json.h"
 
 namespace forms {
 
 StoredForm LoadStoredForm(QWidget& window, const QString& layout_path) {
-  LayoutResult loaded = LoadLayout(layout_path);
-  if (!loaded.layout) return {Form{}, loaded.error};
-  return {BuildForm(window, *loaded.layout, MakeKovaButton), {}};
+  QFile file(layout_path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {Form{}, layout_path.toStdString() + ": " + file.errorString().toStdString()};
+  }
+  const QByteArray json = file.readAll();
+  LayoutResult parsed = ParseLayout(std::string_view(json.constData(), static_cast<std::size_t>(json.size())));
+  if (!parsed.layout) return {Form{}, layout_path.toStdString() + ": " + parsed.error};
+  return {BuildForm(window, *parsed.layout, MakeKovaButton), {}};
 }
 
 }  // namespace forms

@@ -16,12 +16,12 @@
 #include "styled_button/qt/hook_event_filter.h"
 #include "styled_button/qt/kova_button_widget.h"
 #include "styled_button/qt/qt_conversions.h"
+#include "styled_button/twips.h"
 
 namespace styled_button {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr CursorHandle kHandCursor = 1;
 constexpr std::int16_t kPointerCustomIcon = 99;
 
@@ -64,13 +64,11 @@ WindowHandle QtControlHost::SurfaceHandle() const { return HandleOf(&widget_); }
 double QtControlHost::ScaleWidth() const { return widget_.width(); }
 double QtControlHost::ScaleHeight() const { return widget_.height(); }
 double QtControlHost::DevicePixelRatio() const { return widget_.devicePixelRatioF(); }
-int QtControlHost::WidthTwips() const { return widget_.width() * kTwipsPerPixel; }
-int QtControlHost::HeightTwips() const { return widget_.height() * kTwipsPerPixel; }
+int QtControlHost::WidthTwips() const { return PixelsToTwips(widget_.width()); }
+int QtControlHost::HeightTwips() const { return PixelsToTwips(widget_.height()); }
 
 void QtControlHost::SetSizeTwips(int width, int height) {
-  // Whole pixels only: round up, so the surface is never smaller than asked.
-  const auto pixels = [](int twips) { return (twips + kTwipsPerPixel - 1) / kTwipsPerPixel; };
-  widget_.resize(pixels(width), pixels(height));
+  widget_.resize(TwipsToPixels(width), TwipsToPixels(height));
 }
 
 void QtControlHost::SetSurfaceEnabled(bool enabled) { widget_.setEnabled(enabled); }

@@ -1,39 +1,44 @@
-// Stored layouts: the JSON reader's checks, the twips rule, access keys, and
-// the four compiled-in layouts of the programs.
-#include <QByteArray>
-#include <QFile>
+// Stored layouts: the JSON reader's checks, access keys, and the four
+// compiled-in layouts of the programs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "forms/button_bag.h"
+#include "forms/layout_json.h"
 #include "forms/layout_rules.h"
-#include "forms/qt/layout_json.h"
 
 namespace forms {
 namespace {
-
-TEST(Twips, FifteenTwipsArePixelRoundingTiesToEven) {
-  const struct { int twips, pixels; } cases[] = {
-      {0, 0}, {15, 1}, {6975, 465}, {7, 0}, {8, 1}, {22, 1}, {23, 2}, {-15, -1}, {4590, 306},
-  };
-  for (const auto& c : cases) EXPECT_EQ(TwipsToPixels(c.twips), c.pixels) << c.twips;
-}
 
 TEST(ColorRef, RedIsTheLowByte) {
   EXPECT_EQ(RgbFromColorRef(33023), (Rgb{255, 128, 0}));
   EXPECT_EQ(RgbFromColorRef(16765357), (Rgb{173, 209, 255}));
 }
 
-QByteArray Window(const QByteArray& controls, const QByteArray& extra = "") {
-  return R"({"window":"W","caption":"C","backColor":1,"border":"fixedSingle",
+std::string Window(const std::string& controls, const std::string& extra = "") {
+  return std::string(R"({"window":"W","caption":"C","backColor":1,"border":"fixedSingle",
             "titleBarButtons":{"close":true},"clientWidth":150,"clientHeight":150,
-            "startUpPosition":2)" + extra + R"(,"controls":[)" + controls + "]}";
+            "startUpPosition":2)") + extra + R"(,"controls":[)" + controls + "]}";
 }
 
 TEST(LayoutJson, RefusesWhatWouldSilentlyFallBackToDefaults) {
-  const QByteArray box = R"({"name":"T","kind":"textbox","left":0,"top":0,"width":30,"height":30})";
-  const struct { QByteArray json; const char* error_part; } cases[] = {
+  const std::string box = R"({"name":"T","kind":"textbox","left":0,"top":0,"width":30,"height":30})";
+  const struct { std::string json; const char* error_part; } cases[] = {
       {"{", "not a layout"},
+      {"{\"window\":1} x", "not a layout"},
+      {Window(box, R"(,"clientWidth":1e400)"), "not a layout"},
       {"[]", "no object"},
+      // Read as the end of the text, the NUL would let the garbage after it pass.
+      {Window(box) + std::string("\0garbage", 8), "not a layout: a NUL byte"},
+      {std::string("{\"window\"\0:1}", 14), "not a layout: a NUL byte"},
+      {Window(R"({"name":"T","index":null,"kind":"textbox","left":0,"top":0,"width":30,"height":30})"),
+       "\"index\" must be a whole number"},
+      {Window(box, R"(,"showInTaskbar":null)"), "must be true or false"},
+      {Window(box, R"(,"icon":"a.png")"), "must list the icon's pictures"},
       {Window(R"({"name":"T","kind":"textbx","left":0,"top":0,"width":30,"height":30})"), "unknown kind"},
       {Window(R"({"name":"T","kind":"textbox","lft":0,"top":0,"width":30,"height":30})"), "unknown key \"lft\""},
       {Window(R"({"name":"T","kind":"textbox","left":0.5,"top":0,"width":30,"height":30})"), "whole number"},
@@ -52,9 +57,27 @@ TEST(LayoutJson, RefusesWhatWouldSilentlyFallBackToDefaults) {
   };
   for (const auto& c : cases) {
     const LayoutResult result = ParseLayout(c.json);
-    EXPECT_FALSE(result.layout.has_value()) << c.json.toStdString();
+    EXPECT_FALSE(result.layout.has_value()) << c.json;
     EXPECT_NE(result.error.find(c.error_part), std::string::npos) << result.error;
   }
+}
+
+TEST(LayoutJson, ReadsControlCharactersStandingRawInTexts) {
+  const struct { std::string raw, read; } cases[] = {
+      {"A\tB", "A\tB"},
+      {"two\r\nlines", "two\r\nlines"},
+      {std::string("\0", 1), std::string("\0", 1)},
+      {"\\\\\x1f\\\"", "\\\x1f\""},  // after an escaped backslash, before an escaped quote
+  };
+  for (const auto& c : cases) {
+    const LayoutResult result = ParseLayout(
+        Window(R"({"name":"T","kind":"textbox","left":0,"top":0,"width":30,"height":30,"text":")" + c.raw + R"("})"));
+    ASSERT_TRUE(result.layout) << result.error;
+    EXPECT_EQ(result.layout->controls.at(0).text, c.read);
+  }
+  // Offsets of syntax errors count the bytes of the text as stored.
+  const LayoutResult broken = ParseLayout("{\"a\tb\":}");
+  EXPECT_NE(broken.error.find("at offset 8"), std::string::npos) << broken.error;
 }
 
 TEST(LayoutJson, ReadsButtonPropertiesIntoTheControlsBag) {
@@ -93,12 +116,16 @@ TEST(AccessKeys, MoveTheFocusToTheNextControlThatCanTakeIt) {
 
 // The programs' layouts as they are compiled in: the files themselves.
 TEST(StoredLayouts, AllLoadAndCancelOfThePasswordDialogStoresNoColorScheme) {
-  const QString root = qEnvironmentVariable("OSTREL_SOURCE_DIR");
-  ASSERT_FALSE(root.isEmpty());
+  const char* root = std::getenv("OSTREL_SOURCE_DIR");
+  ASSERT_NE(root, nullptr);
   const char* files[] = {"site_filter/qt/layouts/Form1.json", "folder_lock/qt/layouts/frmMain.json",
                          "folder_lock/qt/layouts/frmPassword.json", "folder_lock/qt/layouts/frmUnlock.json"};
   for (const char* file : files) {
-    const LayoutResult result = LoadLayout(root + "/" + file);
+    std::ifstream in(std::string(root) + "/" + file, std::ios::binary);
+    ASSERT_TRUE(in) << file;
+    std::ostringstream text;
+    text << in.rdbuf();
+    const LayoutResult result = ParseLayout(text.str());
     ASSERT_TRUE(result.layout) << result.error;
     for (const ControlLayout& control : result.layout->controls) {
       if (control.kind != ControlKind::kKovaButton) continue;

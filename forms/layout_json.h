@@ -1,11 +1,12 @@
 // Reads a stored layout from its JSON text. Every key is checked: a misspelt
-// key is an error rather than a property silently left at its default.
+// key is an error rather than a property silently left at its default. Plain
+// C++ with no window system: each host reads the text from wherever it keeps
+// its layouts and hands it here.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "forms/layout.h"
 
@@ -16,8 +17,6 @@ struct LayoutResult {
   std::string error;  // set when there is no layout
 };
 
-LayoutResult ParseLayout(const QByteArray& json);
-// Reads the layout from a file or a compiled-in resource (":/...").
-LayoutResult LoadLayout(const QString& path);
+LayoutResult ParseLayout(std::string_view json);
 
 }  // namespace forms

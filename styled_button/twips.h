@@ -1,0 +1,26 @@
+// Twips, the unit stored layouts and the control's size are kept in, and the
+// one conversion to logical pixels that every host and window uses.
+#pragma once
+
+namespace styled_button {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// To the nearest pixel. The stored layouts were drawn on a 15-twip grid and
+// convert exactly; a hand-edited value lands on the closest pixel, half a
+// pixel off at most, and a pixel size read back as twips converts to itself.
+// The control's smallest size, 220 twips, becomes 15 pixels: not below what
+// was asked. A whole count of twips is never halfway between two pixels (15
+// is odd), so no tie rule is needed, and integer arithmetic keeps the result
+// independent of the floating-point rounding mode.
+constexpr int TwipsToPixels(int twips) {
+  const int whole = twips / kTwipsPerPixel;
+  const int rest = twips % kTwipsPerPixel;  // has the sign of twips
+  if (rest > kTwipsPerPixel / 2) return whole + 1;
+  if (rest < -(kTwipsPerPixel / 2)) return whole - 1;
+  return whole;
+}
+
+constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+}  // namespace styled_button
