@@ -66,6 +66,7 @@ forms::Message SelmorBox(const SelmorMessage& message) {
     case SelmorMessageId::kUnlockFailedHalfway:
       return Failed(QStringLiteral("unlock"), path, reason, QString());
   }
+  // Not reached: every id has its case above, and the compiler warns of one without.
   return Box(reason, MessageIcon::kCritical);
 }
 
