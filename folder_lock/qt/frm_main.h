@@ -6,10 +6,12 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "folder_lock/file_system.h"
+#include "folder_lock/folder_choice.h"
 #include "folder_lock/lock_engine.h"
 #include "forms/qt/form_builder.h"
 
@@ -17,9 +19,11 @@ class QLineEdit;
 
 namespace folder_lock {
 
-// The folder's path as the file system names it: the bytes the chooser's text
-// of it stands for (QFile::encodeName).
-std::string FolderPathBytes(const QString& path);
+// The chooser's text of a folder's path with the bytes it stands for
+// (QFile::encodeName), as the rules take it.
+ChosenFolder ChosenFolderOf(const QString& path);
+// How Qt, and so its folder chooser, reads a file name's bytes (QFile::decodeName).
+std::string ReadNameAsQtDoes(std::string_view name);
 
 class frmMain : public QWidget {
  public:
@@ -39,18 +43,15 @@ class frmMain : public QWidget {
   QWidget* cmdLock() const;
   QWidget* cmdUnlock() const;
 
-  // Locks (0) or unlocks (1) the folder; a failure is reported to the caller.
-  LockOutcome LockFolder(const std::string& path, int lockz, std::string_view password, int lock_action,
-                         bool lock_hide);
   FileSystem& files() { return *files_; }
 
   void cmdLock_Click();
   void cmdUnlock_Click();
 
  private:
-  // The browsed folder if it passes the refusals of the pressed button.
-  std::optional<QString> ChooseFolder(bool locking);
-  bool ReadStoredPassword(const QString& path);
+  // The browsed folder if the rules take it for the pressed button; a refusal
+  // is shown. Unlocking, Pwd becomes the password its lock file holds.
+  std::optional<QString> ChooseFolder(int direction);
 
   std::unique_ptr<FileSystem> files_;
   forms::Form form_;

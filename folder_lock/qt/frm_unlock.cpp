@@ -3,11 +3,10 @@
 #include <QLineEdit>
 
 #include "folder_lock/lock_engine.h"
-#include "folder_lock/password_codec.h"
+#include "folder_lock/password_rules.h"
 #include "folder_lock/qt/frm_main.h"
 #include "folder_lock/qt/selmor_messages.h"
 #include "forms/qt/kova_button_factory.h"
-#include "platform/ansi_codepage.h"
 
 namespace folder_lock {
 
@@ -17,14 +16,12 @@ frmUnlock::frmUnlock(frmMain& main) : LockDialog(main, QStringLiteral(":/selmor/
 }
 
 void frmUnlock::cmdOK_Click() {
-  const std::optional<std::string> stored = DecodePassword(kPasswordKey, main().Pwd);
-  // A typed character the code page lacks cannot be part of the stored password.
-  const std::optional<std::string> typed = platform::Utf8ToAnsi(txtPassword()->text().toStdString());
-  if (!stored || !typed || *stored != *typed) {
-    forms::ShowMessage(this, InvalidPasswordMessage());
+  const PasswordCheck check = CheckUnlockPassword(main().Pwd, txtPassword()->text().toStdString());
+  if (!check.ok()) {
+    forms::ShowMessage(this, SelmorBox(*check.refusal));
     return;
   }
-  RunEngineAndClose(kUnlockDirection, *typed);
+  RunEngineAndClose(kUnlockDirection, check.ansi);
 }
 
 }  // namespace folder_lock

@@ -4,15 +4,11 @@
 
 #include "folder_lock/qt/frm_main.h"
 #include "folder_lock/qt/selmor_messages.h"
+#include "folder_lock/selmor_lock.h"
 #include "forms/qt/kova_button_factory.h"
 #include "forms/qt/stored_form.h"
 
 namespace folder_lock {
-namespace {
-
-constexpr int kLockAction = 6;
-
-}  // namespace
 
 LockDialog::LockDialog(frmMain& main, const QString& layout_path) : QDialog(&main), main_(main) {
   forms::StoredForm stored = forms::LoadStoredForm(*this, layout_path);
@@ -30,16 +26,11 @@ void LockDialog::cmdCancel_Click() {
 }
 
 void LockDialog::RunEngineAndClose(int direction, std::string_view ansi_password) {
-  const QString path = main_.txtFolder()->text();
-  const LockOutcome outcome = main_.LockFolder(FolderPathBytes(path), direction, ansi_password, kLockAction, false);
-  if (outcome.ok()) {
-    main_.lckAc = 1;
-    accept();
-    return;
-  }
-  main_.lckAc = 0;
+  const std::optional<SelmorMessage> failure =
+      RunSelmorLock(main_.files(), ChosenFolderOf(main_.txtFolder()->text()), direction, ansi_password);
+  main_.lckAc = failure ? 0 : 1;
   accept();
-  forms::ShowMessage(&main_, LockFailedMessage(path, direction, *outcome.failure));
+  if (failure) forms::ShowMessage(&main_, SelmorBox(*failure));
 }
 
 }  // namespace folder_lock

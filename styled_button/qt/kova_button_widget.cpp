@@ -34,6 +34,15 @@ KovaButtonWidget::TooltipFactory& TooltipFactorySlot() {
   return factory;
 }
 
+QMessageBox::Icon BoxIcon(MessageBoxIcon icon) {
+  switch (icon) {
+    case MessageBoxIcon::Critical: return QMessageBox::Critical;
+    case MessageBoxIcon::Warning: return QMessageBox::Warning;
+    case MessageBoxIcon::Information: return QMessageBox::Information;
+  }
+  return QMessageBox::Information;
+}
+
 }  // namespace
 
 // --- creation and end ---------------------------------------------------------------------------
@@ -96,15 +105,12 @@ void KovaButtonWidget::RunMenu(QMenu* menu, const QPoint& global_position) {
   menu->exec(global_position);
 }
 
-void KovaButtonWidget::RunMessageBox(const QString& text, const QString& title, int icon) {
+void KovaButtonWidget::RunMessageBox(const QString& text, const QString& title, MessageBoxIcon icon) {
   if (MessageBoxSeamSlot()) {
     MessageBoxSeamSlot()(text, title, icon);
     return;
   }
-  const QMessageBox::Icon shown = icon == 16 ? QMessageBox::Critical
-                                  : icon == 48 ? QMessageBox::Warning
-                                               : QMessageBox::Information;
-  QMessageBox box(shown, title, text, QMessageBox::Ok, this);
+  QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Ok, this);
   box.exec();
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/system_colours.h"
+#include "styled_button/control_host.h"
 #include "styled_button/kova_button.h"
 #include "styled_button/property_bag.h"
 #include "styled_button/qt/qt_text_engine.h"
@@ -52,7 +53,7 @@ class KovaButtonWidget : public QWidget {
   QPoint lastMenuPosition() const { return last_menu_position_; }
 
   // While set, About's message box goes here instead of a modal box.
-  using MessageBoxSeam = std::function<void(const QString& text, const QString& title, int icon)>;
+  using MessageBoxSeam = std::function<void(const QString& text, const QString& title, MessageBoxIcon icon)>;
   static void setMessageBoxSeam(MessageBoxSeam seam);
 
   // While set, a drop-down menu is handed here instead of being run modally.
@@ -101,7 +102,7 @@ class KovaButtonWidget : public QWidget {
   void SetKeyShortcut(std::unique_ptr<QShortcut>& slot, bool on, const QKeySequence& keys, std::int16_t ascii);
   bool PointerOverSelf() const;
   void RunMenu(QMenu* menu, const QPoint& global_position);
-  void RunMessageBox(const QString& text, const QString& title, int icon);
+  void RunMessageBox(const QString& text, const QString& title, MessageBoxIcon icon);
   QWidget* MakeTooltipWindow(const TooltipSpec& wanted);
   void WatchParentWindow();
   template <typename Event>

@@ -164,7 +164,7 @@ void QtControlHost::ShowPopupMenu(const HostObject& menu, int x, int y, int flag
 
 void QtControlHost::ShowMessageBox(std::string_view text, std::string_view title, MessageBoxIcon icon) {
   widget_.RunMessageBox(QString::fromUtf8(text.data(), static_cast<int>(text.size())),
-                        QString::fromUtf8(title.data(), static_cast<int>(title.size())), static_cast<int>(icon));
+                        QString::fromUtf8(title.data(), static_cast<int>(title.size())), icon);
 }
 
 void QtControlHost::OpenUrl(std::string_view address) {

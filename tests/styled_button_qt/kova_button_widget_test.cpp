@@ -134,8 +134,8 @@ TEST(KovaButtonWidget, StoredBagGivesTheSameControlBack) {
 TEST(KovaButtonWidget, AboutShowsItsBoxThroughTheSeam) {
   Window w(kWarmButton);
   QString text, title;
-  int icon = 0;
-  KovaButtonWidget::setMessageBoxSeam([&](const QString& t, const QString& ti, int i) {
+  MessageBoxIcon icon{};
+  KovaButtonWidget::setMessageBoxSeam([&](const QString& t, const QString& ti, MessageBoxIcon i) {
     text = t;
     title = ti;
     icon = i;
@@ -144,7 +144,7 @@ TEST(KovaButtonWidget, AboutShowsItsBoxThroughTheSeam) {
   KovaButtonWidget::setMessageBoxSeam(nullptr);
   EXPECT_EQ(title, "About");
   EXPECT_TRUE(text.startsWith("KovaButton v 1.02\n"));
-  EXPECT_EQ(icon, 64);
+  EXPECT_EQ(icon, MessageBoxIcon::Information);
 }
 
 }  // namespace

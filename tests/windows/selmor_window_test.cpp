@@ -218,8 +218,9 @@ TEST_F(SelmorWindow, UnlockDialogOpensAsItsLayoutSays) {
   EXPECT_EQ(QApplication::focusWidget(), dialog.txtPassword());
 }
 
-TEST_F(SelmorWindow, UnsuitableFoldersAreRefusedAndChangeNothing) {
-  Put(folder_ + "/kclck.ini", "ab\r\n");
+// Which folders are refused is the rules' (tests/folder_lock/folder_choice_test.cpp);
+// here, that each button asks the chooser, tells a refusal and opens no dialog.
+TEST_F(SelmorWindow, ARefusedFolderIsToldAndOpensNoDialog) {
   const QString plain = dir_.filePath("plain");
   ASSERT_TRUE(QDir().mkpath(plain));
   Put(plain + "/Desktop.ini", kDesktopIni);
@@ -229,13 +230,8 @@ TEST_F(SelmorWindow, UnsuitableFoldersAreRefusedAndChangeNothing) {
     std::vector<Message> expected;
   } cases[] = {
       {true, QString(), {}},
-      {true, "", {}},
-      // Kept as chosen: on this system a name may be spaces.
-      {true, "   ", {Selmor("Cannot lock this folder [   ]", MessageIcon::kCritical)}},
+      {false, QString(), {}},
       {true, "/ab", {Selmor("Cannot lock this folder [/ab]", MessageIcon::kCritical)}},
-      {false, "/ab", {Selmor("Cannot unlock this folder [/ab]", MessageIcon::kCritical)}},
-      {true, folder_,
-       {Selmor("This folder already locked. Select other folder that unlock.", MessageIcon::kInformation)}},
       {false, plain,
        {Selmor("The folder does not locked. Select other folder which locked by this program..",
                MessageIcon::kInformation)}},
@@ -250,7 +246,7 @@ TEST_F(SelmorWindow, UnsuitableFoldersAreRefusedAndChangeNothing) {
     EXPECT_EQ(messages.messages(), c.expected) << c.chosen.toStdString();
     EXPECT_TRUE(dialogs.shown().empty());
   }
-  EXPECT_EQ(Names(folder_), (QStringList{"kclck.ini", "notes.txt"}));
+  EXPECT_EQ(Names(folder_), (QStringList{"notes.txt"}));
   EXPECT_EQ(Names(plain), (QStringList{"Desktop.ini"}));
 }
 
@@ -289,6 +285,7 @@ TEST_F(SelmorWindow, LockAndUnlockRoundTripWritesAndRemovesTheExactFiles) {
   EXPECT_EQ(FolderAttributes(), 0u);
 }
 
+// Which passwords are refused is the rules' (tests/folder_lock/password_rules_test.cpp).
 TEST_F(SelmorWindow, RefusedPasswordsKeepTheDialogOpenThenCancelEndsSilently) {
   auto window = Open();
   FolderAnswers answers({folder_});
@@ -299,10 +296,6 @@ TEST_F(SelmorWindow, RefusedPasswordsKeepTheDialogOpenThenCancelEndsSilently) {
     const struct { QString password, confirmation; } tries[] = {
         {"ab de", "ab de"},       // five characters, the space counted
         {"Secret", "secret"},     // confirmation in another letter case
-        {QString::fromUtf8("zдравствуй"), QString::fromUtf8("zдравствуй")},  // not in Windows-1252
-        {QString::fromUtf8("éclair"), QString::fromUtf8("éclair")},  // in it, but too high a code
-        {QString(107, 'a'), QString(107, 'a')},                          // too long for its characters
-        {QString(77, 'a') + "~", QString(77, 'a') + "~"},
     };
     for (const auto& attempt : tries) {
       MessageRecorder messages;
@@ -316,41 +309,15 @@ TEST_F(SelmorWindow, RefusedPasswordsKeepTheDialogOpenThenCancelEndsSilently) {
   }});
   QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
 
-  ASSERT_EQ(seen.size(), 6u);
+  ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0], (std::vector<Message>{Selmor("Password length 6 character at least, try again..", MessageIcon::kWarning)}));
   EXPECT_EQ(seen[1], (std::vector<Message>{Selmor("Confirm password not correct, pz try again...", MessageIcon::kWarning)}));
-  const QString unstorable = "This password cannot be stored in the lock file: %1.\n"
-                             "Nothing was written; please choose another password.";
-  const QString reasons[] = {
-      QString::fromUtf8("the character \"\u0434\" at position 2 is not one of the Windows-1252 characters that the "
-                        "lock file holds"),
-      QString::fromUtf8("the character \"\u00e9\" (code 233) cannot be stored at any position: the lock file holds "
-                        "characters of code 202 at most, and lower ones the later they stand"),
-      QStringLiteral("the character \"a\" cannot be stored at position 107: the later a character stands, the lower "
-                     "its code must be, and \"a\" can stand at most at position 106, so the password is too long for "
-                     "its characters"),
-      QStringLiteral("the character \"~\" cannot be stored at position 78: the later a character stands, the lower "
-                     "its code must be, and \"~\" can stand at most at position 77, so the password is too long for "
-                     "its characters"),
-  };
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(seen[2 + i], (std::vector<Message>{Selmor(unstorable.arg(reasons[i]), MessageIcon::kWarning)})) << i;
-  }
   EXPECT_EQ(kept[1], (std::pair<QString, QString>{"Secret", "secret"}));
   EXPECT_EQ(dialogs.left_open(), 0);
   EXPECT_EQ(window->lckAc, 0);
   EXPECT_TRUE(messages_.messages().empty());
   EXPECT_EQ(Names(folder_), (QStringList{"notes.txt"}));
   EXPECT_EQ(FolderAttributes(), 0u);
-}
-
-TEST_F(SelmorWindow, SixCharactersWithSpacesPassTheLengthRule) {
-  auto window = Open();
-  FolderAnswers answers({folder_});
-  DialogScripts dialogs({Lock("  ab  ", "  ab  ")});
-  QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
-  EXPECT_EQ(window->lckAc, 1);
-  EXPECT_EQ(Bytes(folder_ + "/kclck.ini").size(), 14u);
 }
 
 TEST_F(SelmorWindow, AWrongPasswordThenCancelLeavesTheFolderLocked) {
@@ -399,34 +366,6 @@ TEST_F(SelmorWindow, AFailedLockIsShownWithoutSuccessAndLeavesTheFolderAsItWas) 
   EXPECT_TRUE(message.text.contains("left as it was")) << message.text.toStdString();
   EXPECT_EQ(Names(folder_), (QStringList{"notes.txt"}));
   EXPECT_EQ(FolderAttributes(), 0u);
-}
-
-TEST_F(SelmorWindow, ALockFileThatCannotBeUsedKeepsTheFolderLocked) {
-  const struct { const char* name; std::string bytes; bool dangling_link; } cases[] = {
-      {"empty", "", false},
-      {"no password before the line end", "\r\n", false},
-      {"decodes to nothing", "A\r\n", false},
-      {"a link to nowhere", "", true},
-  };
-  auto window = Open();
-  for (const auto& c : cases) {
-    const QString lock_file = folder_ + "/kclck.ini";
-    QFile::remove(lock_file);
-    if (c.dangling_link) {
-      ASSERT_TRUE(QFile::link(dir_.filePath("nowhere"), lock_file));
-    } else {
-      Put(lock_file, c.bytes);
-    }
-    MessageRecorder messages;
-    FolderAnswers answers({folder_});
-    DialogScripts dialogs({Unlock("")});
-    QTest::mouseClick(window->cmdUnlock(), Qt::LeftButton);
-    EXPECT_TRUE(dialogs.shown().empty()) << c.name;
-    ASSERT_EQ(messages.messages().size(), 1u) << c.name;
-    EXPECT_EQ(messages.messages()[0].icon, MessageIcon::kCritical);
-    EXPECT_TRUE(messages.messages()[0].text.contains("stays locked")) << c.name;
-    EXPECT_TRUE(QFileInfo(lock_file).isSymLink() || QFile::exists(lock_file)) << c.name;
-  }
 }
 
 // Locks then unlocks the chosen folder through the window.
@@ -484,23 +423,6 @@ TEST_F(SelmorWindow, ALowerCaseDesktopIniIsKeptAndPutBack) {
   EXPECT_EQ(messages_.messages().size(), 2u);
 }
 
-TEST_F(SelmorWindow, AFileNamedLikeTheKeptCopyIsRefusedBeforeThePassword) {
-  Put(folder_ + "/.kclck-desktop.ini", "mine");
-  auto window = Open();
-  FolderAnswers answers({folder_});
-  DialogScripts dialogs({Lock("pass word", "pass word")});
-  QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
-  EXPECT_TRUE(dialogs.shown().empty());
-  EXPECT_EQ(messages_.messages(),
-            (std::vector<Message>{Selmor("Cannot lock this folder: it already holds " + folder_ +
-                                             "/.kclck-desktop.ini, the file in which selmor keeps the folder's "
-                                             "Desktop.ini while it is locked, and it is never overwritten.\n"
-                                             "Move or rename that file, then lock again.",
-                                         MessageIcon::kWarning)}));
-  EXPECT_EQ(Names(folder_), (QStringList{".kclck-desktop.ini", "notes.txt"}));
-  EXPECT_EQ(Bytes(folder_ + "/.kclck-desktop.ini"), "mine");
-}
-
 TEST_F(SelmorWindow, TheFoldersOwnAttributesSurviveTheLockAndTheUnlock) {
   RealFileSystem files;
   ASSERT_FALSE(files.WriteFolderAttributes(folder_.toStdString(), 0x21));  // Read-only + Archive
@@ -522,7 +444,9 @@ TEST_F(SelmorWindow, TheFoldersOwnAttributesSurviveTheLockAndTheUnlock) {
 }
 
 // Qt's text of a name that is not valid UTF-8 holds U+FFFD instead of its
-// bytes and names no folder: refused before any password is asked.
+// bytes and names no folder: refused before any password is asked. Here, that
+// the window hands the rules Qt's reading of names; the cases are the rules'
+// (tests/folder_lock/folder_choice_test.cpp).
 TEST_F(SelmorWindow, AFolderNameThatIsNotUtf8IsRefusedAtOnce) {
   const QByteArray bytes = QFile::encodeName(dir_.path()) + "/caf\xE9";
   ASSERT_EQ(::mkdir(bytes.constData(), 0755), 0);
@@ -540,25 +464,6 @@ TEST_F(SelmorWindow, AFolderNameThatIsNotUtf8IsRefusedAtOnce) {
     EXPECT_TRUE(dialogs.shown().empty());
   }
   EXPECT_EQ(messages_.messages(), (std::vector<Message>{refused, refused}));
-
-  // A valid name may hold U+FFFD itself; beside the other one, which reads
-  // the same, it is refused too, then locked and unlocked once alone.
-  const QString replacement = dir_.filePath(QString::fromUtf8("caf\uFFFD"));
-  ASSERT_EQ(replacement, chosen);
-  ASSERT_TRUE(QDir().mkpath(replacement));
-  {
-    FolderAnswers answers({replacement});
-    DialogScripts dialogs({});
-    QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
-    EXPECT_TRUE(dialogs.shown().empty());
-  }
-  EXPECT_EQ(messages_.messages().size(), 3u);
-  ASSERT_EQ(::rmdir(bytes.constData()), 0);  // untouched, and beyond QTemporaryDir's clean-up
-  LockAndUnlock(*window, replacement);
-  EXPECT_EQ(messages_.messages(),
-            (std::vector<Message>{refused, refused, refused,
-                                  Selmor(replacement + " has been locked.", MessageIcon::kInformation),
-                                  Selmor(replacement + " has been unlocked.", MessageIcon::kInformation)}));
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "platform/utf8_text.h"
+
+namespace platform {
+namespace {
+
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// A lead byte of four: a character beyond U+FFFF, written in UTF-16 as a pair.
+bool LeadsFourBytes(char byte) { return static_cast<unsigned char>(byte) >= 0xF0; }
+
+}  // namespace
+
+std::size_t Utf16Length(std::string_view utf8) {
+  std::size_t units = 0;
+  for (const char byte : utf8) {
+    if (IsContinuation(byte)) continue;
+    units += LeadsFourBytes(byte) ? 2 : 1;
+  }
+  return units;
+}
+
+std::vector<std::string_view> Utf8Characters(std::string_view utf8) {
+  std::vector<std::string_view> characters;
+  std::size_t start = 0;
+  while (start < utf8.size()) {
+    std::size_t end = start + 1;
+    while (end < utf8.size() && IsContinuation(utf8[end])) ++end;
+    characters.push_back(utf8.substr(start, end - start));
+    start = end;
+  }
+  return characters;
+}
+
+}  // namespace platform

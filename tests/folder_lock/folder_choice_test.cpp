@@ -1,0 +1,193 @@
+// Which chosen folders selmor takes, and the refusals it tells instead.
+#include "folder_lock/folder_choice.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "folder_lock/lock_engine.h"
+#include "folder_lock/password_codec.h"
+#include "folder_lock/real_file_system.h"
+#include "folder_lock/selmor_lock.h"
+#include "support/selmor_message_print.h"
+#include "support/temp_folder.h"
+
+namespace folder_lock {
+namespace {
+
+using testing::CaptureFolder;
+using testing::FileBytes;
+using testing::PutFile;
+using testing::TempFolder;
+using Id = SelmorMessageId;
+
+// The length of the valid UTF-8 sequence the bytes start with; 0 when none.
+std::size_t ValidSequenceLength(std::string_view bytes) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  // Each lead byte's length and the range of the byte after it, which rules
+  // out overlong forms, surrogates and codes beyond U+10FFFF.
+  struct Form {
+    unsigned char first_lead, last_lead;
+    std::size_t length;
+    unsigned char low, high;
+  };
+  constexpr Form kForms[] = {
+      {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
+      {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
+      {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+  };
+  for (const Form& form : kForms) {
+    if (lead < form.first_lead || lead > form.last_lead) continue;
+    if (bytes.size() < form.length || byte(1) < form.low || byte(1) > form.high) return 0;
+    for (std::size_t i = 2; i < form.length; ++i) {
+      if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    }
+    return form.length;
+  }
+  return 0;
+}
+
+// Reads a name's bytes as Qt's file names do: a byte that starts no valid
+// UTF-8 sequence reads as U+FFFD.
+std::string ReadAsQt(std::string_view bytes) {
+  std::string text;
+  while (!bytes.empty()) {
+    const std::size_t length = ValidSequenceLength(bytes);
+    text += length == 0 ? std::string_view("\xEF\xBF\xBD") : bytes.substr(0, length);
+    bytes.remove_prefix(length == 0 ? 1 : length);
+  }
+  return text;
+}
+
+// A chooser whose text is the UTF-8 its bytes are, as Qt's is on Linux.
+ChosenFolder Chosen(const std::string& text) { return {text, text}; }
+
+struct Expected {
+  bool taken;
+  std::optional<SelmorMessage> refusal;
+};
+
+void ExpectChoice(const FolderChoice& choice, const Expected& expected, const std::string& name) {
+  EXPECT_EQ(choice.taken, expected.taken) << name;
+  EXPECT_EQ(choice.refusal, expected.refusal) << name;
+}
+
+TEST(ChooseFolder, UnsuitableFoldersAreRefusedAndChangeNothing) {
+  TempFolder root;
+  const std::string folder = root.Child("My Folder"), plain = root.Child("plain"), kept = root.Child("kept");
+  for (const std::string& path : {folder, plain, kept}) ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+  PutFile(folder + "/notes.txt", "keep me");
+  PutFile(folder + "/kclck.ini", "ab\r\n");
+  PutFile(plain + "/Desktop.ini", "[.ShellClassInfo]\r\n");
+  PutFile(kept + "/.kclck-desktop.ini", "mine");
+  const auto capture = [&] {
+    return std::vector{CaptureFolder(folder), CaptureFolder(plain), CaptureFolder(kept)};
+  };
+  const auto before = capture();
+  const struct {
+    int direction;
+    std::string chosen;
+    Expected expected;
+  } cases[] = {
+      // An empty answer chose nothing: refused, with nothing to tell.
+      {kLockDirection, "", {false, std::nullopt}},
+      // Kept as chosen: on this system a name may be spaces.
+      {kLockDirection, "   ", {false, SelmorMessage{Id::kCannotLock, "   ", ""}}},
+      {kLockDirection, "/ab", {false, SelmorMessage{Id::kCannotLock, "/ab", ""}}},
+      {kUnlockDirection, "/ab", {false, SelmorMessage{Id::kCannotUnlock, "/ab", ""}}},
+      // Characters counted as UTF-16 units: three, and four past the rule.
+      {kLockDirection, "/\xC3\xA9\xC3\xA9", {false, SelmorMessage{Id::kCannotLock, "/\xC3\xA9\xC3\xA9", ""}}},
+      {kLockDirection, "/\xF0\x9F\x98\x80", {false, SelmorMessage{Id::kCannotLock, "/\xF0\x9F\x98\x80", ""}}},
+      {kUnlockDirection, "/a\xF0\x9F\x98\x80", {false, SelmorMessage{Id::kNotLocked, "", ""}}},
+      {kLockDirection, folder, {false, SelmorMessage{Id::kAlreadyLocked, "", ""}}},
+      {kUnlockDirection, plain, {false, SelmorMessage{Id::kNotLocked, "", ""}}},
+      // Told before the password is asked; the engine refuses it all the same.
+      {kLockDirection, kept, {false, SelmorMessage{Id::kKeptCopyInTheWay, kept + "/.kclck-desktop.ini", ""}}},
+      {kLockDirection, plain, {true, std::nullopt}},
+  };
+  RealFileSystem files;
+  for (const auto& c : cases) {
+    ExpectChoice(ChooseFolder(files, c.direction, Chosen(c.chosen), ReadAsQt), c.expected, c.chosen);
+  }
+  EXPECT_EQ(capture(), before);
+  EXPECT_EQ(FileBytes(kept + "/.kclck-desktop.ini"), "mine");
+}
+
+TEST(ChooseFolder, ALockFileThatCannotBeUsedKeepsTheFolderLocked) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool dangling_link;
+    std::string reason;
+  } cases[] = {
+      {"empty", "", false, "the lock file is empty"},
+      {"no password before the line end", "\r\n", false, "the lock file holds no password"},
+      {"decodes to nothing", "A\r\n", false, "its password does not decode"},
+      {"a link to nowhere", "", true, "a symbolic link, which is never followed"},
+  };
+  TempFolder root;
+  const std::string lock_file = root.Child("kclck.ini");
+  RealFileSystem files;
+  for (const auto& c : cases) {
+    unlink(lock_file.c_str());
+    if (c.dangling_link) {
+      ASSERT_EQ(symlink(root.Child("nowhere").c_str(), lock_file.c_str()), 0);
+    } else {
+      PutFile(lock_file, c.bytes);
+    }
+    const auto before = CaptureFolder(root.path());
+    ExpectChoice(ChooseFolder(files, kUnlockDirection, Chosen(root.path()), ReadAsQt),
+                 {false, SelmorMessage{Id::kUnreadableLockFile, lock_file, c.reason}}, c.name);
+    EXPECT_EQ(CaptureFolder(root.path()), before) << c.name;
+  }
+}
+
+TEST(ChooseFolder, UnlockingTakesThePasswordTheLockFileHolds) {
+  TempFolder root;
+  RealFileSystem files;
+  ASSERT_TRUE(LockFolder(files, root.path(), kLockDirection, "pass word", kSelmorLockAction, false).ok());
+  const FolderChoice choice = ChooseFolder(files, kUnlockDirection, Chosen(root.path()), ReadAsQt);
+  EXPECT_TRUE(choice.taken);
+  EXPECT_EQ(choice.refusal, std::nullopt);
+  EXPECT_EQ(choice.stored_password, *EncodePassword(kPasswordKey, "pass word"));
+}
+
+// Qt's text of a name that is not valid UTF-8 holds U+FFFD instead of its
+// bytes and names no folder: refused before any password is asked.
+TEST(ChooseFolder, AFolderNameThatIsNotUtf8IsRefusedAtOnce) {
+  TempFolder root;
+  const std::string bytes = root.Child("caf\xE9"), replacement = root.Child("caf\xEF\xBF\xBD");
+  const std::string chosen = ReadAsQt(bytes);
+  ASSERT_EQ(chosen, replacement);
+  RealFileSystem files;
+  const Expected refused{false, SelmorMessage{Id::kUnreadableFolderName, replacement, ""}};
+  ASSERT_EQ(mkdir(bytes.c_str(), 0755), 0);
+  const struct {
+    const char* name;
+    int direction;
+    ChosenFolder chosen;
+    Expected expected;
+  } alone[] = {
+      {"lock", kLockDirection, Chosen(chosen), refused},
+      {"unlock", kUnlockDirection, Chosen(chosen), refused},
+      // A toolkit whose bytes for its text do not read back as that text.
+      {"other bytes", kLockDirection, {root.Child("caf\xC3\xA9"), bytes},
+       {false, SelmorMessage{Id::kUnreadableFolderName, root.Child("caf\xC3\xA9"), ""}}},
+  };
+  for (const auto& c : alone) ExpectChoice(ChooseFolder(files, c.direction, c.chosen, ReadAsQt), c.expected, c.name);
+
+  // A valid name may hold U+FFFD itself; beside the other one, which reads
+  // the same, it is refused too, then taken once alone.
+  ASSERT_EQ(mkdir(replacement.c_str(), 0755), 0);
+  ExpectChoice(ChooseFolder(files, kLockDirection, Chosen(replacement), ReadAsQt), refused, "beside its look-alike");
+  ASSERT_EQ(rmdir(bytes.c_str()), 0);
+  ExpectChoice(ChooseFolder(files, kLockDirection, Chosen(replacement), ReadAsQt), {true, std::nullopt}, "alone");
+  ASSERT_TRUE(LockFolder(files, replacement, kLockDirection, "pass word", kSelmorLockAction, false).ok());
+  ExpectChoice(ChooseFolder(files, kUnlockDirection, Chosen(replacement), ReadAsQt), {true, std::nullopt},
+               "alone, locked");
+}
+
+}  // namespace
+}  // namespace folder_lock

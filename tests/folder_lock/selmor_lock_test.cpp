@@ -1,0 +1,93 @@
+// The lock selmor runs once a password is accepted, and what it tells when
+// the engine fails.
+#include "folder_lock/selmor_lock.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "folder_lock/lock_engine.h"
+#include "folder_lock/lock_files.h"
+#include "folder_lock/real_file_system.h"
+#include "support/faulty_file_system.h"
+#include "support/selmor_message_print.h"
+#include "support/temp_folder.h"
+
+namespace folder_lock {
+namespace {
+
+using testing::CaptureFolder;
+using testing::FaultyFileSystem;
+using testing::FileBytes;
+using testing::Operation;
+using testing::PutFile;
+using testing::TempFolder;
+using Id = SelmorMessageId;
+
+TEST(RunSelmorLock, LocksWithActionSixWithoutHidingTheFolder) {
+  TempFolder folder;
+  RealFileSystem files;
+  // Six characters with spaces: two bytes each in the lock file, and CR LF.
+  EXPECT_EQ(RunSelmorLock(files, {folder.path(), folder.path()}, kLockDirection, "  ab  "), std::nullopt);
+  EXPECT_EQ(FileBytes(folder.Child("kclck.ini")).size(), 14u);
+  EXPECT_EQ(FileBytes(folder.Child("Desktop.ini")), DesktopIniBytes(kSelmorLockAction));
+  EXPECT_EQ(files.ReadFolderAttributes(folder.path()).value(), 4u);  // System, not Hidden
+  EXPECT_EQ(RunSelmorLock(files, {folder.path(), folder.path()}, kUnlockDirection, "  ab  "), std::nullopt);
+  EXPECT_EQ(files.ReadFolderAttributes(folder.path()).value(), 0u);
+}
+
+TEST(RunSelmorLock, AFailureTellsWhatFailedAndWhatBecameOfTheFolder) {
+  const struct {
+    const char* name;
+    int direction;
+    void (*fail)(FaultyFileSystem&);
+    Id id;
+    const char* why;
+  } cases[] = {
+      {"lock, undone", kLockDirection,
+       [](FaultyFileSystem& f) { f.FailMatching(Operation::kWriteFile, "kclck.ini", ENOSPC); }, Id::kLockFailed,
+       "No space left on device"},
+      {"lock, halfway", kLockDirection,
+       [](FaultyFileSystem& f) {
+         f.FailAlways(Operation::kWriteFolderAttributes, EIO);
+         f.FailAlways(Operation::kDeleteFile, EACCES);
+       },
+       Id::kLockFailedHalfway, "could not be put back"},
+      {"unlock, still locked", kUnlockDirection,
+       [](FaultyFileSystem& f) { f.FailMatching(Operation::kDeleteFile, "kclck.ini", EACCES); }, Id::kUnlockFailed,
+       "Permission denied"},
+      {"unlock, halfway", kUnlockDirection,
+       [](FaultyFileSystem& f) {
+         f.FailMatching(Operation::kDeleteFile, "kclck.ini", EACCES);
+         f.FailAlways(Operation::kWriteFileAttributes, EIO);
+         f.FailAlways(Operation::kWriteFile, EIO);
+       },
+       Id::kUnlockFailedHalfway, "could not be put back"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    PutFile(folder.Child("notes.txt"), "keep me");
+    if (c.direction == kUnlockDirection) {
+      RealFileSystem real;
+      ASSERT_EQ(RunSelmorLock(real, {folder.path(), folder.path()}, kLockDirection, "secret"), std::nullopt);
+    }
+    const auto before = CaptureFolder(folder.path());
+    FaultyFileSystem files;
+    c.fail(files);
+    // The message names the folder as the chooser wrote it.
+    const std::optional<SelmorMessage> failure =
+        RunSelmorLock(files, {"the folder as chosen", folder.path()}, c.direction, "secret");
+    ASSERT_NE(failure, std::nullopt) << c.name;
+    EXPECT_EQ(failure->id, c.id) << c.name;
+    EXPECT_EQ(failure->path, "the folder as chosen") << c.name;
+    EXPECT_NE(failure->reason.find(c.why), std::string::npos) << c.name << ": " << failure->reason;
+    if (c.id == Id::kLockFailed || c.id == Id::kUnlockFailed) {
+      EXPECT_EQ(CaptureFolder(folder.path()), before) << c.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace folder_lock
