@@ -11,9 +11,9 @@
 #include <optional>
 
 #include "platform/system_colours.h"
-#include "styled_button/control_host.h"
-#include "styled_button/kova_button.h"
-#include "styled_button/property_bag.h"
+#include "styled_button/control/control_host.h"
+#include "styled_button/control/kova_button.h"
+#include "styled_button/persistence/property_bag.h"
 #include "styled_button/qt/qt_text_engine.h"
 #include "styled_button/qt/qt_theme_engine.h"
 
