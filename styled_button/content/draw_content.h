@@ -1,3 +1,7 @@
+// The content/ layer: what stands on a face whatever its style: the caption's
+// layout and painting, pictures, and the drop-down symbol. It may include
+// drawing/, record/ and platform/, never a painter or the control.
+//
 // Everything that stands on the face: caption with its effect, picture with its shadow and
 // effects, drop-down symbol with its separator. Called by every painter after its background.
 #pragma once

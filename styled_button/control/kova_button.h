@@ -1,3 +1,8 @@
+// The control/ layer: the button's model and properties, the keyboard and mouse
+// interaction, the drop-down menu and option groups, the message hooks, the tooltip
+// requests and the ControlHost interface every host implements. It may include
+// painters/ and every layer below it, never persistence/ or a host.
+//
 // KovaButton: the self-drawn push button shared by both programs. Its host (a
 // Qt widget in the programs, a fake in tests) creates it, feeds it surface
 // events and shows the raster it paints.

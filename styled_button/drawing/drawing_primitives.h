@@ -1,3 +1,8 @@
+// The drawing/ layer: the raster surface and its device scaling, window regions,
+// colour arithmetic, the text and theme engines' interfaces, the paint context and
+// the primitives every face is drawn with (boxes, gradients, shapes, themed parts).
+// It may include record/ and platform/ only.
+//
 // The small drawing routines every face is built from.
 #pragma once
 

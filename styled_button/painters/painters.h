@@ -1,3 +1,8 @@
+// The painters/ layer: one painter per style, one file each, the table that picks
+// one, the default colours of each style and scheme, and RepaintFace, which clears
+// the face and runs its painter. It may include content/ and every layer below it,
+// never the control: a face is drawn from its paint context alone.
+//
 // One painter per style. Each clears nothing: RepaintFace has cleared the surface and
 // refreshed W, H and the face rectangle before it calls one of these.
 #pragma once

@@ -1,3 +1,7 @@
+// The persistence/ layer: the property bag, its text form, base64, and the
+// stored-property table with the control's reading and saving through it. It may
+// include control/ and every layer below it; only a host sits above it.
+//
 // The keys under which a button's properties are stored, in stored order, with
 // the value each key reads as when absent and the value it is left out for.
 #pragma once

@@ -1,3 +1,7 @@
+// The qt/ layer, the top: the Qt host of the control, its text and theme engines,
+// hooks and tooltip window. It may include every layer below it and Qt; no core
+// layer includes it or Qt.
+//
 // The Qt host of a KovaButton: a widget that is the control's surface. It shows
 // the raster the control paints, applies the control's window region as its
 // mask, turns Qt events into the control's handlers and offers every host

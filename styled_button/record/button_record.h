@@ -1,3 +1,7 @@
+// The record/ layer, the lowest: the button's record and the plain values it is
+// made of (colour, font, picture, rectangle, effect levels) and the twips unit.
+// Nothing here computes or draws; it includes only itself and the standard library.
+//
 // The property and state record of one kovabutton: every published property, the paint
 // state, the interaction flags, the menu fields and the cached face geometry. Drawing,
 // interaction and persistence all read and write this one record. A new record is all
