@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/layout.h"
-#include "styled_button/property_bag.h"
+#include "styled_button/persistence/property_bag.h"
 
 namespace forms {
 

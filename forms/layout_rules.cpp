@@ -3,7 +3,7 @@
 #include <set>
 
 #include "forms/button_bag.h"
-#include "styled_button/persisted_properties.h"
+#include "styled_button/persistence/persisted_properties.h"
 
 namespace forms {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fuzz_bytes.h"
-#include "styled_button/repaint_face.h"
+#include "styled_button/painters/repaint_face.h"
 #include "support/paint_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "styled_button/bag_text_format.h"
+#include "styled_button/persistence/bag_text_format.h"
 
 namespace {
 

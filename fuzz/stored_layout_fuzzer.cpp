@@ -9,8 +9,8 @@
 #include "forms/button_bag.h"
 #include "forms/layout_json.h"
 #include "forms/layout_rules.h"
-#include "styled_button/persisted_properties.h"
-#include "styled_button/twips.h"
+#include "styled_button/persistence/persisted_properties.h"
+#include "styled_button/record/twips.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include "platform/qt/desktop_palette.h"
 #include "push_button_peer.h"
-#include "styled_button/colour_arithmetic.h"
-#include "styled_button/drawing_primitives.h"
+#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/drawing_primitives.h"
+#include "styled_button/painters/repaint_face.h"
+#include "styled_button/painters/style_defaults.h"
 #include "styled_button/qt/qt_text_engine.h"
 #include "styled_button/qt/qt_theme_engine.h"
-#include "styled_button/repaint_face.h"
-#include "styled_button/style_defaults.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QStyleOptionButton>
 #include <benchmark/benchmark.h>
 
-#include "styled_button/font_spec.h"
 #include "styled_button/qt/qt_text_engine.h"
+#include "styled_button/record/font_spec.h"
 
 namespace styled_button::bench {
 

@@ -4,8 +4,8 @@
 
 #include "platform/system_colours.h"
 #include "push_button_peer.h"
+#include "styled_button/painters/repaint_face.h"
 #include "styled_button/qt/qt_text_engine.h"
-#include "styled_button/repaint_face.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "forms/layout_rules.h"
 #include "forms/qt/password_char_style.h"
 #include "forms/qt/window_palette.h"
-#include "styled_button/twips.h"
+#include "styled_button/record/twips.h"
 
 namespace forms {
 

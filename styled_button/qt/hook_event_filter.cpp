@@ -8,7 +8,7 @@
 #include <QWindowStateChangeEvent>
 #include <functional>
 
-#include "styled_button/message_hooks.h"
+#include "styled_button/control/message_hooks.h"
 
 namespace styled_button {
 

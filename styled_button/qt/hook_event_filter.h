@@ -9,7 +9,7 @@
 #include <QHash>
 #include <QObject>
 
-#include "styled_button/control_host.h"
+#include "styled_button/control/control_host.h"
 
 class QWidget;
 

@@ -11,7 +11,7 @@
 #include <QShortcut>
 
 #include "platform/qt/desktop_palette.h"
-#include "styled_button/message_hooks.h"
+#include "styled_button/control/message_hooks.h"
 #include "styled_button/qt/hook_event_filter.h"
 #include "styled_button/qt/qt_control_host.h"
 #include "styled_button/qt/qt_conversions.h"

@@ -1,3 +1,7 @@
+// The qt/ layer, the top: the Qt host of the control, its text and theme engines,
+// hooks and tooltip window. It may include every layer below it and Qt; no core
+// layer includes it or Qt.
+//
 // The Qt host of a KovaButton: a widget that is the control's surface. It shows
 // the raster the control paints, applies the control's window region as its
 // mask, turns Qt events into the control's handlers and offers every host
@@ -11,9 +15,9 @@
 #include <optional>
 
 #include "platform/system_colours.h"
-#include "styled_button/control_host.h"
-#include "styled_button/kova_button.h"
-#include "styled_button/property_bag.h"
+#include "styled_button/control/control_host.h"
+#include "styled_button/control/kova_button.h"
+#include "styled_button/persistence/property_bag.h"
 #include "styled_button/qt/qt_text_engine.h"
 #include "styled_button/qt/qt_theme_engine.h"
 

@@ -16,7 +16,7 @@
 #include "styled_button/qt/hook_event_filter.h"
 #include "styled_button/qt/kova_button_widget.h"
 #include "styled_button/qt/qt_conversions.h"
-#include "styled_button/twips.h"
+#include "styled_button/record/twips.h"
 
 namespace styled_button {
 

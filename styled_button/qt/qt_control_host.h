@@ -2,7 +2,7 @@
 // window and the application.
 #pragma once
 
-#include "styled_button/control_host.h"
+#include "styled_button/control/control_host.h"
 
 namespace styled_button {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "styled_button/colour_arithmetic.h"
+#include "styled_button/drawing/colour_arithmetic.h"
 
 namespace styled_button {
 

@@ -7,9 +7,9 @@
 #include <Qt>
 
 #include "platform/system_colours.h"
-#include "styled_button/colour.h"
-#include "styled_button/font_spec.h"
-#include "styled_button/picture.h"
+#include "styled_button/record/colour.h"
+#include "styled_button/record/font_spec.h"
+#include "styled_button/record/picture.h"
 
 namespace styled_button {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "styled_button/raster_surface.h"
+#include "styled_button/drawing/raster_surface.h"
 
 namespace styled_button {
 namespace {

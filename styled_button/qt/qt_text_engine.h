@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "styled_button/text_engine.h"
+#include "styled_button/drawing/text_engine.h"
 
 namespace styled_button {
 

@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "styled_button/raster_surface.h"
+#include "styled_button/drawing/raster_surface.h"
 
 namespace styled_button {
 namespace {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "styled_button/theme_engine.h"
+#include "styled_button/drawing/theme_engine.h"
 
 class QStyle;
 

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "styled_button/control_host.h"
+#include "styled_button/control/control_host.h"
 
 namespace styled_button {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "styled_button/theme_engine.h"
+#include "styled_button/drawing/theme_engine.h"
 #include "support/button_script.h"
 
 namespace styled_button_test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "styled_button/content/caption_layout.h"
+#include "styled_button/content/draw_content.h"
 #include "support/paint_fixture.h"
-#include "styled_button/caption_layout.h"
-#include "styled_button/draw_content.h"
 
 namespace styled_button {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/system_colours.h"
-#include "styled_button/button_record.h"
-#include "styled_button/colour_arithmetic.h"
+#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/record/button_record.h"
 
 namespace styled_button {
 namespace {

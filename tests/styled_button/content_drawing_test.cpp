@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "styled_button/content/draw_content.h"
 #include "support/paint_fixture.h"
-#include "styled_button/draw_content.h"
 
 namespace styled_button {
 namespace {

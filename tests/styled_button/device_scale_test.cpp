@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "styled_button/device_axis.h"
-#include "styled_button/drop_down_symbol.h"
-#include "styled_button/repaint_face.h"
+#include "styled_button/content/drop_down_symbol.h"
+#include "styled_button/drawing/device_axis.h"
+#include "styled_button/painters/repaint_face.h"
 #include "support/face_check.h"
 
 namespace styled_button {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "styled_button/drawing/drawing_primitives.h"
 #include "support/paint_fixture.h"
-#include "styled_button/drawing_primitives.h"
 
 namespace styled_button {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "styled_button/access_key.h"
-#include "styled_button/kova_button.h"
-#include "styled_button/property_bag.h"
-#include "styled_button/bag_text_format.h"
-#include "styled_button/theme_engine.h"
+#include "styled_button/control/access_key.h"
+#include "styled_button/control/kova_button.h"
+#include "styled_button/drawing/theme_engine.h"
+#include "styled_button/persistence/bag_text_format.h"
+#include "styled_button/persistence/property_bag.h"
 #include "support/fake_host.h"
 
 namespace styled_button_test {

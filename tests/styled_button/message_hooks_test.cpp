@@ -1,4 +1,4 @@
-#include "styled_button/message_hooks.h"
+#include "styled_button/control/message_hooks.h"
 
 #include <gtest/gtest.h>
 

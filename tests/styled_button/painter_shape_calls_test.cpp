@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "styled_button/painters.h"
+#include "styled_button/painters/painters.h"
 #include "support/face_check.h"
 
 namespace styled_button {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "styled_button/content/draw_content.h"
+#include "styled_button/content/picture_render.h"
 #include "support/paint_fixture.h"
-#include "styled_button/draw_content.h"
-#include "styled_button/picture_render.h"
 
 namespace styled_button {
 namespace {

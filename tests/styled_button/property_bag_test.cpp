@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "styled_button/bag_text_format.h"
-#include "styled_button/base64.h"
-#include "styled_button/persisted_properties.h"
-#include "styled_button/property_bag.h"
+#include "styled_button/persistence/bag_text_format.h"
+#include "styled_button/persistence/base64.h"
+#include "styled_button/persistence/persisted_properties.h"
+#include "styled_button/persistence/property_bag.h"
 
 namespace styled_button {
 namespace {

@@ -2,7 +2,7 @@
 // control's host alike.
 #include <gtest/gtest.h>
 
-#include "styled_button/twips.h"
+#include "styled_button/record/twips.h"
 
 namespace styled_button {
 namespace {

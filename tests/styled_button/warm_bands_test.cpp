@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/painters/repaint_face.h"
+#include "styled_button/painters/style_defaults.h"
 #include "support/paint_fixture.h"
-#include "styled_button/colour_arithmetic.h"
-#include "styled_button/repaint_face.h"
-#include "styled_button/style_defaults.h"
 
 namespace styled_button {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/system_colours.h"
+#include "styled_button/drawing/raster_surface.h"
+#include "styled_button/painters/repaint_face.h"
 #include "styled_button/qt/qt_text_engine.h"
-#include "styled_button/raster_surface.h"
-#include "styled_button/repaint_face.h"
 
 namespace styled_button {
 namespace {

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "styled_button/bag_text_format.h"
+#include "styled_button/persistence/bag_text_format.h"
 #include "styled_button/qt/kova_button_widget.h"
 #include "styled_button/qt/tooltip_window.h"
 

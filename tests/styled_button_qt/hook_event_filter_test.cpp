@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "styled_button/bag_text_format.h"
-#include "styled_button/message_hooks.h"
+#include "styled_button/control/message_hooks.h"
+#include "styled_button/persistence/bag_text_format.h"
 #include "styled_button/qt/hook_event_filter.h"
 #include "styled_button/qt/kova_button_widget.h"
 

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "styled_button/bag_text_format.h"
+#include "styled_button/persistence/bag_text_format.h"
 #include "styled_button/qt/kova_button_widget.h"
 
 namespace styled_button {

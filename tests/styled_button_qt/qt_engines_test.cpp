@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "platform/qt/desktop_palette.h"
+#include "styled_button/drawing/raster_surface.h"
+#include "styled_button/painters/repaint_face.h"
 #include "styled_button/qt/qt_text_engine.h"
 #include "styled_button/qt/qt_theme_engine.h"
-#include "styled_button/raster_surface.h"
-#include "styled_button/repaint_face.h"
 
 namespace styled_button {
 namespace {

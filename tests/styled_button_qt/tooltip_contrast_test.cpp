@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "platform/colour_contrast.h"
-#include "tests/support/picture_contrast.h"
 #include "styled_button/qt/tooltip_window.h"
+#include "tests/support/picture_contrast.h"
 
 namespace styled_button {
 namespace {

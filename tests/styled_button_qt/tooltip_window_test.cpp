@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "styled_button/bag_text_format.h"
+#include "styled_button/persistence/bag_text_format.h"
 #include "styled_button/qt/kova_button_widget.h"
 #include "styled_button/qt/tooltip_window.h"
 

@@ -21,9 +21,9 @@
 #include "folder_lock/real_file_system.h"
 #include "forms/qt/message_box.h"
 #include "platform/colour_contrast.h"
-#include "tests/support/picture_contrast.h"
 #include "site_filter/qt/form1.h"
 #include "styled_button/qt/kova_button_widget.h"
+#include "tests/support/picture_contrast.h"
 
 namespace {
 

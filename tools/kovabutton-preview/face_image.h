@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "styled_button/raster_surface.h"
+#include "styled_button/drawing/raster_surface.h"
 
 namespace styled_button::preview {
 

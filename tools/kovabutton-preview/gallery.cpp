@@ -5,12 +5,12 @@
 
 #include "face_image.h"
 #include "gallery_layout.h"
-#include "styled_button/colour_arithmetic.h"
-#include "styled_button/drawing_primitives.h"
-#include "styled_button/persisted_properties.h"
+#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/drawing_primitives.h"
+#include "styled_button/painters/repaint_face.h"
+#include "styled_button/painters/style_defaults.h"
+#include "styled_button/persistence/persisted_properties.h"
 #include "styled_button/qt/qt_text_engine.h"
-#include "styled_button/repaint_face.h"
-#include "styled_button/style_defaults.h"
 
 namespace styled_button::preview {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/system_colours.h"
 #include "preview_arguments.h"
-#include "styled_button/theme_engine.h"
+#include "styled_button/drawing/theme_engine.h"
 
 namespace styled_button::preview {
 

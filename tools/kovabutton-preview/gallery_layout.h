@@ -3,7 +3,7 @@
 // left. Shared by the painter and by the checker that reads the picture back.
 #pragma once
 
-#include "styled_button/button_record.h"
+#include "styled_button/record/button_record.h"
 
 namespace styled_button::preview {
 

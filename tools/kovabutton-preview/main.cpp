@@ -9,9 +9,9 @@
 #include "gallery.h"
 #include "platform/qt/desktop_palette.h"
 #include "preview_arguments.h"
+#include "styled_button/painters/repaint_face.h"
 #include "styled_button/qt/qt_text_engine.h"
 #include "styled_button/qt/qt_theme_engine.h"
-#include "styled_button/repaint_face.h"
 
 namespace {
 

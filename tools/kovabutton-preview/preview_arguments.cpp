@@ -5,7 +5,7 @@
 #include <charconv>
 #include <limits>
 
-#include "styled_button/persisted_properties.h"
+#include "styled_button/persistence/persisted_properties.h"
 
 namespace styled_button::preview {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/system_colours.h"
-#include "styled_button/button_record.h"
-#include "styled_button/property_bag.h"
+#include "styled_button/persistence/property_bag.h"
+#include "styled_button/record/button_record.h"
 
 namespace styled_button::preview {
 

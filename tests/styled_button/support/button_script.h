@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "styled_button/kova_button.h"
-#include "styled_button/property_bag.h"
+#include "styled_button/control/kova_button.h"
+#include "styled_button/persistence/property_bag.h"
 #include "support/fake_host.h"
 
 namespace styled_button_test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "styled_button/repaint_face.h"
+#include "styled_button/painters/repaint_face.h"
 
 namespace styled_button::testing {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "styled_button/control_host.h"
+#include "styled_button/control/control_host.h"
 
 namespace styled_button_test {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "styled_button/raster_surface.h"
-#include "styled_button/text_engine.h"
+#include "styled_button/drawing/raster_surface.h"
+#include "styled_button/drawing/text_engine.h"
 
 namespace styled_button::testing {
 

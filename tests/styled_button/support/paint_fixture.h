@@ -7,10 +7,10 @@
 
 #include "fake_text_engine.h"
 #include "platform/system_colours.h"
-#include "styled_button/button_record.h"
-#include "styled_button/paint_context.h"
-#include "styled_button/raster_surface.h"
-#include "styled_button/theme_engine.h"
+#include "styled_button/drawing/paint_context.h"
+#include "styled_button/drawing/raster_surface.h"
+#include "styled_button/drawing/theme_engine.h"
+#include "styled_button/record/button_record.h"
 
 namespace styled_button::testing {
 

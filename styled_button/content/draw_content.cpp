@@ -1,0 +1,107 @@
+#include "styled_button/content/draw_content.h"
+
+#include "styled_button/content/caption_layout.h"
+#include "styled_button/content/caption_paint.h"
+#include "styled_button/content/drop_down_symbol.h"
+#include "styled_button/content/picture_render.h"
+#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/drawing_primitives.h"
+
+namespace styled_button {
+namespace {
+
+// Styles whose content sinks by one pixel when pressed.
+bool ContentSinksWhenDown(int style) {
+  switch (style) {
+    case StyleRaised: case StyleThinRaised: case StyleHalfGloss: case StyleGreyLines:
+    case StyleHoverPanel: case StyleTopHighlight: case StyleHoverRaised: case StyleHoverThin:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Styles whose drop-down symbol sinks one pixel further.
+bool SymbolSinksFurther(int style) {
+  switch (style) {
+    case StyleRaised: case StyleThinRaised: case StyleGreyLines:
+    case StyleHoverPanel: case StyleHoverRaised: case StyleHoverThin:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void LayOut(PaintContext& ctx) {
+  ButtonRecord& r = ctx.record;
+  r.W = RoundEven(ctx.surface.ScaleWidth());
+  r.H = RoundEven(ctx.surface.ScaleHeight());
+  r.content.currentPicture = ChoosePicture(r);
+  const Picture& picture = PictureIn(r, r.content.currentPicture);
+  r.content.pw = picture.width;
+  r.content.ph = picture.height;
+  r.content.captionRect = LayoutCaption(r, ctx.text, ctx.surface.ScaleWidth(), ctx.surface.ScaleHeight());
+  PlacePicture(r);
+  // The drawn picture rectangle starts each redraw from its last placement, so a pressed
+  // button does not walk a picture across the face one pixel per redraw.
+  r.content.pictureRect = r.content.placedPicture;
+  if (r.DropDownSymbol != 0) r.content.dropDownRect = DropDownBox(r.W, r.H);
+}
+
+void DrawSeparator(PaintContext& ctx) {
+  const ButtonRecord& r = ctx.record;
+  if (!r.DropDownSeparator || r.W - 8 <= r.content.captionRect.right) return;
+  // the face colour the painter left behind, a shade darker then a shade lighter
+  const Colour face = ctx.surface.GetPixel(7, 7);
+  StrokeLine(ctx.surface, r.W - 16, 3, r.W - 16, r.H - 3, ShiftChannels(face, -0.1f));
+  StrokeLine(ctx.surface, r.W - 15, 3, r.W - 15, r.H - 3, ShiftChannels(face, 0.1f));
+}
+
+void SinkWhenPressed(ButtonRecord& r) {
+  if (r.PaintState != StateDown || !ContentSinksWhenDown(r.ButtonStyle)) return;
+  r.content.captionRect.Move(1, 1);
+  r.content.pictureRect.Move(1, 1);
+  r.content.dropDownRect.Move(1, 1);
+}
+
+void DrawPictureLayer(PaintContext& ctx) {
+  const ButtonRecord& r = ctx.record;
+  const bool lifted = r.PicturePushOnHover && r.PaintState == StateHot;
+  if (lifted) {
+    DrawCurrentPicture(ctx, r.content.pictureRect, ResolveColor(ctx.colours, 0xC0C0C0));
+    DrawCurrentPicture(ctx, r.content.pictureRect.Moved(-2, -2), kNoColour);
+  } else {
+    DrawCurrentPicture(ctx, r.content.pictureRect, kNoColour);
+  }
+  if (r.PictureShadow && !lifted) CastPictureShadow(ctx);
+}
+
+void DrawCaptionLayer(PaintContext& ctx) {
+  const ButtonRecord& r = ctx.record;
+  if (r.CaptionEffects != 0) PaintCaptionEffect(ctx);
+  Colour colour = PlainCaptionColour(ctx);
+  if (r.Enabled && r.PaintState == StateHot) colour = ResolveColor(ctx.colours, r.ForeColorHover);
+  PaintCaptionText(ctx, r.content.captionRect, colour, 0, 0);
+}
+
+void DrawSymbolLayer(PaintContext& ctx) {
+  ButtonRecord& r = ctx.record;
+  if (r.DropDownSymbol == 0) return;
+  if (r.PaintState == StateDown && SymbolSinksFurther(r.ButtonStyle)) r.content.dropDownRect.Move(1, 1);
+  // the hover colour is for the caption only
+  ctx.surface.SetTextColour(PlainCaptionColour(ctx));
+  DrawDropDownGlyph(ctx, r.DropDownSymbol);
+}
+
+}  // namespace
+
+void DrawContent(PaintContext& ctx) {
+  LayOut(ctx);
+  DrawSeparator(ctx);
+  SinkWhenPressed(ctx.record);
+  DrawPictureLayer(ctx);
+  DrawCaptionLayer(ctx);
+  DrawSymbolLayer(ctx);
+}
+
+}  // namespace styled_button

@@ -1,0 +1,28 @@
+// Style 13: the desktop theme's push button.
+#include "styled_button/content/draw_content.h"
+#include "styled_button/painters/paint_steps.h"
+#include "styled_button/painters/painters.h"
+
+namespace styled_button {
+namespace {
+
+// The theme state for an enabled button; a stray paint state asks for state 0.
+int ThemeStateOf(const VisualState& v) {
+  switch (v.paintState) {
+    case StateNormal: return v.containerActive && FocusedOrDefault(v) ? ThemeDefaulted : ThemeNormal;
+    case StateHot: return ThemeHot;
+    case StateDown: return ThemePressed;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void PaintThemed(PaintContext& ctx, const VisualState& v) {
+  // later clears show the button face around the theme's outline
+  ctx.surface.SetBackgroundColour(SystemRgb(ctx, platform::kColourButtonFace));
+  PaintThemedFace(ctx, "Button", kThemePartPushButton, v.enabled ? ThemeStateOf(v) : ThemeDisabled);
+  DrawContent(ctx);
+}
+
+}  // namespace styled_button

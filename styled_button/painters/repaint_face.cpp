@@ -1,0 +1,47 @@
+#include "styled_button/painters/repaint_face.h"
+
+#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/painters/painters.h"
+#include "styled_button/painters/style_defaults.h"
+
+namespace styled_button {
+namespace {
+
+void RefreshFaceGeometry(ButtonRecord& r, const RasterSurface& s) {
+  r.H = RoundEven(s.ScaleHeight());
+  r.W = RoundEven(s.ScaleWidth());
+  r.FaceRect = {0, 0, r.W, r.H};
+}
+
+// A checked button shows its down face; styles 0 and 6 draw their own checked look.
+void HoldCheckedDown(ButtonRecord& r) {
+  if (r.Mode != ModePush && r.ButtonStyle != StyleRaised && r.ButtonStyle != StyleGreyLines && r.Value) {
+    r.PaintState = StateDown;
+  }
+}
+
+// Without themes the themed style becomes the scheme-framed style in blue, for good.
+void FallBackFromThemed(PaintContext& ctx) {
+  ctx.record.ButtonStyle = StyleSchemeFramed;
+  ctx.record.ColorScheme = SchemeBlue;
+  ApplyStyleDefaults(ctx.record, ctx.colours);
+}
+
+}  // namespace
+
+bool ThemesAvailable(ButtonRecord& record, ThemeEngine* theme) {
+  if (!record.themesAnswer) record.themesAnswer = theme != nullptr && theme->IsAppThemed();
+  return *record.themesAnswer;
+}
+
+void RepaintFace(PaintContext& ctx) {
+  ctx.surface.Clear();
+  RefreshFaceGeometry(ctx.record, ctx.surface);
+  HoldCheckedDown(ctx.record);
+  if (ctx.record.ButtonStyle == StyleThemed && !ThemesAvailable(ctx.record, ctx.theme)) FallBackFromThemed(ctx);
+  const Painter painter = PainterForStyle(ctx.record.ButtonStyle);
+  if (painter == nullptr) return;
+  painter(ctx, GatherVisualState(ctx));
+}
+
+}  // namespace styled_button
