@@ -7,14 +7,14 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace platform {
 namespace {
 
-using folder_lock::testing::FileBytes;
-using folder_lock::testing::PutFile;
-using folder_lock::testing::TempFolder;
+using ostrel_test::FileBytes;
+using ostrel_test::PutFile;
+using ostrel_test::TempFolder;
 
 std::size_t EntriesIn(const std::string& folder) {
   std::size_t count = 0;
