@@ -16,6 +16,13 @@ using ostrel_test::FileBytes;
 using ostrel_test::PutFile;
 using ostrel_test::TempFolder;
 
+// The rules of selmor's lock files: links refused, at most 16 MiB.
+FileRules LockFileRules() {
+  FileRules rules;
+  rules.largest = 16 * 1024 * 1024;
+  return rules;
+}
+
 std::size_t EntriesIn(const std::string& folder) {
   std::size_t count = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
@@ -26,11 +33,11 @@ TEST(ReplaceWholeFile, WritesEveryByteAndKeepsPermissions) {
   TempFolder folder;
   const std::string file = folder.Child("kclck.ini");
   const std::string bytes("\x96\x95\0\r\n", 5);
-  ASSERT_FALSE(ReplaceWholeFile(file, bytes));
+  ASSERT_TRUE(ReplaceWholeFile(file, bytes, LockFileRules()).ok());
   EXPECT_EQ(FileBytes(file), bytes);
 
   ASSERT_EQ(chmod(file.c_str(), 0604), 0);
-  ASSERT_FALSE(ReplaceWholeFile(file, "new"));
+  ASSERT_TRUE(ReplaceWholeFile(file, "new", LockFileRules()).ok());
   EXPECT_EQ(FileBytes(file), "new");
   struct stat info {};
   ASSERT_EQ(stat(file.c_str(), &info), 0);
@@ -51,9 +58,9 @@ TEST(ReplaceWholeFile, RefusesLinksAndFoldersAndLeavesNothingBehind) {
   };
   const Case cases[] = {{link, ELOOP}, {dir, EISDIR}, {folder.Child("missing/x"), ENOENT}};
   for (const auto& c : cases) {
-    const auto error = ReplaceWholeFile(c.path, "written");
-    ASSERT_TRUE(error) << c.path;
-    EXPECT_EQ(error->number, c.error) << c.path;
+    const FileOutcome outcome = ReplaceWholeFile(c.path, "written", LockFileRules());
+    ASSERT_FALSE(outcome.ok()) << c.path;
+    EXPECT_EQ(outcome.error.number, c.error) << c.path;
   }
   EXPECT_EQ(FileBytes(target), "mine");
   EXPECT_EQ(EntriesIn(folder.path()), 3u);
@@ -65,7 +72,7 @@ TEST(ReadWholeFile, ReadsOnlyRegularFiles) {
   PutFile(file, std::string(10000, 'z'));
   ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_EQ(ReadWholeFile(file).value(), std::string(10000, 'z'));
+  EXPECT_EQ(ReadWholeFile(file, LockFileRules()).content, std::string(10000, 'z'));
   ASSERT_EQ(symlink(folder.Child("none").c_str(), folder.Child("dangling").c_str()), 0);
   EXPECT_TRUE(FileExistsNoFollow(link));
   EXPECT_TRUE(FileExistsNoFollow(folder.Child("dangling")));
@@ -74,12 +81,62 @@ TEST(ReadWholeFile, ReadsOnlyRegularFiles) {
     std::string path;
     int error;
   };
-  const Case cases[] = {{link, ELOOP}, {fifo, EINVAL}, {folder.path(), EISDIR}, {folder.Child("none"), ENOENT}};
+  const Case cases[] = {{link, ELOOP}, {fifo, EINVAL}, {folder.path(), EISDIR}};
   for (const auto& c : cases) {
-    const auto read = ReadWholeFile(c.path);
-    ASSERT_FALSE(read.ok()) << c.path;
-    EXPECT_EQ(read.error().number, c.error) << c.path;
+    const WholeFile read = ReadWholeFile(c.path, LockFileRules());
+    ASSERT_FALSE(read.outcome.ok()) << c.path;
+    EXPECT_EQ(read.outcome.error.number, c.error) << c.path;
   }
+  // Nothing at the path is told apart from a failure.
+  const WholeFile none = ReadWholeFile(folder.Child("none"), LockFileRules());
+  EXPECT_TRUE(none.missing);
+  EXPECT_TRUE(none.outcome.ok());
+}
+
+TEST(ReadWholeFile, FollowsLinksAndLimitsSizeOnlyWhereTheRulesSay) {
+  TempFolder folder;
+  const std::string file = folder.Child("f"), link = folder.Child("l");
+  PutFile(file, std::string(17, 'y'));
+  ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
+  struct Case {
+    std::string path;
+    bool follow_links;
+    std::size_t largest;
+    int error;  // 0: the 17 bytes are read
+  };
+  const Case cases[] = {
+      {file, false, 0, 0},  {file, false, 17, 0},     {file, false, 16, EFBIG},
+      {link, true, 0, 0},   {link, false, 0, ELOOP},  {link, true, 16, EFBIG},
+  };
+  for (const auto& c : cases) {
+    FileRules rules;
+    rules.follow_links = c.follow_links;
+    rules.largest = c.largest;
+    const WholeFile read = ReadWholeFile(c.path, rules);
+    const std::string row = c.path + " follow " + std::to_string(c.follow_links) + " largest " +
+                            std::to_string(c.largest);
+    EXPECT_EQ(read.outcome.error.number, c.error) << row;
+    EXPECT_EQ(read.content, c.error == 0 ? std::string(17, 'y') : "") << row;
+  }
+}
+
+TEST(ReplaceWholeFile, GivesTheModeTheRulesSay) {
+  TempFolder folder;
+  const std::string kept = folder.Child("kept"), fresh = folder.Child("fresh");
+  PutFile(kept, "old");
+  // Set-id bits too: the mode is given after the bytes are written, which clear them.
+  ASSERT_EQ(chmod(kept.c_str(), 02750), 0);
+  FileRules rules;
+  rules.new_file_mode = 0640;
+  ASSERT_TRUE(ReplaceWholeFile(kept, "new", rules).ok());
+  ASSERT_TRUE(ReplaceWholeFile(fresh, "new", rules).ok());
+  struct stat info {};
+  ASSERT_EQ(stat(kept.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 02750u);
+  ASSERT_EQ(stat(fresh.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(FileBytes(kept), "new");
+  EXPECT_EQ(EntriesIn(folder.path()), 2u);
 }
 
 TEST(RemoveFile, RemovesFilesAndLinksButNotFolders) {
