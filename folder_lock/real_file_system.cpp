@@ -1,10 +1,24 @@
 #include "folder_lock/real_file_system.h"
 
+#include <cerrno>
+#include <utility>
+
 #include "platform/file_attributes.h"
 #include "platform/folder_names.h"
 #include "platform/whole_files.h"
 
 namespace folder_lock {
+namespace {
+
+// A lock file is never reached through a link, and one larger than any lock
+// file could be is not read. A missing one is reported as such.
+platform::FileRules LockFileRules() {
+  platform::FileRules rules;
+  rules.largest = 16 * 1024 * 1024;
+  return rules;
+}
+
+}  // namespace
 
 bool RealFileSystem::FileExists(const std::string& path) { return platform::FileExistsNoFollow(path); }
 
@@ -27,11 +41,16 @@ platform::MaybeError RealFileSystem::WriteFolderAttributes(const std::string& pa
 platform::MaybeError RealFileSystem::DeleteFile(const std::string& path) { return platform::RemoveFile(path); }
 
 platform::Result<std::string> RealFileSystem::ReadFile(const std::string& path) {
-  return platform::ReadWholeFile(path);
+  platform::WholeFile file = platform::ReadWholeFile(path, LockFileRules());
+  if (file.missing) return platform::ErrorFromNumber(ENOENT);
+  if (!file.outcome.ok()) return file.outcome.error;
+  return std::move(file.content);
 }
 
 platform::MaybeError RealFileSystem::WriteFile(const std::string& path, std::string_view bytes) {
-  return platform::ReplaceWholeFile(path, bytes);
+  const platform::FileOutcome outcome = platform::ReplaceWholeFile(path, bytes, LockFileRules());
+  if (!outcome.ok()) return outcome.error;
+  return std::nullopt;
 }
 
 platform::Result<std::vector<std::string>> RealFileSystem::NamesInFolder(const std::string& folder) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -7,19 +9,87 @@
 
 namespace platform {
 
-// Whole small files, read or replaced at once. A symbolic link is never
-// followed: each call refuses one where it expects a file.
+// Whole small files, read or replaced at once, under rules that say how the
+// caller's file is to be treated (see FileRules).
+
+// The step of reading or replacing a file that went wrong.
+enum class FileStep {
+  kNone,
+  kRead,
+  kCheckRights,
+  kCreateTemporary,
+  kWriteTemporary,
+  kSyncTemporary,
+  kKeepOwnerAndMode,
+  kReplace,
+  kRewriteInPlace,
+};
+
+// Short English name of a step, for messages.
+std::string_view StepName(FileStep step);
+
+// What reading or replacing a file came to: the step that failed, if any, and
+// what the system said about it.
+struct FileOutcome {
+  FileStep failed_step = FileStep::kNone;
+  SystemError error;
+
+  bool ok() const { return failed_step == FileStep::kNone; }
+};
+
+struct WholeFile {
+  std::string content;
+  bool missing = false;  // nothing at the path (content empty, outcome ok)
+  FileOutcome outcome;
+};
+
+// Yields the file name (no folder) to try for the temporary file; every call
+// a new one.
+using TemporaryNameSource = std::function<std::string()>;
+
+// How a caller's file differs from another's. Whatever the rules, a read
+// never blocks on a pipe or device and refuses anything but a regular file,
+// and a replacement goes through a temporary file beside the file with an
+// unpredictable name (never a planted file or link), given the old mode,
+// synced, then renamed over it; a temporary file is removed whenever the
+// replacement fails.
+struct FileRules {
+  // A link where the file is expected is refused (ELOOP) unless followed:
+  // then the file it leads to is read and replaced, and the link stays.
+  bool follow_links = false;
+  // Larger files are refused (EFBIG) when read; 0 reads any size.
+  std::size_t largest = 0;
+  // A file the caller may not write is refused, not renamed over: renaming
+  // would bypass its mode.
+  bool refuse_read_only = false;
+  // The new file is given the old one's owner and group as well.
+  bool keep_owner = false;
+  // The mode of a file that did not exist; below 0, 0666 less the umask.
+  int new_file_mode = -1;
+  // Where the file cannot be renamed over (a mount point), it is rewritten in
+  // place once the new content is complete, after room for it is reserved.
+  bool rewrite_in_place_when_mounted = false;
+  // The folder is synced after the rename, so that the new name survives a
+  // crash too. A file rewritten at every start may skip the cost: either name
+  // holds a whole content.
+  bool sync_folder = true;
+  // Marks the temporary file's name: ".<file name>.<tag>-<random hex>".
+  std::string_view temporary_tag = "tmp";
+  // The names to try for the temporary file; empty for random ones.
+  TemporaryNameSource temporary_names;
+};
+
+// An unpredictable name beside `path`'s file name, marked with `tag`.
+std::string RandomTemporaryName(std::string_view path, std::string_view tag);
+
+WholeFile ReadWholeFile(const std::string& path, const FileRules& rules);
+
+// Replaces the file's content so that, at any moment, the file holds either
+// its old content or all of the new one (but for the in-place rewrite).
+FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules);
 
 // True when something other than a folder is at the path, a link included.
 bool FileExistsNoFollow(const std::string& path);
-
-// Refuses links, anything but a regular file, and files beyond a few MiB.
-Result<std::string> ReadWholeFile(const std::string& path);
-
-// The file holds either its old bytes or all of the new ones: they are written
-// to a temporary file beside it, flushed, then renamed over it. An existing
-// file keeps its permissions.
-MaybeError ReplaceWholeFile(const std::string& path, std::string_view bytes);
 
 // Deletes a file (read-only or not); a link is removed itself, never its target.
 MaybeError RemoveFile(const std::string& path);

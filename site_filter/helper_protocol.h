@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "site_filter/deny_list.h"
-#include "site_filter/safe_file_write.h"
+#include "site_filter/hosts_writer.h"
 
 namespace site_filter {
 

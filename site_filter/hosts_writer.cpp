@@ -9,15 +9,15 @@
 namespace site_filter {
 namespace {
 
-WriteResult FileFailure(const std::string& path, const FileOutcome& outcome) {
+WriteResult FileFailure(const std::string& path, const platform::FileOutcome& outcome) {
   WriteResult result;
   result.error = WriteError::kFileFailed;
   result.path = path;
   result.step = outcome.failed_step;
-  result.error_number = outcome.error_number;
-  result.reason = outcome.reason;
+  result.error_number = outcome.error.number;
+  result.reason = outcome.error.reason;
   result.message = "Could not write " + path + " while " +
-                   std::string(StepName(outcome.failed_step)) + ": " + outcome.reason + ".";
+                   std::string(StepName(outcome.failed_step)) + ": " + outcome.error.reason + ".";
   return result;
 }
 
@@ -31,6 +31,19 @@ WriteResult Refusal(const std::string& path, WriteError error, const std::string
 }
 
 }  // namespace
+
+platform::FileRules HostsFileRules(const TemporaryNameSource& names) {
+  platform::FileRules rules;
+  rules.follow_links = true;
+  rules.refuse_read_only = true;
+  rules.keep_owner = true;
+  rules.new_file_mode = 0644;
+  rules.rewrite_in_place_when_mounted = true;
+  rules.sync_folder = false;
+  rules.temporary_tag = "tarvik";
+  rules.temporary_names = names;
+  return rules;
+}
 
 bool WriteResult::RightsMissing() const {
   return (error == WriteError::kFileFailed || error == WriteError::kNoElevation) &&
@@ -65,13 +78,14 @@ WriteResult WriteHostsFile(const std::string& path, const std::vector<std::strin
     }
   }
   const std::vector<std::string>& texts = checked.texts.empty() ? items : checked.texts;
-  const FileContent old = ReadWholeFile(path);
+  const platform::FileRules rules = HostsFileRules(names);
+  const platform::WholeFile old = platform::ReadWholeFile(path, rules);
   if (!old.outcome.ok()) return FileFailure(path, old.outcome);
   const SpliceResult spliced = SpliceBlock(old.content, texts, kHostsLineEnd);
   if (!spliced.ok) return Refusal(path, WriteError::kDamagedBlock, path + ": " + spliced.error);
   if (spliced.content == old.content && !old.missing) return {};
   if (spliced.content.empty() && old.missing) return {};
-  const FileOutcome written = ReplaceFileContent(path, spliced.content, names);
+  const platform::FileOutcome written = platform::ReplaceWholeFile(path, spliced.content, rules);
   if (!written.ok()) return FileFailure(path, written);
   return {};
 }

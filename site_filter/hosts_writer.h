@@ -4,9 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "site_filter/safe_file_write.h"
+#include "platform/whole_files.h"
 
 namespace site_filter {
+
+using platform::FileStep;
+using platform::StepName;
+using platform::TemporaryNameSource;
 
 // The system's own line end for the lines the program writes.
 #ifdef _WIN32
@@ -45,6 +49,14 @@ struct HostsTexts {
   WriteResult error;
 };
 HostsTexts HostsTextsOf(const std::vector<std::string>& items);
+
+// How the hosts file is read and replaced: through a link to its target,
+// keeping its owner and mode, a read-only file refused, and rewritten in place
+// where it is a mount point (as in a container, where it is bound over). The
+// folder is not synced after the rename: a crash leaves the old file or the
+// new one, and every start writes the list again.
+// `names` yields the temporary file names to try; empty for random ones.
+platform::FileRules HostsFileRules(const TemporaryNameSource& names = {});
 
 // Writes `items` as the program's block of the hosts file at `path`, keeping
 // every other line. Unchanged content is not rewritten.

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/whole_files.h"
 #include "site_filter/default_names.h"
 #include "site_filter/hosts_block.h"
-#include "site_filter/safe_file_write.h"
+#include "site_filter/hosts_writer.h"
 
 namespace site_filter {
 
@@ -21,7 +22,7 @@ StartResult Tambah(ListModel& list, const std::string& path, const HostsWriter& 
   StartResult result;
   for (const std::string_view name : kDefaultNames) AddItem(list, name);
   // An unreadable or damaged file gives no earlier names; the write reports it.
-  const FileContent file = ReadWholeFile(path);
+  const platform::WholeFile file = platform::ReadWholeFile(path, HostsFileRules());
   const BlockNames block = ReadBlockNames(file.content);
   for (const std::string& line : block.foreign_lines) result.dropped.push_back(line);
   for (const std::string& name : EarlierAdditions(block.names)) {

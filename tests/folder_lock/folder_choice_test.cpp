@@ -10,15 +10,16 @@
 #include "folder_lock/real_file_system.h"
 #include "folder_lock/selmor_lock.h"
 #include "support/selmor_message_print.h"
-#include "support/temp_folder.h"
+#include "support/folder_state.h"
+#include "tests/support/temp_folder.h"
 
 namespace folder_lock {
 namespace {
 
 using testing::CaptureFolder;
-using testing::FileBytes;
-using testing::PutFile;
-using testing::TempFolder;
+using ostrel_test::FileBytes;
+using ostrel_test::PutFile;
+using ostrel_test::TempFolder;
 using Id = SelmorMessageId;
 
 // The length of the valid UTF-8 sequence the bytes start with; 0 when none.

@@ -11,7 +11,9 @@
 #include "folder_lock/password_codec.h"
 #include "folder_lock/real_file_system.h"
 #include "support/faulty_file_system.h"
-#include "support/temp_folder.h"
+#include "support/folder_state.h"
+#include "tests/support/extended_attributes.h"
+#include "tests/support/temp_folder.h"
 
 namespace folder_lock {
 namespace {
@@ -19,12 +21,12 @@ namespace {
 using testing::CaptureFolder;
 using testing::Describe;
 using testing::FaultyFileSystem;
-using testing::FileBytes;
+using ostrel_test::FileBytes;
 using testing::FolderState;
 using testing::Operation;
-using testing::PutFile;
-using testing::StoredAttributeText;
-using testing::TempFolder;
+using ostrel_test::PutFile;
+using ostrel_test::StoredAttributeText;
+using ostrel_test::TempFolder;
 
 constexpr const char* kPassword = "secret password";
 const std::string kEarlierDesktopIni = "[.ShellClassInfo]\r\nIconResource=folder.ico,0\r\n";
@@ -439,8 +441,8 @@ TEST(LockFolder, SaysWhenTheFolderCouldNotBePutBack) {
 }
 
 TEST(LockFolder, FileSystemWithoutExtendedAttributes) {
-  const std::string parent = testing::FolderWithoutExtendedAttributes();
-  if (parent.empty()) GTEST_SKIP() << testing::kNoFolderWithoutExtendedAttributes;
+  const std::string parent = ostrel_test::FolderWithoutExtendedAttributes();
+  if (parent.empty()) GTEST_SKIP() << ostrel_test::kNoFolderWithoutExtendedAttributes;
   TempFolder folder(parent);
   PrepareFolder(folder, false);
   const FolderState before = CaptureFolder(folder.path());

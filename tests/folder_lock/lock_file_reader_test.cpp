@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include "folder_lock/real_file_system.h"
-#include "support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace folder_lock {
 namespace {
 
-using testing::PutFile;
-using testing::TempFolder;
+using ostrel_test::PutFile;
+using ostrel_test::TempFolder;
 
 TEST(ReadFirstField, FollowsTheDelimitedFieldRules) {
   struct Case {

@@ -13,17 +13,18 @@
 #include "folder_lock/real_file_system.h"
 #include "support/faulty_file_system.h"
 #include "support/selmor_message_print.h"
-#include "support/temp_folder.h"
+#include "support/folder_state.h"
+#include "tests/support/temp_folder.h"
 
 namespace folder_lock {
 namespace {
 
 using testing::CaptureFolder;
 using testing::FaultyFileSystem;
-using testing::FileBytes;
+using ostrel_test::FileBytes;
 using testing::Operation;
-using testing::PutFile;
-using testing::TempFolder;
+using ostrel_test::PutFile;
+using ostrel_test::TempFolder;
 using Id = SelmorMessageId;
 
 TEST(RunSelmorLock, LocksWithActionSixWithoutHidingTheFolder) {

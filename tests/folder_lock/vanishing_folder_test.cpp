@@ -9,7 +9,8 @@
 
 #include "folder_lock/lock_engine.h"
 #include "support/faulty_file_system.h"
-#include "support/temp_folder.h"
+#include "support/folder_state.h"
+#include "tests/support/temp_folder.h"
 
 namespace folder_lock {
 namespace {
@@ -18,8 +19,8 @@ using testing::CaptureFolder;
 using testing::Describe;
 using testing::FaultyFileSystem;
 using testing::FolderState;
-using testing::PutFile;
-using testing::TempFolder;
+using ostrel_test::PutFile;
+using ostrel_test::TempFolder;
 
 constexpr const char* kPassword = "secret password";
 

@@ -15,15 +15,15 @@
 #include "site_filter/program_run.h"
 #include "site_filter/system_hosts_writer.h"
 #include "support/immutable_file.h"
-#include "support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace site_filter {
 namespace {
 
 using site_filter_test::ImmutableFile;
-using site_filter_test::ReadText;
-using site_filter_test::TempFolder;
-using site_filter_test::WriteText;
+using ostrel_test::FileBytes;
+using ostrel_test::TempFolder;
+using ostrel_test::PutFile;
 
 const std::string kLocal = "127.0.0.1 localhost\n::1 localhost\n";
 const std::string kBlockAB =
@@ -47,14 +47,14 @@ class HelperProgramTest : public testing::TestWithParam<ProgramCase> {
 
 TEST_P(HelperProgramTest, AnswersWithStatusAndOneLine) {
   const ProgramCase& c = GetParam();
-  WriteText(kTestHosts, c.hosts_before);
+  PutFile(kTestHosts, c.hosts_before);
   const ProgramOutcome ran = RunProgram(HOSTS_HELPER_TESTPATH, c.arguments, c.input);
   ASSERT_TRUE(ran.started);
   EXPECT_EQ(ran.exit_status, c.status);
   ASSERT_FALSE(ran.output.empty());
   EXPECT_EQ(ran.output.find('\n'), ran.output.size() - 1) << ran.output;
   EXPECT_NE(ran.output.find(c.line_part), std::string::npos) << ran.output;
-  EXPECT_EQ(ReadText(kTestHosts), c.hosts_after);
+  EXPECT_EQ(FileBytes(kTestHosts), c.hosts_after);
 }
 
 const std::string kDamaged = kLocal + "# BEGIN Ostrel Tarvik\n";
@@ -88,13 +88,13 @@ bool CanRaiseHardLimits() {
 // temporary file behind. Never a cut-off file, never a kill half way.
 TEST(HelperProgramLimits, AFileSizeLimitNeverCutsTheFile) {
   if (access("/usr/bin/prlimit", X_OK) != 0) GTEST_SKIP() << "prlimit is not installed";
-  WriteText(kTestHosts, kLocal);
+  PutFile(kTestHosts, kLocal);
   std::string input;
   for (int i = 0; i < 200; ++i) input += "name" + std::to_string(i) + ".example.com\n";
   const ProgramOutcome ran =
       RunProgram("/usr/bin/prlimit", {"--fsize=100:100", "--core=1000000:1000000", HOSTS_HELPER_TESTPATH}, input);
   ASSERT_TRUE(ran.started);
-  const std::string after = ReadText(kTestHosts);
+  const std::string after = FileBytes(kTestHosts);
   if (CanRaiseHardLimits()) {
     EXPECT_EQ(ran.exit_status, 0) << ran.output;
     EXPECT_NE(after.find("name199.example.com\n# END Ostrel Tarvik\n"), std::string::npos);
@@ -112,22 +112,22 @@ TEST(HelperProgramLimits, AFileSizeLimitNeverCutsTheFile) {
 // pkexec's part is played by a script that runs the helper it is given.
 TEST(PkexecHelperRunnerTest, HandsTheListToTheHelperAndReadsItsAnswer) {
   TempFolder folder;
-  const std::string pkexec = folder.File("pkexec");
-  WriteText(pkexec, "#!/bin/sh\nexec \"$@\"\n");
+  const std::string pkexec = folder.Child("pkexec");
+  PutFile(pkexec, "#!/bin/sh\nexec \"$@\"\n");
   chmod(pkexec.c_str(), 0755);
-  WriteText(folder.File("policy"), "");
-  WriteText(kTestHosts, kLocal);
-  const std::string direct = folder.File("hosts");
-  WriteText(direct, kLocal);
+  PutFile(folder.Child("policy"), "");
+  PutFile(kTestHosts, kLocal);
+  const std::string direct = folder.Child("hosts");
+  PutFile(direct, kLocal);
   const ImmutableFile refused(direct);
   if (!refused.set()) GTEST_SKIP() << "cannot make a file immutable here";
 
-  PkexecHelperRunner runner({pkexec, HOSTS_HELPER_TESTPATH, folder.File("policy")});
+  PkexecHelperRunner runner({pkexec, HOSTS_HELPER_TESTPATH, folder.Child("policy")});
   ASSERT_EQ(runner.Check().state, Elevation::kReady);
   const WriteResult result = WriteSystemHostsFile({"a.com", "b.com"}, runner, direct, {});
   EXPECT_TRUE(result.ok()) << result.message;
-  EXPECT_EQ(ReadText(kTestHosts), kLocal + kBlockAB);
-  EXPECT_EQ(ReadText(direct), kLocal);
+  EXPECT_EQ(FileBytes(kTestHosts), kLocal + kBlockAB);
+  EXPECT_EQ(FileBytes(direct), kLocal);
   unlink(kTestHosts.c_str());
 }
 
@@ -136,12 +136,12 @@ TEST(PkexecHelperRunnerTest, HandsTheListToTheHelperAndReadsItsAnswer) {
 TEST(InstalledHelperTest, WritesTheFileBoundOverTheSystemHostsFile) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root for a private mount namespace";
   TempFolder folder;
-  const std::string scratch = folder.File("hosts");
-  const std::string input = folder.File("input");
-  const std::string output = folder.File("output");
-  WriteText(scratch, kLocal);
-  WriteText(input, "a.com\nb.com\n");
-  const std::string system_before = ReadText("/etc/hosts");
+  const std::string scratch = folder.Child("hosts");
+  const std::string input = folder.Child("input");
+  const std::string output = folder.Child("output");
+  PutFile(scratch, kLocal);
+  PutFile(input, "a.com\nb.com\n");
+  const std::string system_before = FileBytes("/etc/hosts");
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -161,10 +161,10 @@ TEST(InstalledHelperTest, WritesTheFileBoundOverTheSystemHostsFile) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "unshare or bind mount refused here";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << ReadText(output);
-  EXPECT_NE(ReadText(output).find("/etc/hosts was written"), std::string::npos) << ReadText(output);
-  EXPECT_EQ(ReadText(scratch), kLocal + kBlockAB);
-  EXPECT_EQ(ReadText("/etc/hosts"), system_before);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << FileBytes(output);
+  EXPECT_NE(FileBytes(output).find("/etc/hosts was written"), std::string::npos) << FileBytes(output);
+  EXPECT_EQ(FileBytes(scratch), kLocal + kBlockAB);
+  EXPECT_EQ(FileBytes("/etc/hosts"), system_before);
 }
 
 }  // namespace

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "site_filter/deny_list.h"
-#include "support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace site_filter {
 namespace {
 
 using namespace std::string_literals;
-using site_filter_test::ReadText;
-using site_filter_test::TempFolder;
-using site_filter_test::WriteText;
+using ostrel_test::FileBytes;
+using ostrel_test::TempFolder;
+using ostrel_test::PutFile;
 
 const std::string kLocal = "127.0.0.1 localhost\n";
 const std::string kBlockAB =
@@ -41,8 +41,8 @@ class RunHelperTest : public testing::TestWithParam<HelperCase> {};
 TEST_P(RunHelperTest, ChecksTheListBeforeTouchingTheFile) {
   const HelperCase& c = GetParam();
   TempFolder folder;
-  const std::string hosts = folder.File("hosts");
-  WriteText(hosts, c.hosts_before);
+  const std::string hosts = folder.Child("hosts");
+  PutFile(hosts, c.hosts_before);
   int flushes = 0;
   const HelperAnswer answer = RunHelper(c.input, hosts, [&] {
     ++flushes;
@@ -53,7 +53,7 @@ TEST_P(RunHelperTest, ChecksTheListBeforeTouchingTheFile) {
   EXPECT_EQ(answer.line.find('\n'), std::string::npos);
   EXPECT_EQ(flushes, c.status == HelperStatus::kWritten ? 1 : 0);
   if (c.status != HelperStatus::kWritten) {
-    EXPECT_EQ(ReadText(hosts), c.hosts_before);
+    EXPECT_EQ(FileBytes(hosts), c.hosts_before);
   }
 }
 
@@ -88,36 +88,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RunHelperFileTest, WritesTheBlockAndAddsTheFlushNote) {
   TempFolder folder;
-  const std::string hosts = folder.File("hosts");
-  WriteText(hosts, kLocal);
+  const std::string hosts = folder.Child("hosts");
+  PutFile(hosts, kLocal);
   const HelperAnswer answer =
       RunHelper("a.com\nb.com\n", hosts, [] { return std::string("nscd said no."); });
   EXPECT_EQ(answer.status, HelperStatus::kWritten);
   EXPECT_EQ(answer.line, "The hosts file " + hosts + " was written. nscd said no.");
-  EXPECT_EQ(ReadText(hosts), kLocal + kBlockAB);
+  EXPECT_EQ(FileBytes(hosts), kLocal + kBlockAB);
 }
 
 TEST(RunHelperFileTest, ReportsAFailedWrite) {
   TempFolder folder;
-  const HelperAnswer answer = RunHelper("a.com\n", folder.File("gone/hosts"), {});
+  const HelperAnswer answer = RunHelper("a.com\n", folder.Child("gone/hosts"), {});
   EXPECT_EQ(answer.status, HelperStatus::kWriteFailed);
   EXPECT_NE(answer.line.find("No such file or directory"), std::string::npos) << answer.line;
 }
 
 TEST(RunHelperFileTest, NeverFollowsALinkInTheWayOfItsTemporaryFile) {
   TempFolder folder;
-  const std::string hosts = folder.File("hosts");
-  const std::string victim = folder.File("shadow");
-  WriteText(hosts, kLocal);
-  WriteText(victim, "root:x:0:\n");
-  ASSERT_EQ(symlink(victim.c_str(), folder.File("trap").c_str()), 0);
+  const std::string hosts = folder.Child("hosts");
+  const std::string victim = folder.Child("shadow");
+  PutFile(hosts, kLocal);
+  PutFile(victim, "root:x:0:\n");
+  ASSERT_EQ(symlink(victim.c_str(), folder.Child("trap").c_str()), 0);
   int calls = 0;
   const HelperAnswer answer = RunHelper("a.com\nb.com\n", hosts, {}, [&] {
     return ++calls == 1 ? std::string("trap") : "fresh" + std::to_string(calls);
   });
   EXPECT_EQ(answer.status, HelperStatus::kWritten) << answer.line;
-  EXPECT_EQ(ReadText(victim), "root:x:0:\n");
-  EXPECT_EQ(ReadText(hosts), kLocal + kBlockAB);
+  EXPECT_EQ(FileBytes(victim), "root:x:0:\n");
+  EXPECT_EQ(FileBytes(hosts), kLocal + kBlockAB);
   EXPECT_EQ(calls, 2);
 }
 
@@ -125,9 +125,9 @@ TEST(RunHelperFileTest, NeverFollowsALinkInTheWayOfItsTemporaryFile) {
 // it would block the helper or never end.
 TEST(RunHelperFileTest, RefusesWhatIsNotARegularFile) {
   TempFolder folder;
-  const std::string fifo = folder.File("fifo");
+  const std::string fifo = folder.Child("fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-  for (const std::string& path : {fifo, std::string("/dev/zero"), folder.File("")}) {
+  for (const std::string& path : {fifo, std::string("/dev/zero"), folder.Child("")}) {
     const HelperAnswer answer = RunHelper("a.com\n", path, {});
     EXPECT_EQ(answer.status, HelperStatus::kWriteFailed) << path;
     EXPECT_NE(answer.line.find("not a regular file"), std::string::npos) << answer.line;

@@ -18,14 +18,14 @@
 
 #include "site_filter/hosts_block.h"
 #include "site_filter/hosts_writer.h"
-#include "support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace site_filter {
 namespace {
 
-using site_filter_test::ReadText;
-using site_filter_test::TempFolder;
-using site_filter_test::WriteText;
+using ostrel_test::FileBytes;
+using ostrel_test::TempFolder;
+using ostrel_test::PutFile;
 using Clock = std::chrono::steady_clock;
 
 const std::string kForeign = "127.0.0.1\tlocalhost\n::1 localhost ip6-localhost\n10.0.0.7 printer\n";
@@ -67,14 +67,14 @@ TEST(HostsFileCrash, KilledWriterLeavesOldOrNewContent) {
   const std::string second_content = Expected(second);
 
   TempFolder folder;
-  const std::string hosts = folder.File("hosts");
-  WriteText(hosts, kForeign);
+  const std::string hosts = folder.Child("hosts");
+  PutFile(hosts, kForeign);
   // A write timed here is the first guess of how long one takes; the child's
   // own writes, timed below, raise it (a sanitized child is much slower).
   auto started = Clock::now();
   ASSERT_TRUE(WriteHostsFile(hosts, first).ok());
   Clock::duration one_write = Clock::now() - started;
-  ASSERT_EQ(ReadText(hosts), first_content);
+  ASSERT_EQ(FileBytes(hosts), first_content);
 
   constexpr int kKills = 200;
   std::uniform_int_distribution<int> writes_to_wait_for(0, 1);
@@ -116,7 +116,7 @@ TEST(HostsFileCrash, KilledWriterLeavesOldOrNewContent) {
     close(progress[0]);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
 
-    const std::string content = ReadText(hosts);
+    const std::string content = FileBytes(hosts);
     if (content == first_content) {
       ++saw_first;
     } else if (content == second_content) {

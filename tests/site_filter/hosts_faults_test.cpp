@@ -12,7 +12,7 @@
 #include "site_filter/hosts_block.h"
 #include "site_filter/hosts_writer.h"
 #include "support/private_mounts.h"
-#include "support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace site_filter {
 namespace {
@@ -21,9 +21,9 @@ using site_filter_test::BindMount;
 using site_filter_test::ChildRun;
 using site_filter_test::InPrivateMountNamespace;
 using site_filter_test::MountTmpfs;
-using site_filter_test::ReadText;
-using site_filter_test::TempFolder;
-using site_filter_test::WriteText;
+using ostrel_test::FileBytes;
+using ostrel_test::TempFolder;
+using ostrel_test::PutFile;
 
 const std::string kForeign = "127.0.0.1\tlocalhost\n::1 localhost ip6-localhost\n";
 
@@ -57,7 +57,7 @@ std::string Outcome(const WriteResult& result, const std::string& path, const st
                      std::string(StepName(result.step)) + ", " + ErrorName(result.error_number) +
                      (result.RightsMissing() ? ", rights missing" : "");
   if (result.message.find(path) == std::string::npos) text += ", message without the path: " + result.message;
-  const std::string after = ReadText(path);
+  const std::string after = FileBytes(path);
   if (after != before) text.append(", file changed to ").append(std::to_string(after.size())).append(" bytes");
   for (const std::string& name : Leftovers(path)) text += ", left " + name;
   return text;
@@ -82,7 +82,7 @@ TEST_P(HostsFaultTest, ReportsTheFaultAndLeavesTheFileAsItWas) {
   TempFolder folder;
   const ChildRun run = InPrivateMountNamespace([&] {
     const std::string path = c.prepare(folder);
-    const std::string before = ReadText(path);
+    const std::string before = FileBytes(path);
     return Outcome(WriteHostsFile(path, ManyNames()), path, before);
   });
   if (!run.skip_reason.empty()) GTEST_SKIP() << run.skip_reason;
@@ -91,43 +91,43 @@ TEST_P(HostsFaultTest, ReportsTheFaultAndLeavesTheFileAsItWas) {
 }
 
 std::string ReadOnlyFolder(const TempFolder& f) {
-  std::filesystem::create_directory(f.File("etc"));
-  WriteText(f.File("etc/hosts"), kForeign);
-  BindMount(f.File("etc"), f.File("etc"), true);
-  return f.File("etc/hosts");
+  std::filesystem::create_directory(f.Child("etc"));
+  PutFile(f.Child("etc/hosts"), kForeign);
+  BindMount(f.Child("etc"), f.Child("etc"), true);
+  return f.Child("etc/hosts");
 }
 
 std::string ReadOnlyFileMountPoint(const TempFolder& f) {
-  WriteText(f.File("source"), kForeign);
-  WriteText(f.File("hosts"), "");
-  BindMount(f.File("source"), f.File("hosts"), true);
-  return f.File("hosts");
+  PutFile(f.Child("source"), kForeign);
+  PutFile(f.Child("hosts"), "");
+  BindMount(f.Child("source"), f.Child("hosts"), true);
+  return f.Child("hosts");
 }
 
 // A file system of four pages holding the file: the new one cannot fit.
 std::string FullFileSystem(const TempFolder& f) {
-  std::filesystem::create_directory(f.File("small"));
-  MountTmpfs(f.File("small"), "size=16k");
-  WriteText(f.File("small/hosts"), kForeign);
-  return f.File("small/hosts");
+  std::filesystem::create_directory(f.Child("small"));
+  MountTmpfs(f.Child("small"), "size=16k");
+  PutFile(f.Child("small/hosts"), kForeign);
+  return f.Child("small/hosts");
 }
 
 // Room for bytes but for no further file.
 std::string NoInodeLeft(const TempFolder& f) {
-  std::filesystem::create_directory(f.File("small"));
-  MountTmpfs(f.File("small"), "size=1m,nr_inodes=2");
-  WriteText(f.File("small/hosts"), kForeign);
-  return f.File("small/hosts");
+  std::filesystem::create_directory(f.Child("small"));
+  MountTmpfs(f.Child("small"), "size=1m,nr_inodes=2");
+  PutFile(f.Child("small/hosts"), kForeign);
+  return f.Child("small/hosts");
 }
 
 // The file is a mount point, so it is rewritten in place, on a full file system.
 std::string FullFileSystemUnderAMountPoint(const TempFolder& f) {
-  std::filesystem::create_directory(f.File("small"));
-  MountTmpfs(f.File("small"), "size=16k");
-  WriteText(f.File("small/source"), kForeign);
-  WriteText(f.File("hosts"), "");
-  BindMount(f.File("small/source"), f.File("hosts"), false);
-  return f.File("hosts");
+  std::filesystem::create_directory(f.Child("small"));
+  MountTmpfs(f.Child("small"), "size=16k");
+  PutFile(f.Child("small/source"), kForeign);
+  PutFile(f.Child("hosts"), "");
+  BindMount(f.Child("small/source"), f.Child("hosts"), false);
+  return f.Child("hosts");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,11 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HostsFaultTest, AMountPointShrinksInPlace) {
   TempFolder folder;
   const ChildRun run = InPrivateMountNamespace([&] {
-    WriteText(folder.File("source"), SpliceBlock(kForeign, ManyNames(), kHostsLineEnd).content);
-    WriteText(folder.File("hosts"), "");
-    BindMount(folder.File("source"), folder.File("hosts"), false);
-    const WriteResult result = WriteHostsFile(folder.File("hosts"), {"a.com"});
-    return result.ok() ? ReadText(folder.File("hosts")) : result.message;
+    PutFile(folder.Child("source"), SpliceBlock(kForeign, ManyNames(), kHostsLineEnd).content);
+    PutFile(folder.Child("hosts"), "");
+    BindMount(folder.Child("source"), folder.Child("hosts"), false);
+    const WriteResult result = WriteHostsFile(folder.Child("hosts"), {"a.com"});
+    return result.ok() ? FileBytes(folder.Child("hosts")) : result.message;
   });
   if (!run.skip_reason.empty()) GTEST_SKIP() << run.skip_reason;
   ASSERT_EQ(run.failure, "");

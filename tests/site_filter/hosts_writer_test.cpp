@@ -14,14 +14,14 @@
 #include <functional>
 
 #include "support/immutable_file.h"
-#include "support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace site_filter {
 namespace {
 
-using site_filter_test::ReadText;
-using site_filter_test::TempFolder;
-using site_filter_test::WriteText;
+using ostrel_test::FileBytes;
+using ostrel_test::TempFolder;
+using ostrel_test::PutFile;
 
 const std::string kForeign = "127.0.0.1\tlocalhost\r\n::1 localhost ip6-localhost\n# tail, no line end";
 const std::string kBlockAB =
@@ -43,24 +43,24 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
 
 TEST(WriteHostsFileTest, KeepsForeignLinesByteForByteAndRemovesOnlyItsBlock) {
   TempFolder folder;
-  const std::string hosts = folder.File("hosts");
-  WriteText(hosts, kForeign);
+  const std::string hosts = folder.Child("hosts");
+  PutFile(hosts, kForeign);
   ASSERT_TRUE(WriteHostsFile(hosts, {"a.com", "b.com"}).ok());
-  EXPECT_EQ(ReadText(hosts), kForeign + "\n" + kBlockAB);
+  EXPECT_EQ(FileBytes(hosts), kForeign + "\n" + kBlockAB);
   ASSERT_TRUE(WriteHostsFile(hosts, {"b\xc3\xbc" "cher.de", ""}).ok());
-  EXPECT_EQ(ReadText(hosts), kForeign +
+  EXPECT_EQ(FileBytes(hosts), kForeign +
                                  "\n# BEGIN Ostrel Tarvik\n127.0.0.1       xn--bcher-kva.de\n"
                                  "127.0.0.1       \n# END Ostrel Tarvik\n");
   ASSERT_TRUE(WriteHostsFile(hosts, {}).ok());
-  EXPECT_EQ(ReadText(hosts), kForeign + "\n");
+  EXPECT_EQ(FileBytes(hosts), kForeign + "\n");
   EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"hosts"});
 }
 
 TEST(WriteHostsFileTest, CreatesAMissingFileReadableByAll) {
   TempFolder folder;
-  const std::string hosts = folder.File("hosts");
+  const std::string hosts = folder.Child("hosts");
   ASSERT_TRUE(WriteHostsFile(hosts, {"a.com", "b.com"}).ok());
-  EXPECT_EQ(ReadText(hosts), kBlockAB);
+  EXPECT_EQ(FileBytes(hosts), kBlockAB);
   struct stat status {};
   ASSERT_EQ(stat(hosts.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0644u);
@@ -68,8 +68,8 @@ TEST(WriteHostsFileTest, CreatesAMissingFileReadableByAll) {
 
 TEST(WriteHostsFileTest, KeepsOwnerAndMode) {
   TempFolder folder;
-  const std::string hosts = folder.File("hosts");
-  WriteText(hosts, kForeign);
+  const std::string hosts = folder.Child("hosts");
+  PutFile(hosts, kForeign);
   if (chown(hosts.c_str(), 1234, 5678) != 0) GTEST_SKIP() << "cannot give the file away: not root";
   ASSERT_EQ(chmod(hosts.c_str(), 0640), 0);
   const ino_t before = InodeOf(hosts);
@@ -84,8 +84,8 @@ TEST(WriteHostsFileTest, KeepsOwnerAndMode) {
 
 TEST(WriteHostsFileTest, UnchangedContentIsNotRewritten) {
   TempFolder folder;
-  const std::string hosts = folder.File("hosts");
-  WriteText(hosts, "x\n" + kBlockAB);
+  const std::string hosts = folder.Child("hosts");
+  PutFile(hosts, "x\n" + kBlockAB);
   const ino_t before = InodeOf(hosts);
   ASSERT_TRUE(WriteHostsFile(hosts, {"a.com", "b.com"}).ok());
   EXPECT_EQ(InodeOf(hosts), before);
@@ -93,30 +93,30 @@ TEST(WriteHostsFileTest, UnchangedContentIsNotRewritten) {
 
 TEST(WriteHostsFileTest, NeverOpensALinkPlantedAtTheTemporaryName) {
   TempFolder folder;
-  const std::string hosts = folder.File("hosts");
-  const std::string victim = folder.File("victim");
-  WriteText(victim, "precious");
-  ASSERT_EQ(symlink(victim.c_str(), folder.File("planted").c_str()), 0);
-  ASSERT_EQ(symlink(folder.File("nowhere").c_str(), folder.File("dangling").c_str()), 0);
+  const std::string hosts = folder.Child("hosts");
+  const std::string victim = folder.Child("victim");
+  PutFile(victim, "precious");
+  ASSERT_EQ(symlink(victim.c_str(), folder.Child("planted").c_str()), 0);
+  ASSERT_EQ(symlink(folder.Child("nowhere").c_str(), folder.Child("dangling").c_str()), 0);
   const std::vector<std::string> names = {"planted", "dangling", "fresh"};
   std::size_t next = 0;
   ASSERT_TRUE(WriteHostsFile(hosts, {"a.com", "b.com"}, [&] { return names.at(next++); }).ok());
-  EXPECT_EQ(ReadText(victim), "precious");
-  EXPECT_FALSE(std::filesystem::exists(folder.File("nowhere")));
-  EXPECT_EQ(ReadText(hosts), kBlockAB);
+  EXPECT_EQ(FileBytes(victim), "precious");
+  EXPECT_FALSE(std::filesystem::exists(folder.Child("nowhere")));
+  EXPECT_EQ(FileBytes(hosts), kBlockAB);
   EXPECT_EQ(FolderEntries(folder.path()),
             (std::vector<std::string>{"dangling", "hosts", "planted", "victim"}));
 }
 
 TEST(WriteHostsFileTest, WritesThroughASymbolicLinkAtThePath) {
   TempFolder folder;
-  const std::string real = folder.File("real-hosts");
-  const std::string link = folder.File("hosts");
-  WriteText(real, "x\n");
+  const std::string real = folder.Child("real-hosts");
+  const std::string link = folder.Child("hosts");
+  PutFile(real, "x\n");
   ASSERT_EQ(symlink(real.c_str(), link.c_str()), 0);
   ASSERT_TRUE(WriteHostsFile(link, {"a.com", "b.com"}).ok());
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(ReadText(real), "x\n" + kBlockAB);
+  EXPECT_EQ(FileBytes(real), "x\n" + kBlockAB);
 }
 
 struct FailureCase {
@@ -137,7 +137,7 @@ TEST_P(WriteFailureTest, ReportsTheStepAndLeavesTheFileAlone) {
   const std::string path = c.prepare(folder);
   if (path.empty()) GTEST_SKIP() << "this file system cannot set up the case";
   const bool regular = std::filesystem::is_regular_file(path);
-  const std::string before = regular ? ReadText(path) : "";
+  const std::string before = regular ? FileBytes(path) : "";
   const WriteResult result = WriteHostsFile(path, {"a.com", "b.com"});
   if (regular) site_filter_test::SetImmutable(path, false);
   EXPECT_EQ(result.error, c.error);
@@ -147,7 +147,7 @@ TEST_P(WriteFailureTest, ReportsTheStepAndLeavesTheFileAlone) {
   EXPECT_EQ(result.path, path);
   EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
   if (regular) {
-    EXPECT_EQ(ReadText(path), before);
+    EXPECT_EQ(FileBytes(path), before);
   }
   for (const std::string& name : FolderEntries(folder.path())) {
     EXPECT_EQ(name.find(".tarvik-"), std::string::npos) << "temporary file left: " << name;
@@ -157,45 +157,45 @@ TEST_P(WriteFailureTest, ReportsTheStepAndLeavesTheFileAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteFailureTest,
     testing::Values(
-        FailureCase{"MissingFolder", [](const TempFolder& f) { return f.File("gone/hosts"); },
+        FailureCase{"MissingFolder", [](const TempFolder& f) { return f.Child("gone/hosts"); },
                     WriteError::kFileFailed, FileStep::kCreateTemporary, ENOENT, false},
         FailureCase{"PathIsAFolder",
                     [](const TempFolder& f) {
-                      std::filesystem::create_directory(f.File("hosts"));
-                      return f.File("hosts");
+                      std::filesystem::create_directory(f.Child("hosts"));
+                      return f.Child("hosts");
                     },
                     WriteError::kFileFailed, FileStep::kRead, EISDIR, false},
         FailureCase{"ImmutableFile",
                     [](const TempFolder& f) {
-                      WriteText(f.File("hosts"), "127.0.0.1 localhost\n");
-                      return site_filter_test::SetImmutable(f.File("hosts"), true) ? f.File("hosts") : "";
+                      PutFile(f.Child("hosts"), "127.0.0.1 localhost\n");
+                      return site_filter_test::SetImmutable(f.Child("hosts"), true) ? f.Child("hosts") : "";
                     },
                     WriteError::kFileFailed, FileStep::kCheckRights, EPERM, true},
         FailureCase{"DamagedBlock",
                     [](const TempFolder& f) {
-                      WriteText(f.File("hosts"), "x\n# BEGIN Ostrel Tarvik\n127.0.0.1       a.com\n");
-                      return f.File("hosts");
+                      PutFile(f.Child("hosts"), "x\n# BEGIN Ostrel Tarvik\n127.0.0.1       a.com\n");
+                      return f.Child("hosts");
                     },
                     WriteError::kDamagedBlock, FileStep::kNone, 0, false}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(WriteHostsFileTest, RefusesAnItemThatWouldInjectLines) {
   TempFolder folder;
-  const std::string hosts = folder.File("hosts");
-  WriteText(hosts, "x\n");
+  const std::string hosts = folder.Child("hosts");
+  PutFile(hosts, "x\n");
   const WriteResult result = WriteHostsFile(hosts, {"a.com", "a.com\n0.0.0.0 bank.com"});
   EXPECT_EQ(result.error, WriteError::kRefusedItem);
   EXPECT_FALSE(result.message.empty());
-  EXPECT_EQ(ReadText(hosts), "x\n");
+  EXPECT_EQ(FileBytes(hosts), "x\n");
 }
 
 // A file that is a mount point cannot be renamed over, as in containers.
 TEST(WriteHostsFileTest, RewritesAMountPointInPlace) {
   TempFolder folder;
-  const std::string source = folder.File("source");
-  const std::string hosts = folder.File("hosts");
-  WriteText(source, kForeign);
-  WriteText(hosts, "");
+  const std::string source = folder.Child("source");
+  const std::string hosts = folder.Child("hosts");
+  PutFile(source, kForeign);
+  PutFile(hosts, "");
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -210,7 +210,7 @@ TEST(WriteHostsFileTest, RewritesAMountPointInPlace) {
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private mount namespace here (needs root)";
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(ReadText(source), kForeign + "\n" + kBlockAB);
+  EXPECT_EQ(FileBytes(source), kForeign + "\n" + kBlockAB);
   EXPECT_EQ(FolderEntries(folder.path()), (std::vector<std::string>{"hosts", "source"}));
 }
 

@@ -4,14 +4,14 @@
 
 #include "site_filter/default_names.h"
 #include "site_filter/hosts_block.h"
-#include "support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace site_filter {
 namespace {
 
-using site_filter_test::ReadText;
-using site_filter_test::TempFolder;
-using site_filter_test::WriteText;
+using ostrel_test::FileBytes;
+using ostrel_test::TempFolder;
+using ostrel_test::PutFile;
 
 const std::string kForeignTop = "127.0.0.1\tlocalhost\n::1\tlocalhost ip6-localhost\r\n";
 const std::string kForeignBottom = "10.0.0.5 nas.lan\n# kept comment";
@@ -29,13 +29,13 @@ std::string BlockOf(const std::vector<std::string>& items) {
 
 TEST(TambahTest, RestoresEarlierAdditionsAndKeepsForeignLines) {
   TempFolder folder;
-  const std::string hosts = folder.File("hosts");
+  const std::string hosts = folder.Child("hosts");
   // An earlier run: the user removed one default, added names, one twice a default.
   std::vector<std::string> earlier(kDefaultNames.begin() + 1, kDefaultNames.end());
   earlier.insert(earlier.begin() + 3, "mine.com");
   earlier.push_back(std::string(kDefaultNames[4]));
   earlier.push_back("  two.com  three.com");
-  WriteText(hosts, kForeignTop + BlockOf(earlier) + kForeignBottom);
+  PutFile(hosts, kForeignTop + BlockOf(earlier) + kForeignBottom);
 
   DenyList list;
   const StartResult result = Tambah(list, hosts);
@@ -43,14 +43,14 @@ TEST(TambahTest, RestoresEarlierAdditionsAndKeepsForeignLines) {
   const std::vector<std::string> expected =
       Concat(Defaults(), {"mine.com", std::string(kDefaultNames[4]), "  two.com  three.com"});
   EXPECT_EQ(ItemsOf(list), expected);
-  EXPECT_EQ(ReadText(hosts), kForeignTop + BlockOf(expected) + kForeignBottom);
+  EXPECT_EQ(FileBytes(hosts), kForeignTop + BlockOf(expected) + kForeignBottom);
   EXPECT_TRUE(result.dropped.empty());
 }
 
 TEST(TambahTest, ReportsTheHandEditedLinesItDrops) {
   TempFolder folder;
-  const std::string hosts = folder.File("hosts");
-  WriteText(hosts,
+  const std::string hosts = folder.Child("hosts");
+  PutFile(hosts,
             "# BEGIN Ostrel Tarvik\n127.0.0.1       ok.com\n10.0.0.5 intranet\n\n  \n"
             "127.0.0.1       a.com\tb.com\n# my note\n127.0.0.1       a.com #note\n"
             "# END Ostrel Tarvik\n");
@@ -60,21 +60,21 @@ TEST(TambahTest, ReportsTheHandEditedLinesItDrops) {
   EXPECT_EQ(result.dropped,
             (std::vector<std::string>{"10.0.0.5 intranet", "# my note", "127.0.0.1       a.com\tb.com",
                                       "127.0.0.1       a.com #note"}));
-  EXPECT_EQ(ReadText(hosts), BlockOf(Concat(Defaults(), {"ok.com"})));
+  EXPECT_EQ(FileBytes(hosts), BlockOf(Concat(Defaults(), {"ok.com"})));
 }
 
 TEST(TambahTest, MissingFileGetsTheNineDefaults) {
   TempFolder folder;
   DenyList list;
-  ASSERT_TRUE(Tambah(list, folder.File("hosts")).write.ok());
+  ASSERT_TRUE(Tambah(list, folder.Child("hosts")).write.ok());
   EXPECT_EQ(ItemsOf(list), Defaults());
-  EXPECT_EQ(ReadText(folder.File("hosts")), BlockOf(Defaults()));
+  EXPECT_EQ(FileBytes(folder.Child("hosts")), BlockOf(Defaults()));
 }
 
 TEST(TambahTest, FailedWriteIsReportedAndTheListStays) {
   TempFolder folder;
   DenyList list;
-  const StartResult result = Tambah(list, folder.File("gone/hosts"));
+  const StartResult result = Tambah(list, folder.Child("gone/hosts"));
   EXPECT_EQ(result.write.error, WriteError::kFileFailed);
   EXPECT_NE(result.write.message.find("No such file or directory"), std::string::npos)
       << result.write.message;
@@ -83,22 +83,22 @@ TEST(TambahTest, FailedWriteIsReportedAndTheListStays) {
 
 TEST(TambahTest, DamagedBlockLeavesTheFileAlone) {
   TempFolder folder;
-  const std::string hosts = folder.File("hosts");
+  const std::string hosts = folder.Child("hosts");
   const std::string damaged = kForeignTop + "# BEGIN Ostrel Tarvik\n127.0.0.1       mine.com\n";
-  WriteText(hosts, damaged);
+  PutFile(hosts, damaged);
   DenyList list;
   const StartResult result = Tambah(list, hosts);
   EXPECT_EQ(result.write.error, WriteError::kDamagedBlock);
   EXPECT_EQ(ItemsOf(list), Defaults());
-  EXPECT_EQ(ReadText(hosts), damaged);
+  EXPECT_EQ(FileBytes(hosts), damaged);
 }
 
 TEST(TambahTest, StopsAtTheListBound) {
   TempFolder folder;
-  const std::string hosts = folder.File("hosts");
+  const std::string hosts = folder.Child("hosts");
   std::vector<std::string> earlier;
   for (int i = 0; i < kMaxItems; ++i) earlier.push_back(std::string("n").append(std::to_string(i)).append(".com"));
-  WriteText(hosts, BlockOf(earlier));
+  PutFile(hosts, BlockOf(earlier));
   DenyList list;
   const StartResult result = Tambah(list, hosts);
   EXPECT_EQ(list.Count(), kMaxItems);

@@ -6,15 +6,15 @@
 
 #include "site_filter/helper_protocol.h"
 #include "support/immutable_file.h"
-#include "support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace site_filter {
 namespace {
 
 using site_filter_test::ImmutableFile;
-using site_filter_test::ReadText;
-using site_filter_test::TempFolder;
-using site_filter_test::WriteText;
+using ostrel_test::FileBytes;
+using ostrel_test::TempFolder;
+using ostrel_test::PutFile;
 
 class FakeRunner final : public HelperRunner {
  public:
@@ -46,7 +46,7 @@ HelperOutcome Finished(int status, std::string line, std::string errors = {}) {
 class RefusedHostsFile : public testing::Test {
  protected:
   void SetUp() override {
-    WriteText(path_, "127.0.0.1 localhost\n");
+    PutFile(path_, "127.0.0.1 localhost\n");
     guard_.emplace(path_);
     if (!guard_->set()) GTEST_SKIP() << "cannot make a file immutable here";
   }
@@ -55,7 +55,7 @@ class RefusedHostsFile : public testing::Test {
   }
 
   TempFolder folder_;
-  std::string path_ = folder_.File("hosts");
+  std::string path_ = folder_.Child("hosts");
   std::optional<ImmutableFile> guard_;
 };
 
@@ -101,14 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<HelperReply>& info) { return std::string(info.param.name); });
 
 TEST_F(RefusedHostsFile, WithoutPkexecSaysHowToGiveTheRights) {
-  PkexecHelperRunner runner({folder_.File("pkexec"), folder_.File("helper"), folder_.File("policy")});
+  PkexecHelperRunner runner({folder_.Child("pkexec"), folder_.Child("helper"), folder_.Child("policy")});
   const WriteResult result = Write(runner);
   EXPECT_EQ(result.error, WriteError::kNoElevation);
   EXPECT_TRUE(result.RightsMissing());
-  EXPECT_NE(result.message.find(folder_.File("pkexec") + " is not installed"), std::string::npos)
+  EXPECT_NE(result.message.find(folder_.Child("pkexec") + " is not installed"), std::string::npos)
       << result.message;
   EXPECT_NE(result.message.find("sudo tarvik"), std::string::npos) << result.message;
-  EXPECT_EQ(ReadText(path_), "127.0.0.1 localhost\n");
+  EXPECT_EQ(FileBytes(path_), "127.0.0.1 localhost\n");
 }
 
 TEST_F(RefusedHostsFile, WithoutThePolicySaysSo) {
@@ -125,16 +125,16 @@ TEST_F(RefusedHostsFile, WithoutThePolicySaysSo) {
 TEST(WriteSystemHostsFileTest, WritesDirectlyWhenItMayAndAsksNoHelper) {
   TempFolder folder;
   FakeRunner runner;
-  const WriteResult result = WriteSystemHostsFile({"a.com"}, runner, folder.File("hosts"), {});
+  const WriteResult result = WriteSystemHostsFile({"a.com"}, runner, folder.Child("hosts"), {});
   EXPECT_TRUE(result.ok()) << result.message;
   EXPECT_EQ(runner.checks, 0);
-  EXPECT_NE(ReadText(folder.File("hosts")).find("127.0.0.1       a.com\n"), std::string::npos);
+  EXPECT_NE(FileBytes(folder.Child("hosts")).find("127.0.0.1       a.com\n"), std::string::npos);
 }
 
 TEST(WriteSystemHostsFileTest, OtherFailuresAreNotHandedToTheHelper) {
   TempFolder folder;
   FakeRunner runner;
-  const WriteResult result = WriteSystemHostsFile({"a.com"}, runner, folder.File("gone/hosts"), {});
+  const WriteResult result = WriteSystemHostsFile({"a.com"}, runner, folder.Child("gone/hosts"), {});
   EXPECT_EQ(result.error, WriteError::kFileFailed);
   EXPECT_EQ(runner.checks, 0);
   EXPECT_FALSE(runner.request.has_value());

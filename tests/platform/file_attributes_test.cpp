@@ -8,14 +8,15 @@
 #include <cerrno>
 #include <vector>
 
-#include "support/temp_folder.h"
+#include "tests/support/extended_attributes.h"
+#include "tests/support/temp_folder.h"
 
 namespace platform {
 namespace {
 
-using folder_lock::testing::PutFile;
-using folder_lock::testing::StoredAttributeText;
-using folder_lock::testing::TempFolder;
+using ostrel_test::PutFile;
+using ostrel_test::StoredAttributeText;
+using ostrel_test::TempFolder;
 
 void Store(const std::string& path, const std::string& value) {
   ASSERT_EQ(lsetxattr(path.c_str(), kDosAttributeName, value.data(), value.size(), 0), 0) << path;
@@ -239,8 +240,8 @@ TEST(FileAttributes, UnreadableStoredValueIsRefusedAndKept) {
 }
 
 TEST(FileAttributes, FileSystemWithoutExtendedAttributes) {
-  const std::string parent = folder_lock::testing::FolderWithoutExtendedAttributes();
-  if (parent.empty()) GTEST_SKIP() << folder_lock::testing::kNoFolderWithoutExtendedAttributes;
+  const std::string parent = ostrel_test::FolderWithoutExtendedAttributes();
+  if (parent.empty()) GTEST_SKIP() << ostrel_test::kNoFolderWithoutExtendedAttributes;
   TempFolder folder(parent);
   const std::string file = folder.Child("f");
   PutFile(file, "x");
