@@ -70,9 +70,8 @@ std::uint32_t LockBits(const LockJob& job) {
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-           return lower(x) == lower(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // Where names are case-sensitive, desktop.ini or DESKTOP.INI is the folder's
@@ -96,7 +95,8 @@ StepResult FindDesktopIni(LockJob& job) {
     } else {
       std::string spellings;
       for (const auto& name : found) spellings += (spellings.empty() ? "" : ", ") + name;
-      return StepError{step, job.folder,
+      return StepError{step,
+                       job.folder,
                        {EEXIST, "it holds Desktop.ini under more than one spelling (" + spellings +
                                     "), and a Windows client sees only one of them; keep one and try again"}};
     }
@@ -114,9 +114,11 @@ StepResult KeepDesktopIni(LockJob& job) {
   // Whatever it holds, a file of that name may be the user's own: it is never
   // overwritten or deleted.
   if (job.undo.SavedFile(job.kept_desktop_ini)->exists) {
-    return StepError{step, job.kept_desktop_ini,
-                     {EEXIST, "a file of this name is already there, and selmor would keep the folder's "
-                              "Desktop.ini under this name; move or rename that file, then lock again"}};
+    return StepError{step,
+                     job.kept_desktop_ini,
+                     {EEXIST,
+                      "a file of this name is already there, and selmor would keep the folder's "
+                      "Desktop.ini under this name; move or rename that file, then lock again"}};
   }
   const auto* earlier = job.undo.SavedFile(job.desktop_ini);
   if (!earlier->exists) return std::nullopt;
@@ -177,7 +179,8 @@ StepResult PutBackEarlierDesktopIni(LockJob& job, const std::string& stored) {
 }
 
 StepResult RestoreDesktopIni(LockJob& job) {
-  if (auto error = job.undo.SaveFile(job.desktop_ini)) return Fail(LockStep::kRestoreDesktopIni, job.desktop_ini, error);
+  if (auto error = job.undo.SaveFile(job.desktop_ini))
+    return Fail(LockStep::kRestoreDesktopIni, job.desktop_ini, error);
   if (auto error = job.undo.SaveFile(job.kept_desktop_ini)) {
     return Fail(LockStep::kRestoreDesktopIni, job.kept_desktop_ini, error);
   }
@@ -195,12 +198,11 @@ StepResult DeleteLockFile(LockJob& job) {
 // Last, so that an interrupted unlock, still locked, finds the copy again.
 StepResult DeleteKeptDesktopIni(LockJob& job) {
   if (!job.undo.SavedFile(job.kept_desktop_ini)->exists) return std::nullopt;
-  return Fail(LockStep::kDeleteKeptDesktopIni, job.kept_desktop_ini,
-              DeleteIfPresent(job, job.kept_desktop_ini));
+  return Fail(LockStep::kDeleteKeptDesktopIni, job.kept_desktop_ini, DeleteIfPresent(job, job.kept_desktop_ini));
 }
 
 constexpr Step kUnlockSteps[] = {
-    SaveFolderAttributes, FindDesktopIni,  ClearFolderAttributes,
+    SaveFolderAttributes, FindDesktopIni, ClearFolderAttributes,
     RestoreDesktopIni,    DeleteLockFile, DeleteKeptDesktopIni,
 };
 
@@ -218,8 +220,8 @@ LockOutcome RunSteps(LockJob& job, const Step (&steps)[N]) {
 LockOutcome Lock(LockJob& job, std::string_view password) {
   const auto encoded = EncodePassword(kPasswordKey, password);
   if (!encoded || !CanStorePassword(kPasswordKey, password)) {
-    return {LockFailure{LockStep::kCheckPassword, job.lock_file,
-                        {EINVAL, DescribePasswordProblem(kPasswordKey, password)}, true}};
+    return {LockFailure{
+        LockStep::kCheckPassword, job.lock_file, {EINVAL, DescribePasswordProblem(kPasswordKey, password)}, true}};
   }
   job.encoded_password = *encoded;
   return RunSteps(job, kLockSteps);
@@ -257,8 +259,8 @@ std::string_view DescribeStep(LockStep step) {
 }
 
 std::string DescribeFailure(const LockFailure& failure) {
-  std::string text = "Could not " + std::string(DescribeStep(failure.step)) + " (" + failure.path +
-                     "): " + failure.error.reason + ".";
+  std::string text =
+      "Could not " + std::string(DescribeStep(failure.step)) + " (" + failure.path + "): " + failure.error.reason + ".";
   if (!failure.undone) text += " The folder could not be put back as it was before.";
   return text;
 }

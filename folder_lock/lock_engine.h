@@ -58,7 +58,7 @@ std::string DescribeFailure(const LockFailure& failure);
 // a lock never overwrites a .kclck-desktop.ini already there. A failed step is
 // undone with all before it, so a failed lock leaves the folder as it was and
 // a failed unlock leaves it locked.
-LockOutcome LockFolder(FileSystem& files, std::string_view folder, int direction,
-                       std::string_view password, int lock_action, bool hide_folder);
+LockOutcome LockFolder(FileSystem& files, std::string_view folder, int direction, std::string_view password,
+                       int lock_action, bool hide_folder);
 
 }  // namespace folder_lock

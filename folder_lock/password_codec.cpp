@@ -25,8 +25,7 @@ double RoundHalfEven(double x) {
 // back, which is how stored lock files were computed.
 double PassThroughDecimalText(double x) {
   char text[64];
-  const auto written = std::to_chars(text, text + sizeof text, x,
-                                     std::chars_format::general, kSignificantDigits);
+  const auto written = std::to_chars(text, text + sizeof text, x, std::chars_format::general, kSignificantDigits);
   double back = x;
   std::from_chars(text, written.ptr, back);
   return back;
@@ -105,8 +104,7 @@ std::optional<PasswordProblem> FindPasswordProblem(std::string_view key, std::st
   for (std::size_t i = 0; i < password.size(); ++i) {
     if (CanStoreAt(s, password[i], i + 1)) continue;
     PasswordProblem problem{i + 1, static_cast<unsigned char>(password[i]), 0};
-    while (problem.last_position < kLastPossiblePosition &&
-           CanStoreAt(s, password[i], problem.last_position + 1)) {
+    while (problem.last_position < kLastPossiblePosition && CanStoreAt(s, password[i], problem.last_position + 1)) {
       ++problem.last_position;
     }
     return problem;

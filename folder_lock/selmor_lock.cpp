@@ -11,8 +11,9 @@ std::optional<SelmorMessage> RunSelmorLock(FileSystem& files, const ChosenFolder
   if (outcome.ok()) return std::nullopt;
   const bool locking = direction == kLockDirection;
   const bool undone = outcome.failure->undone;
-  const SelmorMessageId id = locking ? (undone ? SelmorMessageId::kLockFailed : SelmorMessageId::kLockFailedHalfway)
-                                     : (undone ? SelmorMessageId::kUnlockFailed : SelmorMessageId::kUnlockFailedHalfway);
+  const SelmorMessageId id = locking
+                                 ? (undone ? SelmorMessageId::kLockFailed : SelmorMessageId::kLockFailedHalfway)
+                                 : (undone ? SelmorMessageId::kUnlockFailed : SelmorMessageId::kUnlockFailedHalfway);
   return SelmorMessage{id, folder.text, DescribeFailure(*outcome.failure)};
 }
 

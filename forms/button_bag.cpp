@@ -19,9 +19,12 @@ styled_button::BagValue ToBagValue(const StoredValue& value) {
       [](const auto& stored) -> styled_button::BagValue {
         using T = std::decay_t<decltype(stored)>;
         // Colours above 0x7FFFFFFF (system colour references) keep their bits.
-        if constexpr (std::is_same_v<T, std::int64_t>) return static_cast<std::int32_t>(stored);
-        else if constexpr (std::is_same_v<T, FontSpec>) return ToButtonFont(stored);
-        else return stored;
+        if constexpr (std::is_same_v<T, std::int64_t>)
+          return static_cast<std::int32_t>(stored);
+        else if constexpr (std::is_same_v<T, FontSpec>)
+          return ToButtonFont(stored);
+        else
+          return stored;
       },
       value);
 }

@@ -2,8 +2,6 @@
 
 namespace forms {
 
-std::string ControlLayout::Key() const {
-  return index >= 0 ? name + "(" + std::to_string(index) + ")" : name;
-}
+std::string ControlLayout::Key() const { return index >= 0 ? name + "(" + std::to_string(index) + ")" : name; }
 
 }  // namespace forms

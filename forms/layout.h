@@ -46,15 +46,15 @@ struct ControlLayout {
   std::string name;
   int index = -1;  // member of a control array when >= 0
   ControlKind kind = ControlKind::kTextBox;
-  Rect place;      // twips
+  Rect place;        // twips
   std::string text;  // initial text or caption (UTF-8), access key marked by "&"
   std::optional<FontSpec> font;
   std::optional<std::uint32_t> back_color;  // none: the kind's default look
   bool transparent = false;                 // labels drawn over the window
   bool visible = true;
-  bool auto_size = false;                   // labels that fit their text
-  std::string password_char;                // text boxes: the mask, empty for none
-  std::vector<StoredProperty> properties;   // buttons: their stored properties
+  bool auto_size = false;                  // labels that fit their text
+  std::string password_char;               // text boxes: the mask, empty for none
+  std::vector<StoredProperty> properties;  // buttons: their stored properties
 
   // "lblLabels(1)" for an array member, the plain name otherwise.
   std::string Key() const;
@@ -76,9 +76,9 @@ struct WindowLayout {
   int client_height = 0;  // twips
   StartUpPosition start_up = StartUpPosition::kCenterScreen;
   bool show_in_taskbar = true;
-  std::vector<std::string> icon;  // resource paths of the icon's pictures, one per size
-  std::string focus;      // key of the control that has the focus at opening
-  std::optional<FontSpec> font;  // the window's font, taken by every control without its own
+  std::vector<std::string> icon;        // resource paths of the icon's pictures, one per size
+  std::string focus;                    // key of the control that has the focus at opening
+  std::optional<FontSpec> font;         // the window's font, taken by every control without its own
   std::vector<ControlLayout> controls;  // in tab order
 };
 

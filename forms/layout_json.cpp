@@ -296,8 +296,8 @@ LayoutResult ParseLayout(std::string_view json) {
   try {
     document = Json::parse(escaped.text);
   } catch (const Json::parse_error& error) {
-    return {std::nullopt, "not a layout: " + Reason(error) + " at offset " +
-                              std::to_string(OriginalOffset(escaped, error.byte))};
+    return {std::nullopt,
+            "not a layout: " + Reason(error) + " at offset " + std::to_string(OriginalOffset(escaped, error.byte))};
   } catch (const Json::exception& error) {
     return {std::nullopt, "not a layout: " + Reason(error)};
   }

@@ -12,9 +12,7 @@ Rgb RgbFromColorRef(std::uint32_t color_ref) {
              static_cast<int>((color_ref >> 16) & 0xFF)};
 }
 
-bool CanTakeFocus(const ControlLayout& control) {
-  return control.visible && control.kind != ControlKind::kLabel;
-}
+bool CanTakeFocus(const ControlLayout& control) { return control.visible && control.kind != ControlKind::kLabel; }
 
 std::optional<std::size_t> AccessKeyTarget(const WindowLayout& layout, std::size_t label) {
   for (std::size_t i = label + 1; i < layout.controls.size(); ++i) {

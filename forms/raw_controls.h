@@ -14,7 +14,7 @@ namespace forms {
 
 struct EscapedJson {
   std::string text;
-  std::vector<std::size_t> escapes;   // where in `text` each escape starts, ascending
+  std::vector<std::size_t> escapes;      // where in `text` each escape starts, ascending
   std::optional<std::size_t> stray_nul;  // offset of a NUL outside any text, which JSON never holds
 };
 

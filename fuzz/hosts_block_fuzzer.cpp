@@ -23,9 +23,7 @@ void Check(bool holds) {
 
 // The bytes before the block: at most up to the first place the begin
 // marker's text stands (the marker's own line starts there or later).
-std::string_view BeforeBlock(std::string_view content) {
-  return content.substr(0, content.find(kBeginMarker));
-}
+std::string_view BeforeBlock(std::string_view content) { return content.substr(0, content.find(kBeginMarker)); }
 
 // The bytes after the block: at least what follows the line of the last place
 // the end marker's text stands.

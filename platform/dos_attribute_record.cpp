@@ -41,9 +41,7 @@ std::uint32_t Read16(std::string_view bytes, std::size_t at) {
   return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
 }
 
-std::uint32_t Read32(std::string_view bytes, std::size_t at) {
-  return Read16(bytes, at) | Read16(bytes, at + 2) << 16;
-}
+std::uint32_t Read32(std::string_view bytes, std::size_t at) { return Read16(bytes, at) | Read16(bytes, at + 2) << 16; }
 
 void Write16(std::string& bytes, std::size_t at, std::uint32_t value) {
   bytes[at] = static_cast<char>(value & 0xFF);
@@ -65,10 +63,10 @@ std::optional<std::uint32_t> ParseText(std::string_view text) {
 
 // Where each part of a stored value lies.
 struct Parsed {
-  std::string_view text;               // before the NUL
+  std::string_view text;                 // before the NUL
   const RecordLayout* layout = nullptr;  // none for the text form
-  std::size_t version_at = 0;          // of the version, then the version again
-  std::size_t structure_at = 0;        // of the version's structure
+  std::size_t version_at = 0;            // of the version, then the version again
+  std::size_t structure_at = 0;          // of the version's structure
   std::uint32_t attributes = 0;
 };
 
@@ -99,8 +97,7 @@ std::optional<Parsed> Parse(std::string_view stored) {
   const std::size_t fixed_end = parsed.structure_at + parsed.layout->fixed_size;
   if (fixed_end > stored.size()) return std::nullopt;
   if (parsed.layout->ends_with_name && stored.find('\0', fixed_end) == std::string_view::npos) return std::nullopt;
-  const bool valid =
-      !parsed.layout->has_valid_flags || (Read32(stored, parsed.structure_at) & kAttributesValid) != 0;
+  const bool valid = !parsed.layout->has_valid_flags || (Read32(stored, parsed.structure_at) & kAttributesValid) != 0;
   parsed.attributes = valid ? Read32(stored, parsed.structure_at + parsed.layout->attribute_offset) : 0;
   return parsed;
 }

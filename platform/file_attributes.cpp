@@ -19,8 +19,7 @@ std::uint32_t MergeSettable(std::uint32_t stored, std::uint32_t wanted) {
 
 #ifdef _WIN32
 
-constexpr DWORD kKeptByWindows = FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE |
-                                 FILE_ATTRIBUTE_TEMPORARY;
+constexpr DWORD kKeptByWindows = FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_TEMPORARY;
 
 Result<std::uint32_t> ReadAttributes(const std::string& path, bool folder) {
   const DWORD attributes = GetFileAttributesA(path.c_str());

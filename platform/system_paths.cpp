@@ -12,14 +12,11 @@ std::string SystemDirectoryPath() {
   char buffer[255] = {};
   const UINT copied = GetSystemDirectoryA(buffer, sizeof buffer);
   // A failed call copies nothing; the path then starts at the bare separator.
-  const std::string directory =
-      copied < sizeof buffer ? std::string(buffer, copied) : std::string();
+  const std::string directory = copied < sizeof buffer ? std::string(buffer, copied) : std::string();
   return directory + "\\";
 }
 
-std::string HostsFilePath() {
-  return SystemDirectoryPath() + "\\drivers\\etc\\Hosts";
-}
+std::string HostsFilePath() { return SystemDirectoryPath() + "\\drivers\\etc\\Hosts"; }
 
 #else
 

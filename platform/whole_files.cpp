@@ -41,8 +41,7 @@ std::string HexOf(const unsigned char* bytes, std::size_t count) {
   return hex;
 }
 
-std::string TemporaryName(std::string_view path, std::string_view tag, const unsigned char* bytes,
-                          std::size_t count) {
+std::string TemporaryName(std::string_view path, std::string_view tag, const unsigned char* bytes, std::size_t count) {
   // Appended in place: a literal + a temporary string draws a false -Wrestrict from GCC 12 at -O3.
   std::string name = ".";
   name.append(BaseName(path)).append(".").append(tag).append("-").append(HexOf(bytes, count));
@@ -117,8 +116,7 @@ std::string ResolvedTarget(const std::string& path) {
 bool WriteAll(int fd, std::string_view content) {
   std::size_t done = 0;
   while (done < content.size()) {
-    const ssize_t written =
-        pwrite(fd, content.data() + done, content.size() - done, static_cast<off_t>(done));
+    const ssize_t written = pwrite(fd, content.data() + done, content.size() - done, static_cast<off_t>(done));
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       if (written == 0) errno = EIO;
@@ -250,8 +248,10 @@ std::string RandomTemporaryName(std::string_view path, std::string_view tag) {
   std::size_t filled = 0;
   while (filled < bytes.size()) {
     const ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
-    if (got > 0) filled += static_cast<std::size_t>(got);
-    else if (errno != EINTR) break;
+    if (got > 0)
+      filled += static_cast<std::size_t>(got);
+    else if (errno != EINTR)
+      break;
   }
   return TemporaryName(path, tag, bytes.data(), bytes.size());
 }
@@ -262,9 +262,12 @@ WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
   const int no_follow = rules.follow_links ? 0 : O_NOFOLLOW;
   const Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | no_follow));
   if (!fd.valid()) {
-    if (errno == ENOENT) file.missing = true;
-    else if (errno == ELOOP && !rules.follow_links) file.outcome = LinkRefused(FileStep::kRead);
-    else file.outcome = Failed(FileStep::kRead, errno);
+    if (errno == ENOENT)
+      file.missing = true;
+    else if (errno == ELOOP && !rules.follow_links)
+      file.outcome = LinkRefused(FileStep::kRead);
+    else
+      file.outcome = Failed(FileStep::kRead, errno);
     return file;
   }
   struct stat status {};
@@ -291,8 +294,8 @@ WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
 FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules) {
   const std::string target = rules.follow_links ? ResolvedTarget(path) : path;
   struct stat old_status {};
-  const bool exists = (rules.follow_links ? stat(target.c_str(), &old_status)
-                                          : lstat(target.c_str(), &old_status)) == 0;
+  const bool exists =
+      (rules.follow_links ? stat(target.c_str(), &old_status) : lstat(target.c_str(), &old_status)) == 0;
   if (exists && S_ISLNK(old_status.st_mode)) return LinkRefused(FileStep::kReplace);
   // Refused before a temporary file is made: a folder cannot be renamed over.
   if (exists && S_ISDIR(old_status.st_mode)) return Failed(FileStep::kReplace, EISDIR);
@@ -347,8 +350,10 @@ WholeFile ReadWholeFile(const std::string& path, const FileRules&) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  if (in.bad()) file.outcome = Failed(FileStep::kRead, EIO);
-  else file.content = text.str();
+  if (in.bad())
+    file.outcome = Failed(FileStep::kRead, EIO);
+  else
+    file.content = text.str();
   return file;
 }
 

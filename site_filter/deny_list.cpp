@@ -22,8 +22,7 @@ ItemCheck AddItem(ListModel& list, std::string_view item) {
   if (list.Count() >= kMaxItems) {
     ItemCheck full;
     full.error = ItemError::kListFull;
-    full.message = "The list already holds " + std::to_string(kMaxItems) +
-                   " names; remove one before adding another.";
+    full.message = "The list already holds " + std::to_string(kMaxItems) + " names; remove one before adding another.";
     return full;
   }
   ItemCheck check = ValidateItem(item);

@@ -55,8 +55,7 @@ HelperRequest ParseHelperInput(std::string_view input) {
 }
 
 HelperAnswer RunHelper(std::string_view input, const std::string& hosts_path,
-                       const std::function<std::string()>& after_write,
-                       const TemporaryNameSource& names) {
+                       const std::function<std::string()>& after_write, const TemporaryNameSource& names) {
   const HelperRequest request = ParseHelperInput(input);
   if (!request.ok) return Answer(HelperStatus::kBadInput, request.error);
   const WriteResult written = WriteHostsFile(hosts_path, request.items, names);

@@ -14,8 +14,7 @@ namespace site_filter {
 // The privileged hosts writer reads the whole list on standard input, one item
 // per line, each line ended by LF, and answers with an exit status and one line.
 // A full list of the longest items is the most it ever needs to read.
-inline constexpr std::size_t kMaxHelperInput =
-    static_cast<std::size_t>(kMaxItems) * (kMaxItemLength + 1);
+inline constexpr std::size_t kMaxHelperInput = static_cast<std::size_t>(kMaxItems) * (kMaxItemLength + 1);
 
 enum class HelperStatus : int {
   kWritten = 0,
@@ -45,7 +44,6 @@ HelperRequest ParseHelperInput(std::string_view input);
 // file at `hosts_path`, and on success call `after_write`, whose text (if any)
 // is added to the answer.
 HelperAnswer RunHelper(std::string_view input, const std::string& hosts_path,
-                       const std::function<std::string()>& after_write,
-                       const TemporaryNameSource& names = {});
+                       const std::function<std::string()>& after_write, const TemporaryNameSource& names = {});
 
 }  // namespace site_filter

@@ -33,12 +33,11 @@ struct BlockPlace {
 
 std::string DamageReason(std::size_t begins, std::size_t ends) {
   if (begins > 1 || ends > 1) return "it holds more than one block";
-  if (ends == 0) return "the line \"" + std::string(kBeginMarker) + "\" has no \"" +
-                        std::string(kEndMarker) + "\" after it";
-  if (begins == 0) return "the line \"" + std::string(kEndMarker) + "\" has no \"" +
-                          std::string(kBeginMarker) + "\" before it";
-  return "the line \"" + std::string(kEndMarker) + "\" stands before \"" +
-         std::string(kBeginMarker) + "\"";
+  if (ends == 0)
+    return "the line \"" + std::string(kBeginMarker) + "\" has no \"" + std::string(kEndMarker) + "\" after it";
+  if (begins == 0)
+    return "the line \"" + std::string(kEndMarker) + "\" has no \"" + std::string(kBeginMarker) + "\" before it";
+  return "the line \"" + std::string(kEndMarker) + "\" stands before \"" + std::string(kBeginMarker) + "\"";
 }
 
 BlockPlace LocateBlock(std::string_view content) {
@@ -68,8 +67,7 @@ std::size_t BlockSize(const std::vector<std::string>& host_texts, std::string_vi
   return size;
 }
 
-void AppendBlock(std::string& out, const std::vector<std::string>& host_texts,
-                 std::string_view line_end) {
+void AppendBlock(std::string& out, const std::vector<std::string>& host_texts, std::string_view line_end) {
   if (host_texts.empty()) return;
   out.append(kBeginMarker).append(line_end);
   for (const std::string& text : host_texts) {
@@ -82,8 +80,7 @@ bool EndsOpen(std::string_view content) { return !content.empty() && content.bac
 
 }  // namespace
 
-SpliceResult SpliceBlock(std::string_view old_content,
-                         const std::vector<std::string>& host_texts,
+SpliceResult SpliceBlock(std::string_view old_content, const std::vector<std::string>& host_texts,
                          std::string_view line_end) {
   const BlockPlace place = LocateBlock(old_content);
   SpliceResult result;

@@ -23,8 +23,7 @@ struct SpliceResult {
 // entry of `host_texts` (already in their hosts form), the block appended when
 // there was none, and the block removed when `host_texts` is empty. A damaged
 // block (a marker without its partner, or more than one block) is refused.
-SpliceResult SpliceBlock(std::string_view old_content,
-                         const std::vector<std::string>& host_texts,
+SpliceResult SpliceBlock(std::string_view old_content, const std::vector<std::string>& host_texts,
                          std::string_view line_end);
 
 enum class BlockState { kNoBlock, kFound, kDamaged };
@@ -35,7 +34,7 @@ struct BlockNames {
   // Lines of another form inside the block (a hand-edited address, a comment):
   // not names the program wrote, so not taken back; blank lines are not kept.
   std::vector<std::string> foreign_lines;
-  std::string error;               // set when damaged
+  std::string error;  // set when damaged
 };
 
 // Reads the items back from the block: the text after the address and the

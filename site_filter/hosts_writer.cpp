@@ -16,8 +16,8 @@ WriteResult FileFailure(const std::string& path, const platform::FileOutcome& ou
   result.step = outcome.failed_step;
   result.error_number = outcome.error.number;
   result.reason = outcome.error.reason;
-  result.message = "Could not write " + path + " while " +
-                   std::string(StepName(outcome.failed_step)) + ": " + outcome.error.reason + ".";
+  result.message = "Could not write " + path + " while " + std::string(StepName(outcome.failed_step)) + ": " +
+                   outcome.error.reason + ".";
   return result;
 }
 

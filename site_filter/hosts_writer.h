@@ -21,11 +21,11 @@ inline constexpr std::string_view kHostsLineEnd = "\n";
 
 enum class WriteError {
   kNone,
-  kRefusedItem,    // an item no host name can be made of
-  kDamagedBlock,   // the file's block is damaged; nothing was written
-  kFileFailed,     // reading or replacing the file failed at `step`
-  kHelperFailed,   // the privileged helper answered with a failure
-  kNoElevation,    // rights are missing and there is no way to gain them
+  kRefusedItem,   // an item no host name can be made of
+  kDamagedBlock,  // the file's block is damaged; nothing was written
+  kFileFailed,    // reading or replacing the file failed at `step`
+  kHelperFailed,  // the privileged helper answered with a failure
+  kNoElevation,   // rights are missing and there is no way to gain them
 };
 
 struct WriteResult {
@@ -34,9 +34,9 @@ struct WriteResult {
   FileStep step = FileStep::kNone;
   int error_number = 0;
   int helper_status = 0;  // the helper's (or pkexec's) exit status; -1 when it did not start
-  std::string reason;   // the system's or the helper's text
-  std::string missing;  // with kNoElevation: the path of what would give the rights
-  std::string message;  // a whole sentence to show; empty on success
+  std::string reason;     // the system's or the helper's text
+  std::string missing;    // with kNoElevation: the path of what would give the rights
+  std::string message;    // a whole sentence to show; empty on success
 
   bool ok() const { return error == WriteError::kNone; }
   // The user may lack the rights to change the file (as opposed to a fault).

@@ -67,9 +67,8 @@ std::optional<ItemCheck> CheckCharacters(std::string_view item) {
     if (refused.error == ItemError::kControlCharacter) {
       char code[8];
       std::snprintf(code, sizeof code, "0x%02X", c);
-      return Refuse(refused.error, "The name holds the control character " + std::string(code) +
-                                       " at position " + std::to_string(i + 1) +
-                                       "; it would break the hosts file.");
+      return Refuse(refused.error, "The name holds the control character " + std::string(code) + " at position " +
+                                       std::to_string(i + 1) + "; it would break the hosts file.");
     }
     return Refuse(refused.error, std::string("The name holds ") + refused.reason + ".");
   }
@@ -123,8 +122,8 @@ std::optional<ItemCheck> CheckLengths(std::string_view text) {
                                            std::to_string(kMaxItemLength) + ".");
   }
   if (LongestLabel(text) > kMaxLabelLength) {
-    return Refuse(ItemError::kLabelTooLong, "A part of the name between dots is longer than " +
-                                                std::to_string(kMaxLabelLength) + " characters.");
+    return Refuse(ItemError::kLabelTooLong,
+                  "A part of the name between dots is longer than " + std::to_string(kMaxLabelLength) + " characters.");
   }
   return std::nullopt;
 }
@@ -178,8 +177,7 @@ ItemCheck ValidateItem(std::string_view item) {
 }
 
 bool WrittenAsTyped(std::string_view item) {
-  return KindsIn(item) == kPlainByte && item.size() <= kMaxItemLength &&
-         LongestLabel(item) <= kMaxLabelLength;
+  return KindsIn(item) == kPlainByte && item.size() <= kMaxItemLength && LongestLabel(item) <= kMaxLabelLength;
 }
 
 }  // namespace site_filter

@@ -12,11 +12,11 @@ enum class ItemError {
   kControlCharacter,  // would break or inject lines in the hosts file
   kSlash,
   kColon,
-  kHash,              // would turn the rest of the line into a comment
-  kNoAsciiForm,       // an international name without a resolver form
-  kListFull,          // the list already holds as many items as it can
-  kTooLong,           // longer than a host name can be
-  kLabelTooLong,      // a part between dots longer than a label can be
+  kHash,          // would turn the rest of the line into a comment
+  kNoAsciiForm,   // an international name without a resolver form
+  kListFull,      // the list already holds as many items as it can
+  kTooLong,       // longer than a host name can be
+  kLabelTooLong,  // a part between dots longer than a label can be
 };
 
 // Resolvers take no host name longer than 253 characters, nor a label (the

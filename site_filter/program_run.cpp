@@ -19,10 +19,10 @@ namespace {
 constexpr const char* kFixedEnvironment[] = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin", nullptr};
 
 struct Channels {
-  int input[2] = {-1, -1};   // a socket pair: writes to it never raise SIGPIPE
+  int input[2] = {-1, -1};  // a socket pair: writes to it never raise SIGPIPE
   int output[2] = {-1, -1};
   int errors[2] = {-1, -1};
-  int start[2] = {-1, -1};   // carries execve's errno; closed unread when it works
+  int start[2] = {-1, -1};  // carries execve's errno; closed unread when it works
 };
 
 void CloseAll(Channels& channels) {
@@ -36,9 +36,8 @@ void CloseAll(Channels& channels) {
 
 bool OpenChannels(Channels& channels) {
   return socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channels.input) == 0 &&
-         fcntl(channels.input[0], F_SETFL, O_NONBLOCK) == 0 &&
-         pipe2(channels.output, O_CLOEXEC) == 0 && pipe2(channels.errors, O_CLOEXEC) == 0 &&
-         pipe2(channels.start, O_CLOEXEC) == 0;
+         fcntl(channels.input[0], F_SETFL, O_NONBLOCK) == 0 && pipe2(channels.output, O_CLOEXEC) == 0 &&
+         pipe2(channels.errors, O_CLOEXEC) == 0 && pipe2(channels.start, O_CLOEXEC) == 0;
 }
 
 // Only async-signal-safe calls here: the caller may have other threads.
@@ -83,8 +82,8 @@ bool Passed(const Deadline& deadline) { return deadline && Clock::now() >= *dead
 
 // Feeds the input and drains both outputs together, so neither side can block
 // the other however much either writes. False when the deadline passed first.
-bool Exchange(int input, int output, int errors, std::string_view data, ProgramOutcome& outcome,
-              std::size_t limit, const Deadline& deadline) {
+bool Exchange(int input, int output, int errors, std::string_view data, ProgramOutcome& outcome, std::size_t limit,
+              const Deadline& deadline) {
   std::size_t sent = 0;
   if (data.empty()) {
     close(input);
@@ -161,12 +160,10 @@ void Stop(pid_t child) {
 
 }  // namespace
 
-ProgramOutcome RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                          std::string_view input, std::size_t output_limit,
-                          std::optional<std::chrono::milliseconds> time_limit) {
+ProgramOutcome RunProgram(const std::string& program, const std::vector<std::string>& arguments, std::string_view input,
+                          std::size_t output_limit, std::optional<std::chrono::milliseconds> time_limit) {
   ProgramOutcome outcome;
-  const Deadline deadline =
-      time_limit ? Deadline(Clock::now() + *time_limit) : Deadline(std::nullopt);
+  const Deadline deadline = time_limit ? Deadline(Clock::now() + *time_limit) : Deadline(std::nullopt);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -192,8 +189,8 @@ ProgramOutcome RunProgram(const std::string& program, const std::vector<std::str
   outcome.started = outcome.error_number == 0;
   bool in_time = true;
   if (outcome.started) {
-    in_time = Exchange(channels.input[0], channels.output[0], channels.errors[0], input, outcome,
-                       output_limit, deadline);
+    in_time =
+        Exchange(channels.input[0], channels.output[0], channels.errors[0], input, outcome, output_limit, deadline);
     channels.input[0] = channels.output[0] = channels.errors[0] = -1;
   }
   const std::optional<int> status = in_time ? WaitUntil(child, deadline) : std::nullopt;
@@ -215,8 +212,8 @@ ProgramOutcome RunProgram(const std::string& program, const std::vector<std::str
 
 namespace site_filter {
 
-ProgramOutcome RunProgram(const std::string&, const std::vector<std::string>&, std::string_view,
-                          std::size_t, std::optional<std::chrono::milliseconds>) {
+ProgramOutcome RunProgram(const std::string&, const std::vector<std::string>&, std::string_view, std::size_t,
+                          std::optional<std::chrono::milliseconds>) {
   ProgramOutcome outcome;
   outcome.error_number = ENOSYS;
   return outcome;

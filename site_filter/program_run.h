@@ -10,11 +10,11 @@ namespace site_filter {
 
 struct ProgramOutcome {
   bool started = false;
-  int error_number = 0;   // why it could not be started
-  int exit_status = -1;   // -1 when it ended by a signal
-  bool timed_out = false; // stopped after its time limit
-  std::string output;     // standard output, up to the limit
-  std::string errors;     // standard error, up to the limit
+  int error_number = 0;    // why it could not be started
+  int exit_status = -1;    // -1 when it ended by a signal
+  bool timed_out = false;  // stopped after its time limit
+  std::string output;      // standard output, up to the limit
+  std::string errors;      // standard error, up to the limit
 };
 
 // Runs `program` (an absolute path, no shell, no search path) with `arguments`
@@ -22,8 +22,8 @@ struct ProgramOutcome {
 // holding only a fixed PATH. Each output is kept up to `output_limit` bytes.
 // With a `time_limit`, a program that has not ended by then is killed with its
 // process group, so a hung program cannot hang its caller.
-ProgramOutcome RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                          std::string_view input, std::size_t output_limit = 4096,
+ProgramOutcome RunProgram(const std::string& program, const std::vector<std::string>& arguments, std::string_view input,
+                          std::size_t output_limit = 4096,
                           std::optional<std::chrono::milliseconds> time_limit = std::nullopt);
 
 }  // namespace site_filter

@@ -20,8 +20,7 @@ bool Exists(const char* path) {
 #endif
 }
 
-std::string Problem(const ResolverCache& cache, const ProgramOutcome& outcome,
-                    std::chrono::milliseconds time_limit) {
+std::string Problem(const ResolverCache& cache, const ProgramOutcome& outcome, std::chrono::milliseconds time_limit) {
   if (outcome.timed_out) {
     return std::string(cache.program) + " did not flush the " + cache.name + " cache within " +
            std::to_string(time_limit.count()) + " ms and was stopped.";
@@ -44,14 +43,15 @@ std::span<const ResolverCache> KnownResolverCaches() {
   return kCaches;
 }
 
-FlushReport FlushResolverCaches(std::span<const ResolverCache> caches,
-                                std::chrono::milliseconds time_limit) {
+FlushReport FlushResolverCaches(std::span<const ResolverCache> caches, std::chrono::milliseconds time_limit) {
   FlushReport report;
   for (const ResolverCache& cache : caches) {
     if (!Exists(cache.running_marker) || !Exists(cache.program)) continue;
     const ProgramOutcome outcome = RunProgram(cache.program, cache.arguments, {}, 4096, time_limit);
-    if (outcome.started && outcome.exit_status == 0) report.flushed.emplace_back(cache.name);
-    else report.problems.push_back(Problem(cache, outcome, time_limit));
+    if (outcome.started && outcome.exit_status == 0)
+      report.flushed.emplace_back(cache.name);
+    else
+      report.problems.push_back(Problem(cache, outcome, time_limit));
   }
   return report;
 }

@@ -33,13 +33,9 @@ StartResult Tambah(ListModel& list, const std::string& path, const HostsWriter& 
 }
 
 HostsWriter FileHostsWriter(std::string path) {
-  return [path = std::move(path)](const std::vector<std::string>& items) {
-    return WriteHostsFile(path, items);
-  };
+  return [path = std::move(path)](const std::vector<std::string>& items) { return WriteHostsFile(path, items); };
 }
 
-StartResult Tambah(ListModel& list, const std::string& path) {
-  return Tambah(list, path, FileHostsWriter(path));
-}
+StartResult Tambah(ListModel& list, const std::string& path) { return Tambah(list, path, FileHostsWriter(path)); }
 
 }  // namespace site_filter

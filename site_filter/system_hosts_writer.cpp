@@ -65,8 +65,7 @@ WriteResult NoElevation(WriteResult refused, const ElevationCheck& check) {
   const std::string why = WhyNoElevation(check);
   refused.error = WriteError::kNoElevation;
   refused.missing = check.missing;
-  refused.message = "tarvik lacks the rights to change " + refused.path + " (" + refused.reason +
-                    "), and " + why +
+  refused.message = "tarvik lacks the rights to change " + refused.path + " (" + refused.reason + "), and " + why +
                     ". Give tarvik the rights: start it as administrator (for example "
                     "\"sudo tarvik\" under X11), or install tarvik with its polkit policy.";
   return refused;
@@ -82,12 +81,10 @@ std::string HelperFailureText(const HelperOutcome& outcome, const std::string& p
   }
   if (outcome.exit_status == kPkexecNotAuthorized && outcome.line.empty()) {
     const std::string said = FirstLine(outcome.errors);
-    return "The system did not allow tarvik to change " + path + (said.empty() ? "" : ": " + said) +
-           ".";
+    return "The system did not allow tarvik to change " + path + (said.empty() ? "" : ": " + said) + ".";
   }
   if (!outcome.line.empty()) return outcome.line;
-  return "The helper that writes " + path + " failed (status " +
-         std::to_string(outcome.exit_status) + ").";
+  return "The helper that writes " + path + " failed (status " + std::to_string(outcome.exit_status) + ").";
 }
 
 // What the helper, pkexec or the system said of the failure, for the window.
@@ -97,8 +94,7 @@ std::string HelperReason(const HelperOutcome& outcome) {
   return FirstLine(outcome.errors);
 }
 
-WriteResult ThroughHelper(const std::vector<std::string>& items, HelperRunner& runner,
-                          const WriteResult& refused) {
+WriteResult ThroughHelper(const std::vector<std::string>& items, HelperRunner& runner, const WriteResult& refused) {
   const std::string input = EncodeHelperInput(items);
   WriteResult result = refused;
   if (input.size() > kMaxHelperInput) {
@@ -149,8 +145,8 @@ HelperOutcome PkexecHelperRunner::Run(std::string_view input) {
   return outcome;
 }
 
-WriteResult WriteSystemHostsFile(const std::vector<std::string>& items, HelperRunner& runner,
-                                 const std::string& path, std::span<const ResolverCache> caches) {
+WriteResult WriteSystemHostsFile(const std::vector<std::string>& items, HelperRunner& runner, const std::string& path,
+                                 std::span<const ResolverCache> caches) {
   const WriteResult direct = WriteHostsFile(path, items);
   if (direct.ok()) {
     FlushResolverCaches(caches);

@@ -29,8 +29,8 @@ struct HelperOutcome {
   bool started = false;
   int error_number = 0;  // why it could not be started
   int exit_status = -1;
-  std::string line;      // its one-line answer
-  std::string errors;    // what the elevation program itself said
+  std::string line;    // its one-line answer
+  std::string errors;  // what the elevation program itself said
 };
 
 // Runs the privileged hosts writer; the window uses PkexecHelperRunner, tests

@@ -53,7 +53,8 @@ Outcome RunToFirstPaint(const char* program, const std::string& hosts) {
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return {false, 0, 0, code == 77 ? "no private mount namespace (needs root)" : "exited with " + std::to_string(code)};
+    return {false, 0, 0,
+            code == 77 ? "no private mount namespace (needs root)" : "exited with " + std::to_string(code)};
   }
   return {true, took.count(), usage.ru_maxrss / 1024.0, {}};
 }
@@ -108,16 +109,22 @@ void StartToFirstPaint(benchmark::State& state, const char* label, const char* p
   state.counters["ratio"] = ours / peer;
   state.counters["peak_MiB"] = ours_peak;
   state.counters["peer_peak_MiB"] = peer_peak;
-  std::printf("%s: start to first paint, median of %zu: %.1f ms against %.1f ms, ratio %.3f; "
-              "peak memory %.1f MiB against %.1f MiB (%+.1f MiB)\n",
-              label, ours_ms.size(), ours, peer, ours / peer, ours_peak, peer_peak,
-              ours_peak - peer_peak);
+  std::printf(
+      "%s: start to first paint, median of %zu: %.1f ms against %.1f ms, ratio %.3f; "
+      "peak memory %.1f MiB against %.1f MiB (%+.1f MiB)\n",
+      label, ours_ms.size(), ours, peer, ours / peer, ours_peak, peer_peak, ours_peak - peer_peak);
 }
 
 BENCHMARK_CAPTURE(StartToFirstPaint, tarvik, "tarvik", TARVIK_PROGRAM, true)
-    ->Name("Tarvik")->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+    ->Name("Tarvik")
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartToFirstPaint, selmor, "selmor", SELMOR_PROGRAM, false)
-    ->Name("Selmor")->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+    ->Name("Selmor")
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

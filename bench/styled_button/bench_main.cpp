@@ -98,8 +98,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       Times& t = times_[name.substr(0, slash)];
       const std::string side = name.substr(slash + 1);
       if (side != "ours" && side != "peer") continue;
-      (side == "ours" ? (median ? t.oursMedian : t.ours) : (median ? t.peerMedian : t.peer)) =
-          run.GetAdjustedCPUTime();
+      (side == "ours" ? (median ? t.oursMedian : t.ours) : (median ? t.peerMedian : t.peer)) = run.GetAdjustedCPUTime();
     }
   }
 

@@ -23,8 +23,8 @@ inline FontSpec CaptionFont() {
 }
 
 // `look` adds what a pushbutton's own option carries: mouse-over when hot, sunken when down.
-inline void DrawPushButtonLoop(benchmark::State& state, int width, int height, const char* caption,
-                               QStyle::State look, qreal ratio = 1) {
+inline void DrawPushButtonLoop(benchmark::State& state, int width, int height, const char* caption, QStyle::State look,
+                               qreal ratio = 1) {
   QImage image(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   QStyleOptionButton option;

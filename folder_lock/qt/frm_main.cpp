@@ -19,9 +19,7 @@ static void RegisterSelmorResources() { Q_INIT_RESOURCE(selmor); }
 
 namespace folder_lock {
 
-ChosenFolder ChosenFolderOf(const QString& path) {
-  return {path.toStdString(), QFile::encodeName(path).toStdString()};
-}
+ChosenFolder ChosenFolderOf(const QString& path) { return {path.toStdString(), QFile::encodeName(path).toStdString()}; }
 
 std::string ReadNameAsQtDoes(std::string_view name) {
   return QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size()))).toStdString();

@@ -20,14 +20,14 @@ forms::Message SelmorBox(const SelmorMessage& message) {
   const QString path = QString::fromStdString(message.path);
   const QString reason = QString::fromStdString(message.reason);
   switch (message.id) {
-    case SelmorMessageId::kCannotLock:
-      return Box("Cannot lock this folder [" + path + "]", MessageIcon::kCritical);
-    case SelmorMessageId::kCannotUnlock:
-      return Box("Cannot unlock this folder [" + path + "]", MessageIcon::kCritical);
+    case SelmorMessageId::kCannotLock: return Box("Cannot lock this folder [" + path + "]", MessageIcon::kCritical);
+    case SelmorMessageId::kCannotUnlock: return Box("Cannot unlock this folder [" + path + "]", MessageIcon::kCritical);
     case SelmorMessageId::kUnreadableFolderName:
-      return Box("The name of this folder is not valid UTF-8 text, so it cannot be locked or unlocked under the "
-                 "name the folder chooser gives [" + path + "].\nRename the folder, then choose it again.",
-                 MessageIcon::kCritical);
+      return Box(
+          "The name of this folder is not valid UTF-8 text, so it cannot be locked or unlocked under the "
+          "name the folder chooser gives [" +
+              path + "].\nRename the folder, then choose it again.",
+          MessageIcon::kCritical);
     case SelmorMessageId::kAlreadyLocked:
       return Box(QStringLiteral("This folder already locked. Select other folder that unlock."),
                  MessageIcon::kInformation);
@@ -40,8 +40,7 @@ forms::Message SelmorBox(const SelmorMessage& message) {
                      "overwritten.\nMove or rename that file, then lock again.",
                  MessageIcon::kWarning);
     case SelmorMessageId::kUnreadableLockFile:
-      return Box("Cannot unlock: the lock file " + path + " cannot be used (" + reason +
-                     ").\nThe folder stays locked.",
+      return Box("Cannot unlock: the lock file " + path + " cannot be used (" + reason + ").\nThe folder stays locked.",
                  MessageIcon::kCritical);
     case SelmorMessageId::kPasswordTooShort:
       return Box(QStringLiteral("Password length 6 character at least, try again.."), MessageIcon::kWarning);
@@ -53,18 +52,14 @@ forms::Message SelmorBox(const SelmorMessage& message) {
                  MessageIcon::kWarning);
     case SelmorMessageId::kInvalidPassword:
       return Box(QStringLiteral("Invalid password try again."), MessageIcon::kCritical);
-    case SelmorMessageId::kLocked:
-      return Box(path + " has been locked.", MessageIcon::kInformation);
-    case SelmorMessageId::kUnlocked:
-      return Box(path + " has been unlocked.", MessageIcon::kInformation);
+    case SelmorMessageId::kLocked: return Box(path + " has been locked.", MessageIcon::kInformation);
+    case SelmorMessageId::kUnlocked: return Box(path + " has been unlocked.", MessageIcon::kInformation);
     case SelmorMessageId::kLockFailed:
       return Failed(QStringLiteral("lock"), path, reason, QStringLiteral("The folder was left as it was."));
-    case SelmorMessageId::kLockFailedHalfway:
-      return Failed(QStringLiteral("lock"), path, reason, QString());
+    case SelmorMessageId::kLockFailedHalfway: return Failed(QStringLiteral("lock"), path, reason, QString());
     case SelmorMessageId::kUnlockFailed:
       return Failed(QStringLiteral("unlock"), path, reason, QStringLiteral("The folder stays locked."));
-    case SelmorMessageId::kUnlockFailedHalfway:
-      return Failed(QStringLiteral("unlock"), path, reason, QString());
+    case SelmorMessageId::kUnlockFailedHalfway: return Failed(QStringLiteral("unlock"), path, reason, QString());
   }
   // Not reached: every id has its case above, and the compiler warns of one without.
   return Box(reason, MessageIcon::kCritical);

@@ -17,8 +17,7 @@ constexpr std::array<Reason, 8> kRefusalReasons = {{
      "nama itu mengandung karakter kontrol (misalnya baris baru) yang akan merusak berkas hosts"},
     {ItemError::kSlash,
      "nama itu mengandung \"/\". Tulis nama host saja, tanpa \"http://\" dan tanpa jalur, misalnya www.contoh.com"},
-    {ItemError::kColon,
-     "nama itu mengandung \":\". Tulis nama host saja, tanpa \"http://\" dan tanpa nomor port"},
+    {ItemError::kColon, "nama itu mengandung \":\". Tulis nama host saja, tanpa \"http://\" dan tanpa nomor port"},
     {ItemError::kHash, "nama itu mengandung \"#\", yang menjadikan sisa baris sebuah komentar"},
     {ItemError::kNoAsciiForm,
      "nama internasional itu tidak mempunyai bentuk ASCII (IDNA) yang dapat dicocokkan oleh sistem"},
@@ -43,8 +42,9 @@ forms::Message Titled(QString text, forms::MessageIcon icon) {
 QString HelperFailed(const WriteResult& result, const QString& path) {
   const QString reason = QString::fromStdString(result.reason);
   if (result.helper_status == -1) {
-    return QStringLiteral("Berkas hosts %1 tidak dapat ditulis: pembantu yang menulisnya dengan hak "
-                          "administrator tidak dapat dijalankan (%2)")
+    return QStringLiteral(
+               "Berkas hosts %1 tidak dapat ditulis: pembantu yang menulisnya dengan hak "
+               "administrator tidak dapat dijalankan (%2)")
         .arg(path, reason);
   }
   if (result.helper_status == kPkexecDismissed) {
@@ -62,8 +62,7 @@ QString WhatFailed(const WriteResult& result) {
   const QString path = QString::fromStdString(result.path);
   const QString reason = QString::fromStdString(result.reason);
   if (result.error == WriteError::kDamagedBlock) {
-    return QStringLiteral("Berkas hosts %1 tidak diubah karena blok Tarvik di dalamnya rusak: %2")
-        .arg(path, reason);
+    return QStringLiteral("Berkas hosts %1 tidak diubah karena blok Tarvik di dalamnya rusak: %2").arg(path, reason);
   }
   if (result.error == WriteError::kHelperFailed) return HelperFailed(result, path);
   return QStringLiteral("Berkas hosts %1 tidak dapat ditulis: %2").arg(path, reason);
@@ -94,32 +93,34 @@ forms::Message NothingSelectedMessage() {
 }
 
 forms::Message RefusedNameMessage(const std::string& name, ItemError error) {
-  return Titled(QStringLiteral("Web \"%1\" tidak dapat ditambahkan: %2.")
-                    .arg(QString::fromStdString(name), ReasonFor(error)),
-                forms::MessageIcon::kWarning);
+  return Titled(
+      QStringLiteral("Web \"%1\" tidak dapat ditambahkan: %2.").arg(QString::fromStdString(name), ReasonFor(error)),
+      forms::MessageIcon::kWarning);
 }
 
 forms::Message WriteFailedMessage(const WriteResult& result) {
-  QString text = WhatFailed(result) + QStringLiteral(".\n\nDaftar tetap berubah, tetapi belum berlaku.") +
-                 HowToGainRights(result);
+  QString text =
+      WhatFailed(result) + QStringLiteral(".\n\nDaftar tetap berubah, tetapi belum berlaku.") + HowToGainRights(result);
   return Titled(std::move(text), forms::MessageIcon::kCritical);
 }
 
-forms::Message DroppedLinesMessage(const std::string& path, const std::vector<std::string>& lines,
-                                   bool written) {
+forms::Message DroppedLinesMessage(const std::string& path, const std::vector<std::string>& lines, bool written) {
   constexpr std::size_t kShown = 10;
-  QString text = QStringLiteral("%1 baris di dalam blok Tarvik pada berkas hosts %2 bukan nama yang "
-                                "dapat dimuat daftar, sehingga tidak diambil:\n")
+  QString text = QStringLiteral(
+                     "%1 baris di dalam blok Tarvik pada berkas hosts %2 bukan nama yang "
+                     "dapat dimuat daftar, sehingga tidak diambil:\n")
                      .arg(lines.size())
                      .arg(QString::fromStdString(path));
   for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) {
     text += QStringLiteral("\n    ") + QString::fromStdString(lines[i]);
   }
   if (lines.size() > kShown) text += QStringLiteral("\n    ... dan %1 baris lainnya").arg(lines.size() - kShown);
-  text += written ? QStringLiteral("\n\nBaris itu telah dihapus dari blok. Tulis baris milik Anda sendiri "
-                                   "di luar blok Tarvik agar tetap ada.")
-                  : QStringLiteral("\n\nBaris itu akan dihapus dari blok pada penulisan berikutnya. Tulis "
-                                   "baris milik Anda sendiri di luar blok Tarvik agar tetap ada.");
+  text += written ? QStringLiteral(
+                        "\n\nBaris itu telah dihapus dari blok. Tulis baris milik Anda sendiri "
+                        "di luar blok Tarvik agar tetap ada.")
+                  : QStringLiteral(
+                        "\n\nBaris itu akan dihapus dari blok pada penulisan berikutnya. Tulis "
+                        "baris milik Anda sendiri di luar blok Tarvik agar tetap ada.");
   return Titled(std::move(text), forms::MessageIcon::kWarning);
 }
 

@@ -19,7 +19,6 @@ forms::Message RefusedNameMessage(const std::string& name, ItemError error);
 forms::Message WriteFailedMessage(const WriteResult& result);
 // Lines of the block that the list could not take at start; `written` says
 // whether the block has already been written without them.
-forms::Message DroppedLinesMessage(const std::string& path, const std::vector<std::string>& lines,
-                                   bool written);
+forms::Message DroppedLinesMessage(const std::string& path, const std::vector<std::string>& lines, bool written);
 
 }  // namespace site_filter

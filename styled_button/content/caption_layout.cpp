@@ -76,9 +76,7 @@ void ClampForThemedFace(float scaleW, float scaleH, Rect& c) {
   if (scaleH - 4 < c.bottom) c.bottom = RoundEven(scaleH - 4.0);
 }
 
-bool CaptionIsBlank(const std::string& caption) {
-  return caption.find_first_not_of(' ') == std::string::npos;
-}
+bool CaptionIsBlank(const std::string& caption) { return caption.find_first_not_of(' ') == std::string::npos; }
 
 }  // namespace
 
@@ -105,14 +103,38 @@ void PlacePicture(ButtonRecord& r) {
     p.top = (r.H - ph) / 2;
   } else {
     switch (r.PictureAlign) {
-      case PictureLeftEdge: p.left = 3; p.top = (r.H - ph) / 2; break;
-      case PictureLeftOfCaption: p.left = c.left - pw - 4; p.top = (r.H - ph) / 2; break;
-      case PictureRightEdge: p.left = r.W - pw - 3; p.top = (r.H - ph) / 2; break;
-      case PictureRightOfCaption: p.left = c.right + 4; p.top = (r.H - ph) / 2; break;
-      case PictureTopEdge: p.left = (r.W - pw) / 2; p.top = 4; break;
-      case PictureAboveCaption: p.left = (r.W - pw) / 2; p.top = c.top - ph - 2; break;
-      case PictureBottomEdge: p.left = (r.W - pw) / 2; p.top = r.H - ph - 4; break;
-      case PictureBelowCaption: p.left = (r.W - pw) / 2; p.top = c.bottom + 2; break;
+      case PictureLeftEdge:
+        p.left = 3;
+        p.top = (r.H - ph) / 2;
+        break;
+      case PictureLeftOfCaption:
+        p.left = c.left - pw - 4;
+        p.top = (r.H - ph) / 2;
+        break;
+      case PictureRightEdge:
+        p.left = r.W - pw - 3;
+        p.top = (r.H - ph) / 2;
+        break;
+      case PictureRightOfCaption:
+        p.left = c.right + 4;
+        p.top = (r.H - ph) / 2;
+        break;
+      case PictureTopEdge:
+        p.left = (r.W - pw) / 2;
+        p.top = 4;
+        break;
+      case PictureAboveCaption:
+        p.left = (r.W - pw) / 2;
+        p.top = c.top - ph - 2;
+        break;
+      case PictureBottomEdge:
+        p.left = (r.W - pw) / 2;
+        p.top = r.H - ph - 4;
+        break;
+      case PictureBelowCaption:
+        p.left = (r.W - pw) / 2;
+        p.top = c.bottom + 2;
+        break;
       default: break;
     }
     const bool right = r.PictureAlign == PictureRightEdge || r.PictureAlign == PictureRightOfCaption;
@@ -125,8 +147,6 @@ void PlacePicture(ButtonRecord& r) {
   p.bottom = p.top + ph;
 }
 
-Rect DropDownBox(int W, int H) {
-  return {W - 15, RoundEven(H / 2.0 - 7), W, RoundEven(H / 2.0 + 8)};
-}
+Rect DropDownBox(int W, int H) { return {W - 15, RoundEven(H / 2.0 - 7), W, RoundEven(H / 2.0 + 8)}; }
 
 }  // namespace styled_button

@@ -13,22 +13,28 @@ namespace {
 // Styles whose content sinks by one pixel when pressed.
 bool ContentSinksWhenDown(int style) {
   switch (style) {
-    case StyleRaised: case StyleThinRaised: case StyleHalfGloss: case StyleGreyLines:
-    case StyleHoverPanel: case StyleTopHighlight: case StyleHoverRaised: case StyleHoverThin:
-      return true;
-    default:
-      return false;
+    case StyleRaised:
+    case StyleThinRaised:
+    case StyleHalfGloss:
+    case StyleGreyLines:
+    case StyleHoverPanel:
+    case StyleTopHighlight:
+    case StyleHoverRaised:
+    case StyleHoverThin: return true;
+    default: return false;
   }
 }
 
 // Styles whose drop-down symbol sinks one pixel further.
 bool SymbolSinksFurther(int style) {
   switch (style) {
-    case StyleRaised: case StyleThinRaised: case StyleGreyLines:
-    case StyleHoverPanel: case StyleHoverRaised: case StyleHoverThin:
-      return true;
-    default:
-      return false;
+    case StyleRaised:
+    case StyleThinRaised:
+    case StyleGreyLines:
+    case StyleHoverPanel:
+    case StyleHoverRaised:
+    case StyleHoverThin: return true;
+    default: return false;
   }
 }
 

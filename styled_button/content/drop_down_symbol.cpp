@@ -33,7 +33,7 @@ double DevicePosition(const RasterSurface& s, bool alongX, double v) {
 // over cell rows (or columns) 5 to 8. Drawn as the triangle those runs sample, run by
 // device run: at 1x the same four runs, on a denser screen slanted sides without steps.
 void DrawTriangle(RasterSurface& s, int left, int top, Pointing p, Colour c) {
-  const bool stackedDown = p == Pointing::Down || p == Pointing::Up;  // runs across, stacked down
+  const bool stackedDown = p == Pointing::Down || p == Pointing::Up;   // runs across, stacked down
   const bool narrowing = p == Pointing::Down || p == Pointing::Right;  // towards the tip
   const int runOrigin = stackedDown ? left : top;
   for (int row = 5; row < 9; ++row) {
@@ -73,7 +73,8 @@ void DrawDropDownGlyph(PaintContext& ctx, int value) {
   const Rect& box = ctx.record.content.dropDownRect;
   const Colour colour = ctx.surface.TextColour();
   if (ctx.text.HasFace(kSymbolFace)) {
-    ctx.text.Draw(ctx.surface, std::string_view(digits).substr(0, 1), MakeSymbolFont(kCell), box, kTextWordBreak, colour);
+    ctx.text.Draw(ctx.surface, std::string_view(digits).substr(0, 1), MakeSymbolFont(kCell), box, kTextWordBreak,
+                  colour);
     return;
   }
   const Pointing p = PointingOf(digits[0]);

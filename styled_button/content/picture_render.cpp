@@ -127,7 +127,8 @@ void BlendPictureRgb(PaintContext& ctx, int x, int y, int w, int h, const Pictur
   if (look.opacity > 0) {
     for (int row = 0; row < h; ++row) {
       for (int col = 0; col < w; ++col) {
-        const std::uint32_t sp = source.empty() ? SourceBlock(picture, col, row) : source[static_cast<std::size_t>(row) * w + col];
+        const std::uint32_t sp =
+            source.empty() ? SourceBlock(picture, col, row) : source[static_cast<std::size_t>(row) * w + col];
         if (ctx.surface.NearestColour(FromPixel(sp)) == transparent) continue;
         std::uint32_t& dp = dest[static_cast<std::size_t>(row) * w + col];
         dp = ToPixel(JoinChannels(ComposePixel(r, look, PixelChannels(sp), PixelChannels(dp), look.opacity, tint)));
@@ -162,13 +163,14 @@ void DrawCurrentPicture(PaintContext& ctx, const Rect& rect, Colour tint) {
     return;
   }
   // A mask colour given as a system colour is resolved, so it can match a picture pixel at all.
-  const Colour transparent = picture.kind == PictureKind::Icon ? ResolveColor(ctx.colours, 0xC0C0C0)
-                                                               : ResolveColor(ctx.colours, r.MaskColor);
+  const Colour transparent =
+      picture.kind == PictureKind::Icon ? ResolveColor(ctx.colours, 0xC0C0C0) : ResolveColor(ctx.colours, r.MaskColor);
   BlendPictureRgb(ctx, rect.left, rect.top, r.content.pw, r.content.ph, picture, transparent, tint);
 }
 
 void CastPictureShadow(PaintContext& ctx) {
-  const Colour base = AverageColors(ResolveColor(ctx.colours, 0x808080), ResolveColor(ctx.colours, ctx.record.BackColor));
+  const Colour base =
+      AverageColors(ResolveColor(ctx.colours, 0x808080), ResolveColor(ctx.colours, ctx.record.BackColor));
   const Rect at = ctx.record.content.pictureRect;
   DrawCurrentPicture(ctx, at.Moved(2, 2), ShiftChannels(base, 0.05f));
   DrawCurrentPicture(ctx, at.Moved(1, 1), ShiftChannels(base, -0.1f));

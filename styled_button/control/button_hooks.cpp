@@ -74,8 +74,7 @@ void KovaButton::TearDownHooks() {
 
 // --- hooked messages -------------------------------------------------------------------------
 
-void KovaButton::Subclass_WndProc(bool before, bool& /*handled*/, std::intptr_t& /*result*/,
-                                  HookedMessage& message) {
+void KovaButton::Subclass_WndProc(bool before, bool& /*handled*/, std::intptr_t& /*result*/, HookedMessage& message) {
   if (before) return;
   switch (message.message) {
     case kMessageActivate:
@@ -84,14 +83,9 @@ void KovaButton::Subclass_WndProc(bool before, bool& /*handled*/, std::intptr_t&
       Repaint();
       break;
     case kMessageSysColorChange:
-    case kMessageThemeChanged:
-      Repaint();
-      break;
-    case kMessagePointerLeave:
-      OnPointerLeave();
-      break;
-    default:
-      break;
+    case kMessageThemeChanged: Repaint(); break;
+    case kMessagePointerLeave: OnPointerLeave(); break;
+    default: break;
   }
 }
 

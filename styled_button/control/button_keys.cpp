@@ -14,22 +14,16 @@ bool IsEnterOrEscape(std::int16_t key_ascii) { return key_ascii == kKeyEnter || 
 void KovaButton::OnKeyDown(std::int16_t key_code, std::int16_t shift) {
   ButtonRecord& r = record_;
   switch (key_code) {
-    case kKeyEnter:
-      RaiseClick(*this);
-      break;
+    case kKeyEnter: RaiseClick(*this); break;
     case kKeySpace:
       // Alt+Space belongs to the window's system menu.
       if (shift == kShiftAlt) return;
       PressWithSpace();
       break;
     case kKeyLeft:
-    case kKeyUp:
-      host_.SendTabKey(true);
-      break;
+    case kKeyUp: host_.SendTabKey(true); break;
     case kKeyRight:
-    case kKeyDown:
-      host_.SendTabKey(false);
-      break;
+    case kKeyDown: host_.SendTabKey(false); break;
     default:
       // Any other key cancels a press made with Space.
       if (r.SpaceHeld) {

@@ -31,13 +31,13 @@ enum class MessageBoxIcon { Critical = 16, Warning = 48, Information = 64 };
 
 // What the control's own tooltip window shows. Colours are resolved RGB values.
 struct TooltipSpec {
-  bool balloon = false;            // balloon with its stem, else rectangular
-  bool right_to_left = false;      // laid out right to left
+  bool balloon = false;        // balloon with its stem, else rectangular
+  bool right_to_left = false;  // laid out right to left
   bool drop_shadow = true;
-  std::string title;               // UTF-8; empty = no title line
-  int icon = 0;                    // 0 none, 1 information, 2 warning, 3 error
-  std::string text;                // UTF-8; line breaks kept
-  int max_width = 240;             // pixels; longer lines wrap
+  std::string title;                 // UTF-8; empty = no title line
+  int icon = 0;                      // 0 none, 1 information, 2 warning, 3 error
+  std::string text;                  // UTF-8; line breaks kept
+  int max_width = 240;               // pixels; longer lines wrap
   std::optional<Colour> back_color;  // 0x00BBGGRR; nullopt = the desktop's tooltip colour
 };
 

@@ -25,14 +25,14 @@ struct MenuPlacement {
 
 // One row per MenuAlign 0-7. The changed flags stay stored for later openings.
 constexpr std::array<MenuPlacement, 8> kPlacements = {{
-    {false, true, FlagChange::Keep, 0},              // below, left edges aligned
-    {false, false, FlagChange::Set, kBottomEdgeAtY},  // above, left edges aligned
-    {false, false, FlagChange::Add, kRightEdgeAtX},   // left, top edges aligned
-    {true, false, FlagChange::Keep, 0},               // right, top edges aligned
+    {false, true, FlagChange::Keep, 0},                               // below, left edges aligned
+    {false, false, FlagChange::Set, kBottomEdgeAtY},                  // above, left edges aligned
+    {false, false, FlagChange::Add, kRightEdgeAtX},                   // left, top edges aligned
+    {true, false, FlagChange::Keep, 0},                               // right, top edges aligned
     {false, false, FlagChange::Set, kRightEdgeAtX | kBottomEdgeAtY},  // above and left
-    {false, true, FlagChange::Add, kRightEdgeAtX},    // below and left
-    {true, false, FlagChange::Set, kBottomEdgeAtY},   // above and right
-    {true, true, FlagChange::Keep, 0},                // below and right
+    {false, true, FlagChange::Add, kRightEdgeAtX},                    // below and left
+    {true, false, FlagChange::Set, kBottomEdgeAtY},                   // above and right
+    {true, true, FlagChange::Keep, 0},                                // below and right
 }};
 
 std::int32_t ChangedFlags(std::int32_t flags, const MenuPlacement& placement) {
@@ -60,8 +60,8 @@ void KovaButton::ShowDropDownMenu() {
   const int x = placement.x_at_width ? width : 0;
   const int y = placement.y_at_height ? height : 0;
   const HostObject menu{HostObjectKind::Menu, r.AttachedMenu};
-  const HostObject default_item = r.DefaultMenuItem != 0 ? HostObject{HostObjectKind::MenuItem, r.DefaultMenuItem}
-                                                         : HostObject{};
+  const HostObject default_item =
+      r.DefaultMenuItem != 0 ? HostObject{HostObjectKind::MenuItem, r.DefaultMenuItem} : HostObject{};
   host_.ShowPopupMenu(menu, x, y, r.MenuFlags, default_item);
 
   // Closed over the button: the press that closed it must not open it again.

@@ -268,7 +268,9 @@ void KovaButton::SetPicturePushOnHover(bool v) {
   SetAndRepaint(&ButtonRecord::PicturePushOnHover, "PicturePushOnHover", v);
 }
 std::uint8_t KovaButton::PictureOpacity() const { return record_.PictureOpacity; }
-void KovaButton::SetPictureOpacity(std::uint8_t v) { SetAndRepaint(&ButtonRecord::PictureOpacity, "PictureOpacity", v); }
+void KovaButton::SetPictureOpacity(std::uint8_t v) {
+  SetAndRepaint(&ButtonRecord::PictureOpacity, "PictureOpacity", v);
+}
 std::uint8_t KovaButton::PictureOpacityOnOver() const { return record_.PictureOpacityOnOver; }
 void KovaButton::SetPictureOpacityOnOver(std::uint8_t v) {
   SetAndRepaint(&ButtonRecord::PictureOpacityOnOver, "PictureOpacityOnOver", v);

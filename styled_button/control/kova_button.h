@@ -60,10 +60,10 @@ class KovaButton {
   KovaButtonEvents events;
 
   // --- lifecycle -------------------------------------------------------------
-  void InitProperties();                     // a new control, no stored values
+  void InitProperties();                        // a new control, no stored values
   void ReadProperties(const PropertyBag& bag);  // a control loaded from a layout
   void WriteProperties(PropertyBag& bag) const;
-  void Terminate();                          // idempotent; the destructor calls it
+  void Terminate();  // idempotent; the destructor calls it
 
   // --- published properties --------------------------------------------------
   Colour BackColor() const;
@@ -185,7 +185,6 @@ class KovaButton {
   void PressWithSpace();
 
  public:
-
   // message hooks and tooltip (button_hooks.cpp)
   // Last step of ReadProperties, in run mode only; errors end it silently.
   void SetUpHooks();
@@ -211,7 +210,6 @@ class KovaButton {
   std::unique_ptr<HookClient, HookClientDeleter> hooks_;
 
  public:
-
  private:
   template <typename T>
   void SetAndRepaint(T ButtonRecord::*field, std::string_view name, T value);

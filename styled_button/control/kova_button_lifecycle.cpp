@@ -135,8 +135,7 @@ void KovaButton::ApplyWindowShape() {
 
 void KovaButton::Repaint() {
   SyncSurfaceSize();
-  PaintContext ctx{record_, surface_, TextEngineOr(engines_.text), engines_.theme, Colours(),
-                   host_.AmbientUserMode()};
+  PaintContext ctx{record_, surface_, TextEngineOr(engines_.text), engines_.theme, Colours(), host_.AmbientUserMode()};
   RepaintFace(ctx);
   host_.FacePainted();
 }

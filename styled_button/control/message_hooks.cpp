@@ -57,9 +57,8 @@ std::intptr_t WindowProcedures::Deliver(HookedMessage message, const Procedure& 
 std::intptr_t WindowProcedures::CallThrough(const Chain& chain, std::size_t depth, HookedMessage& message,
                                             const Procedure& own) {
   if (depth == 0) return own ? own(message) : 0;
-  return chain[depth - 1]->Handle(message, [&](HookedMessage& inner) {
-    return CallThrough(chain, depth - 1, inner, own);
-  });
+  return chain[depth - 1]->Handle(message,
+                                  [&](HookedMessage& inner) { return CallThrough(chain, depth - 1, inner, own); });
 }
 
 bool WindowProcedures::IsHooked(WindowHandle window) const { return chains_.contains(window); }
@@ -99,8 +98,7 @@ MessageHooks::InstallResult MessageHooks::Install(WindowHandle window) {
   if (window == 0) return {HookStatus::kNoWindow, 0};
   if (const Entry* existing = Find(window))
     return {HookStatus::kOk, static_cast<std::size_t>(existing - entries_.data())};
-  auto free = std::find_if(entries_.begin(), entries_.end(),
-                           [](const Entry& e) { return e.window == 0; });
+  auto free = std::find_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.window == 0; });
   if (free == entries_.end()) free = entries_.insert(entries_.end(), Entry{});
   free->window = window;
   free->entryPoint = std::make_shared<HookEntryPoint>(&client_);
@@ -145,8 +143,8 @@ MessageHooks::Entry* MessageHooks::Find(WindowHandle window) {
 
 const MessageHooks::Entry* MessageHooks::Find(WindowHandle window) const {
   if (window == 0) return nullptr;
-  const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                  [window](const Entry& e) { return e.window == window; });
+  const auto found =
+      std::find_if(entries_.begin(), entries_.end(), [window](const Entry& e) { return e.window == window; });
   return found == entries_.end() ? nullptr : &*found;
 }
 

@@ -49,8 +49,7 @@ struct HookedMessage {
 // answers.
 class MessageHookClient {
  public:
-  virtual void Subclass_WndProc(bool before, bool& handled, std::intptr_t& result,
-                                HookedMessage& message) = 0;
+  virtual void Subclass_WndProc(bool before, bool& handled, std::intptr_t& result, HookedMessage& message) = 0;
 
  protected:
   ~MessageHookClient() = default;
@@ -96,8 +95,7 @@ class WindowProcedures {
 
   void Attach(WindowHandle window, std::shared_ptr<HookEntryPoint> entry);
   void Detach(WindowHandle window, const HookEntryPoint* entry);
-  static std::intptr_t CallThrough(const Chain& chain, std::size_t depth, HookedMessage& message,
-                                   const Procedure& own);
+  static std::intptr_t CallThrough(const Chain& chain, std::size_t depth, HookedMessage& message, const Procedure& own);
 
   std::unordered_map<WindowHandle, Chain> chains_;
 };
@@ -125,8 +123,7 @@ class MessageHooks {
     explicit operator bool() const { return status == HookStatus::kOk; }
   };
 
-  explicit MessageHooks(MessageHookClient& client,
-                        WindowProcedures& procedures = WindowProcedures::ForThisThread());
+  explicit MessageHooks(MessageHookClient& client, WindowProcedures& procedures = WindowProcedures::ForThisThread());
   // Removes whatever is still installed, so no chain keeps calling a gone control.
   ~MessageHooks();
   MessageHooks(const MessageHooks&) = delete;

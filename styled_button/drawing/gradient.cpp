@@ -15,9 +15,8 @@ std::vector<std::uint32_t> BuildRamp(Channels a, Channels b, int n) {
     return ramp;
   }
   for (int i = 0; i <= n; ++i) {
-    ramp[static_cast<std::size_t>(i)] = ToPixel(JoinChannels(a.r + ((b.r - a.r) * i) / n,
-                                                             a.g + ((b.g - a.g) * i) / n,
-                                                             a.b + ((b.b - a.b) * i) / n));
+    ramp[static_cast<std::size_t>(i)] =
+        ToPixel(JoinChannels(a.r + ((b.r - a.r) * i) / n, a.g + ((b.g - a.g) * i) / n, a.b + ((b.b - a.b) * i) / n));
   }
   return ramp;
 }

@@ -227,8 +227,7 @@ EdgeRings RingsOf(EdgeKind edge) {
       return {{kColourLight, kColourDarkShadow}, {kColourButtonHighlight, kColourButtonShadow}, true};
     case EdgeKind::Sunken:
       return {{kColourButtonShadow, kColourButtonHighlight}, {kColourDarkShadow, kColourLight}, true};
-    case EdgeKind::RaisedInner:
-      break;
+    case EdgeKind::RaisedInner: break;
   }
   return {{}, {kColourButtonHighlight, kColourButtonShadow}, false};
 }

@@ -33,8 +33,8 @@ class ThemeEngine {
   virtual std::optional<WindowRegion> BackgroundRegion(std::string_view className, int part, int state,
                                                        const Rect& r) = 0;
   // Draws the part in the state over r, clipped to clip.
-  virtual void DrawBackground(RasterSurface& surface, std::string_view className, int part, int state,
-                              const Rect& r, const Rect& clip) = 0;
+  virtual void DrawBackground(RasterSurface& surface, std::string_view className, int part, int state, const Rect& r,
+                              const Rect& clip) = 0;
 };
 
 }  // namespace styled_button

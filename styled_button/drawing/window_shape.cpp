@@ -10,13 +10,10 @@ int CornerOf(int style) {
     case StyleSchemeFramed:
     case StyleSoftPanel:
     case StyleHoverPanel:
-    case StyleTopFade:
-      return 3;
+    case StyleTopFade: return 3;
     case StyleGreyLines:
-    case StyleTopHighlight:
-      return 4;
-    default:
-      return 0;
+    case StyleTopHighlight: return 4;
+    default: return 0;
   }
 }
 

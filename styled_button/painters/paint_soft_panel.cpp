@@ -15,9 +15,7 @@ struct PanelRows {
   int la;
 };
 
-PanelRows PanelRowsOf(int h) {
-  return {RoundEven(h / 2.0), RoundEven(h / 2.0 - 2), RoundEven(h - h / 2.0 - 1)};
-}
+PanelRows PanelRowsOf(int h) { return {RoundEven(h / 2.0), RoundEven(h / 2.0 - 2), RoundEven(h - h / 2.0 - 1)}; }
 
 // Colours of the four five-pixel side strips: upper and lower, left and right (mirrored).
 struct SideShading {

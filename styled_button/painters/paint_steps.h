@@ -13,9 +13,7 @@ namespace styled_button {
 inline void FillFace(PaintContext& ctx, const VisualState& v, Colour c) { FillBox(ctx.surface, c, {0, 0, v.W, v.H}); }
 
 // The border: column 0, row 0, column W - 1 and row H - 1.
-inline void PaintBorder(PaintContext& ctx, const VisualState& v, Colour c) {
-  FrameBox(ctx.surface, 0, 0, v.W, v.H, c);
-}
+inline void PaintBorder(PaintContext& ctx, const VisualState& v, Colour c) { FrameBox(ctx.surface, 0, 0, v.W, v.H, c); }
 
 // A vertical ramp, c1 on the top row of (x, y, w, h), c2 on its bottom row.
 inline void FadeDown(PaintContext& ctx, int x, int y, int w, int h, Colour c1, Colour c2) {

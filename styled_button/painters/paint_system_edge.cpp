@@ -30,8 +30,7 @@ constexpr Colour kPressedRing = 0x99A8AC;
 EdgeStyle EdgeStyleOf(int style) {
   switch (style) {
     case StyleRaised: return {EdgeKind::Raised, EdgeKind::Raised, PressedLook::BlackFrame, true, 4, true};
-    case StyleThinRaised:
-      return {EdgeKind::RaisedInner, EdgeKind::RaisedInner, PressedLook::LitFrame, true, 3, false};
+    case StyleThinRaised: return {EdgeKind::RaisedInner, EdgeKind::RaisedInner, PressedLook::LitFrame, true, 3, false};
     case StyleHoverRaised: return {std::nullopt, EdgeKind::Raised, PressedLook::Sunken, true, 4, false};
     default: return {std::nullopt, EdgeKind::RaisedInner, PressedLook::LitFrame, false, 3, false};  // 12
   }

@@ -14,8 +14,8 @@ struct SchemeColour {
 };
 
 struct StyleRow {
-  bool buttonFace;                     // every scheme takes the system button face
-  std::optional<SchemeColour> blue;    // nothing: BackColor unchanged
+  bool buttonFace;                   // every scheme takes the system button face
+  std::optional<SchemeColour> blue;  // nothing: BackColor unchanged
   std::optional<SchemeColour> olive;
   std::optional<SchemeColour> silver;
 };
@@ -25,20 +25,20 @@ constexpr StyleRow kKeep{false, {}, {}, {}};
 
 // Indexed by ButtonStyle; SchemeCustom and unknown schemes keep BackColor except for kFace rows.
 const StyleRow kRows[kStyleCount] = {
-    kFace,                                                                          // 0
-    kFace,                                                                          // 1
-    {false, SchemeColour{0xE7EBEC}, SchemeColour{0xDBEEF3}, SchemeColour{0xFCF1F0}},  // 2
+    kFace,                                                                                   // 0
+    kFace,                                                                                   // 1
+    {false, SchemeColour{0xE7EBEC}, SchemeColour{0xDBEEF3}, SchemeColour{0xFCF1F0}},         // 2
     {false, SchemeColour{0xFDECE0}, SchemeColour{0xDEEDE8}, SchemeColour{0xD4D4D4, 0.06f}},  // 3
-    kFace,                                                                          // 4
+    kFace,                                                                                   // 4
     {false, SchemeColour{0xFCE1CA}, SchemeColour{0xBAD6D4}, SchemeColour{0xBA9EA0, 0.15f}},  // 5
-    kFace,                                                                          // 6
-    kFace,                                                                          // 7
-    {false, SchemeColour{0xFFD1AD}, SchemeColour{0xBAD6D4}, SchemeColour{0xE3DFE0}},  // 8
-    {false, SchemeColour{0xFFD1AD}, SchemeColour{0xBAD6D4}, SchemeColour{0xE1D6D5}},  // 9
-    {false, SchemeColour{0xFFD1AD}, SchemeColour{0xBAD6D4}, SchemeColour{0xE3DFE0}},  // 10
-    kFace,                                                                          // 11
-    kFace,                                                                          // 12
-    kKeep,                                                                          // 13
+    kFace,                                                                                   // 6
+    kFace,                                                                                   // 7
+    {false, SchemeColour{0xFFD1AD}, SchemeColour{0xBAD6D4}, SchemeColour{0xE3DFE0}},         // 8
+    {false, SchemeColour{0xFFD1AD}, SchemeColour{0xBAD6D4}, SchemeColour{0xE1D6D5}},         // 9
+    {false, SchemeColour{0xFFD1AD}, SchemeColour{0xBAD6D4}, SchemeColour{0xE3DFE0}},         // 10
+    kFace,                                                                                   // 11
+    kFace,                                                                                   // 12
+    kKeep,                                                                                   // 13
 };
 
 std::optional<Colour> DefaultBackColor(int style, int scheme, const platform::SystemColours& colours) {

@@ -101,14 +101,21 @@ ParseResult<FontSpec> FontFailure(std::string message) {
 }
 
 std::optional<std::string> ApplyFontAttribute(FontSpec& font, std::string_view item) {
-  if (item == "italic") font.italic = true;
-  else if (item == "underline") font.underline = true;
-  else if (item == "strikeout") font.strikeThrough = true;
+  if (item == "italic")
+    font.italic = true;
+  else if (item == "underline")
+    font.underline = true;
+  else if (item == "strikeout")
+    font.strikeThrough = true;
   else {
     const std::size_t space = item.find(' ');
     const std::string_view name = item.substr(0, space);
     const std::string_view number = space == std::string_view::npos ? std::string_view() : item.substr(space + 1);
-    struct Field { std::string_view name; int FontSpec::*member; std::int64_t high; };
+    struct Field {
+      std::string_view name;
+      int FontSpec::*member;
+      std::int64_t high;
+    };
     static constexpr Field kFields[] = {{"weight", &FontSpec::weight, 1000},
                                         {"charset", &FontSpec::charset, 255},
                                         {"cell", &FontSpec::cellHeightPixels, 1000}};
@@ -247,7 +254,8 @@ ParseResult<Picture> ParsePicture(std::string_view text) {
     return PictureFailure("kind bitmap, bitmap-alpha or icon expected, found " + Quoted(parts[0]));
   }
   const std::size_t x = parts[1].find('x');
-  if (x == std::string_view::npos) return PictureFailure("size as <width>x<height> expected, found " + Quoted(parts[1]));
+  if (x == std::string_view::npos)
+    return PictureFailure("size as <width>x<height> expected, found " + Quoted(parts[1]));
   const ParseResult<std::int32_t> width = ParseSide(parts[1].substr(0, x), "width");
   if (!width.ok()) return PictureFailure(width.error());
   const ParseResult<std::int32_t> height = ParseSide(parts[1].substr(x + 1), "height");

@@ -28,9 +28,7 @@ std::string PropertyBag::ReadString(std::string_view key, const std::string& fal
   return ReadAs(key, fallback);
 }
 FontSpec PropertyBag::ReadFont(std::string_view key, const FontSpec& fallback) const { return ReadAs(key, fallback); }
-Picture PropertyBag::ReadPicture(std::string_view key, const Picture& fallback) const {
-  return ReadAs(key, fallback);
-}
+Picture PropertyBag::ReadPicture(std::string_view key, const Picture& fallback) const { return ReadAs(key, fallback); }
 
 void PropertyBag::Write(std::string_view key, BagValue value) {
   const auto it = std::ranges::find_if(entries_, [&](const Entry& e) { return KeysEqual(e.first, key); });

@@ -65,7 +65,7 @@ Messages SurfaceMessages(const QEvent* event, bool leave_armed) {
 }
 
 std::intptr_t DeliverNested(WindowProcedures& procedures, WindowHandle window, const Messages& messages,
-                           qsizetype index, const std::function<std::intptr_t()>& own) {
+                            qsizetype index, const std::function<std::intptr_t()>& own) {
   if (index == messages.size()) return own();
   const Outgoing& out = messages[index];
   return procedures.Deliver(HookedMessage{window, out.message, out.wparam, 0}, [&](HookedMessage&) {

@@ -272,7 +272,9 @@ bool KovaButtonWidget::event(QEvent* event) {
 }
 
 bool KovaButtonWidget::PointerOverSelf() const {
-  const auto inside = [this](const QPoint& p) { return rect().contains(p) && (mask().isEmpty() || mask().contains(p)); };
+  const auto inside = [this](const QPoint& p) {
+    return rect().contains(p) && (mask().isEmpty() || mask().contains(p));
+  };
   if (event_position_) return inside(*event_position_);
   return QApplication::widgetAt(QCursor::pos()) == this;
 }

@@ -27,9 +27,9 @@ constexpr std::int16_t kPointerCustomIcon = 99;
 
 // The host's standard pointer shapes by pointer code (0 default, 99 custom icon).
 constexpr std::array<Qt::CursorShape, 16> kPointerShapes = {
-    Qt::ArrowCursor,     Qt::ArrowCursor,   Qt::CrossCursor,    Qt::IBeamCursor,
+    Qt::ArrowCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
     Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
-    Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,  Qt::WaitCursor,
+    Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
     Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor,
 };
 
@@ -67,9 +67,7 @@ double QtControlHost::DevicePixelRatio() const { return widget_.devicePixelRatio
 int QtControlHost::WidthTwips() const { return PixelsToTwips(widget_.width()); }
 int QtControlHost::HeightTwips() const { return PixelsToTwips(widget_.height()); }
 
-void QtControlHost::SetSizeTwips(int width, int height) {
-  widget_.resize(TwipsToPixels(width), TwipsToPixels(height));
-}
+void QtControlHost::SetSizeTwips(int width, int height) { widget_.resize(TwipsToPixels(width), TwipsToPixels(height)); }
 
 void QtControlHost::SetSurfaceEnabled(bool enabled) { widget_.setEnabled(enabled); }
 bool QtControlHost::SurfaceEnabled() const { return widget_.isEnabled(); }
@@ -106,7 +104,9 @@ void QtControlHost::ApplyPointer() {
   hand_cursor_shown_ = false;
 }
 
-void QtControlHost::SetAccessKeys(std::string_view keys) { widget_.SetAccessKey(QString::fromUtf8(keys.data(), static_cast<int>(keys.size()))); }
+void QtControlHost::SetAccessKeys(std::string_view keys) {
+  widget_.SetAccessKey(QString::fromUtf8(keys.data(), static_cast<int>(keys.size())));
+}
 
 void QtControlHost::Refresh() { widget_.update(); }
 

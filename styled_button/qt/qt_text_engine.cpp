@@ -91,7 +91,8 @@ Rect QtTextEngine::Measure(std::string_view text, const FontSpec& font, const Re
   const Measured* known = FindKept(measured_, key);
   if (known == nullptr) {
     const QFontMetrics metrics(CachedFont(font));
-    const QRect box = metrics.boundingRect(QRect(0, 0, width, kUnboundedHeight), LayoutFlags(key.flags), ToQString(text));
+    const QRect box =
+        metrics.boundingRect(QRect(0, 0, width, kUnboundedHeight), LayoutFlags(key.flags), ToQString(text));
     known = &Keep(measured_, Measured{std::move(key), {0, 0, box.width(), box.height()}});
   }
   return known->extent.Moved(bounds.left, bounds.top);
@@ -142,8 +143,8 @@ void QtTextEngine::Draw(RasterSurface& surface, std::string_view text, const Fon
   // Glyphs hinted at the device's size run a little wider or narrower than the 1x layout;
   // a margin keeps a line that grew from losing its ends.
   const int margin = scale == 1.0f ? 0 : static_cast<int>(std::ceil(4 * scale));
-  const LayoutKey key{std::string(text), font, rect.Width(), rect.Height(), flags,
-                      scale, device.Width(), device.Height(), margin};
+  const LayoutKey key{std::string(text), font,  rect.Width(), rect.Height(), flags, scale, device.Width(),
+                      device.Height(),   margin};
   BlendCoverage(surface, CoverageFor(key), device.left - margin, device.top, colour);
 }
 

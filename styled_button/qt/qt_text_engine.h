@@ -33,7 +33,7 @@ class QtTextEngine : public TextEngine {
     int width = 0;  // the layout box, in logical pixels
     int height = 0;
     unsigned flags = 0;
-    float scale = 1;  // device pixels per logical pixel of the coverage
+    float scale = 1;     // device pixels per logical pixel of the coverage
     int pixelWidth = 0;  // the box's size in device pixels
     int pixelHeight = 0;
     int margin = 0;  // device pixels the coverage reaches past the box on the left and right

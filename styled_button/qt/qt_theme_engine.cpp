@@ -62,8 +62,8 @@ QtThemeEngine::Bevel& QtThemeEngine::KeptBevel(int state, QSize size, qreal scal
   const qint64 palette = Palette().cacheKey();
   for (Bevel& kept : bevels_) {
     // The name too: a style set later may take the address of one deleted before.
-    if (kept.style == style && kept.style_name == style->name() && kept.palette == palette &&
-        kept.state == state && kept.size == size && kept.scale == scale) {
+    if (kept.style == style && kept.style_name == style->name() && kept.palette == palette && kept.state == state &&
+        kept.size == size && kept.scale == scale) {
       return kept;
     }
   }

@@ -28,8 +28,7 @@ class QtThemeEngine : public ThemeEngine {
   // The desktop draws its controls in a theme unless it runs the plain classic look.
   bool IsAppThemed() override;
   bool HasClass(std::string_view className) override;
-  std::optional<WindowRegion> BackgroundRegion(std::string_view className, int part, int state,
-                                               const Rect& r) override;
+  std::optional<WindowRegion> BackgroundRegion(std::string_view className, int part, int state, const Rect& r) override;
   void DrawBackground(RasterSurface& surface, std::string_view className, int part, int state, const Rect& r,
                       const Rect& clip) override;
 
@@ -41,7 +40,7 @@ class QtThemeEngine : public ThemeEngine {
     int state = 0;
     QSize size;
     qreal scale = 1;  // device pixels per logical pixel of the picture
-    QImage picture;  // premultiplied: the bevel over a transparent background, in device pixels
+    QImage picture;   // premultiplied: the bevel over a transparent background, in device pixels
     // Per row, the first and one past the last painted column; found when first asked.
     std::optional<std::vector<std::pair<int, int>>> painted_rows;
   };

@@ -17,9 +17,9 @@ namespace styled_button {
 
 namespace {
 
-constexpr int kShadow = 4;        // drop shadow below and right of the body
-constexpr int kPadding = 5;       // between the border and the content
-constexpr int kStemHeight = 12;   // a balloon's stem, above the body
+constexpr int kShadow = 4;       // drop shadow below and right of the body
+constexpr int kPadding = 5;      // between the border and the content
+constexpr int kStemHeight = 12;  // a balloon's stem, above the body
 constexpr int kStemWidth = 14;
 constexpr int kStemOffset = 14;   // from the body's leading edge to the stem
 constexpr int kCornerRadius = 6;  // a balloon's corners
@@ -30,8 +30,8 @@ constexpr int kCursorHeight = 20;  // the tooltip opens below the pointer
 constexpr unsigned kTextFlags = Qt::TextWordWrap | Qt::TextExpandTabs;
 
 // Icon 1 information, 2 warning, 3 error; 0 and anything else none.
-constexpr std::array<QStyle::StandardPixmap, 3> kIcons = {
-    QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical};
+constexpr std::array<QStyle::StandardPixmap, 3> kIcons = {QStyle::SP_MessageBoxInformation,
+                                                          QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical};
 
 bool HasIcon(int icon) { return icon >= 1 && icon <= static_cast<int>(kIcons.size()); }
 
@@ -89,7 +89,8 @@ void TooltipWindow::LayOut(int max_width) {
   const QFontMetrics text_metrics(font());
   const QFontMetrics title_metrics(TitleFont(font()));
   // Longer lines wrap at the maximum width; the text's own line breaks stay.
-  const QRect text_size = text_.isEmpty() ? QRect() : text_metrics.boundingRect(QRect(0, 0, max_width, 1 << 20), kTextFlags, text_);
+  const QRect text_size =
+      text_.isEmpty() ? QRect() : text_metrics.boundingRect(QRect(0, 0, max_width, 1 << 20), kTextFlags, text_);
   const bool title_line = !title_.isEmpty() || icon_ != 0;
   const int icon_width = icon_ != 0 ? kIconSize + kIconGap : 0;
   const int title_width = title_line ? icon_width + title_metrics.horizontalAdvance(title_) : 0;
@@ -101,8 +102,10 @@ void TooltipWindow::LayOut(int max_width) {
   const int top = balloon_ ? kStemHeight : 0;
   body_ = QRect(0, top, content_width + 2 * kPadding + 2, content_height + 2 * kPadding + 2);
   const QPoint origin = body_.topLeft() + QPoint(kPadding + 1, kPadding + 1);
-  icon_rect_ = icon_ != 0 ? QRect(origin + QPoint(0, (title_height - kIconSize) / 2), QSize(kIconSize, kIconSize)) : QRect();
-  title_rect_ = title_line ? QRect(origin + QPoint(icon_width, 0), QSize(content_width - icon_width, title_height)) : QRect();
+  icon_rect_ =
+      icon_ != 0 ? QRect(origin + QPoint(0, (title_height - kIconSize) / 2), QSize(kIconSize, kIconSize)) : QRect();
+  title_rect_ =
+      title_line ? QRect(origin + QPoint(icon_width, 0), QSize(content_width - icon_width, title_height)) : QRect();
   text_rect_ = QRect(origin + QPoint(0, title_height + gap), QSize(content_width, text_size.height()));
   const int shadow = shadow_ ? kShadow : 0;
   setFixedSize(body_.right() + 1 + shadow, body_.bottom() + 1 + shadow);
@@ -142,19 +145,14 @@ bool TooltipWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched != surface_) return false;
   switch (event->type()) {
     case QEvent::Enter:
-    case QEvent::MouseMove:
-      Wait();
-      break;
+    case QEvent::MouseMove: Wait(); break;
     case QEvent::Leave:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
     case QEvent::Hide:
-    case QEvent::WindowDeactivate:
-      Dismiss();
-      break;
-    default:
-      break;
+    case QEvent::WindowDeactivate: Dismiss(); break;
+    default: break;
   }
   return false;
 }
@@ -199,7 +197,8 @@ void TooltipWindow::paintEvent(QPaintEvent*) {
   }
   if (!title_.isEmpty()) {
     painter.setFont(TitleFont(font()));
-    painter.drawText(Visual(title_rect_), static_cast<int>(QStyle::visualAlignment(layoutDirection(), leading)), title_);
+    painter.drawText(Visual(title_rect_), static_cast<int>(QStyle::visualAlignment(layoutDirection(), leading)),
+                     title_);
   }
   // text
   painter.setFont(font());

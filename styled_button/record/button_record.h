@@ -96,8 +96,8 @@ enum class PictureSlot { None, Normal, Hot, Down };
 // Rectangles the content drawing keeps between redraws.
 struct ContentLayout {
   Rect captionRect;
-  Rect pictureRect;   // as drawn by the last redraw (pressed offset included)
-  Rect placedPicture; // as last placed, before any pressed offset
+  Rect pictureRect;    // as drawn by the last redraw (pressed offset included)
+  Rect placedPicture;  // as last placed, before any pressed offset
   Rect dropDownRect;
   PictureSlot currentPicture = PictureSlot::None;
   int pw = 0;

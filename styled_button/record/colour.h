@@ -23,9 +23,7 @@ struct Channels {
 };
 
 // Channel split with truncating division, exactly as the painters' arithmetic reads it.
-constexpr Channels SplitChannels(Colour c) {
-  return {c & 0xFF, (c / 256) & 0xFF, (c / 65536) & 0xFF};
-}
+constexpr Channels SplitChannels(Colour c) { return {c & 0xFF, (c / 256) & 0xFF, (c / 65536) & 0xFF}; }
 
 constexpr Colour JoinChannels(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 constexpr Colour JoinChannels(const Channels& ch) { return JoinChannels(ch.r, ch.g, ch.b); }

@@ -15,8 +15,8 @@ struct Rect {
   constexpr Rect Moved(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
   constexpr void Move(int dx, int dy) { *this = Moved(dx, dy); }
   constexpr Rect Intersected(const Rect& o) const {
-    Rect r{left > o.left ? left : o.left, top > o.top ? top : o.top,
-           right < o.right ? right : o.right, bottom < o.bottom ? bottom : o.bottom};
+    Rect r{left > o.left ? left : o.left, top > o.top ? top : o.top, right < o.right ? right : o.right,
+           bottom < o.bottom ? bottom : o.bottom};
     if (r.IsEmpty()) return {};
     return r;
   }

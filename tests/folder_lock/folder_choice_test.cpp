@@ -16,10 +16,10 @@
 namespace folder_lock {
 namespace {
 
-using testing::CaptureFolder;
 using ostrel_test::FileBytes;
 using ostrel_test::PutFile;
 using ostrel_test::TempFolder;
+using testing::CaptureFolder;
 using Id = SelmorMessageId;
 
 // The length of the valid UTF-8 sequence the bytes start with; 0 when none.
@@ -83,9 +83,7 @@ TEST(ChooseFolder, UnsuitableFoldersAreRefusedAndChangeNothing) {
   PutFile(folder + "/kclck.ini", "ab\r\n");
   PutFile(plain + "/Desktop.ini", "[.ShellClassInfo]\r\n");
   PutFile(kept + "/.kclck-desktop.ini", "mine");
-  const auto capture = [&] {
-    return std::vector{CaptureFolder(folder), CaptureFolder(plain), CaptureFolder(kept)};
-  };
+  const auto capture = [&] { return std::vector{CaptureFolder(folder), CaptureFolder(plain), CaptureFolder(kept)}; };
   const auto before = capture();
   const struct {
     int direction;
@@ -174,7 +172,9 @@ TEST(ChooseFolder, AFolderNameThatIsNotUtf8IsRefusedAtOnce) {
       {"lock", kLockDirection, Chosen(chosen), refused},
       {"unlock", kUnlockDirection, Chosen(chosen), refused},
       // A toolkit whose bytes for its text do not read back as that text.
-      {"other bytes", kLockDirection, {root.Child("caf\xC3\xA9"), bytes},
+      {"other bytes",
+       kLockDirection,
+       {root.Child("caf\xC3\xA9"), bytes},
        {false, SelmorMessage{Id::kUnreadableFolderName, root.Child("caf\xC3\xA9"), ""}}},
   };
   for (const auto& c : alone) ExpectChoice(ChooseFolder(files, c.direction, c.chosen, ReadAsQt), c.expected, c.name);

@@ -18,15 +18,15 @@
 namespace folder_lock {
 namespace {
 
-using testing::CaptureFolder;
-using testing::Describe;
-using testing::FaultyFileSystem;
 using ostrel_test::FileBytes;
-using testing::FolderState;
-using testing::Operation;
 using ostrel_test::PutFile;
 using ostrel_test::StoredAttributeText;
 using ostrel_test::TempFolder;
+using testing::CaptureFolder;
+using testing::Describe;
+using testing::FaultyFileSystem;
+using testing::FolderState;
+using testing::Operation;
 
 constexpr const char* kPassword = "secret password";
 const std::string kEarlierDesktopIni = "[.ShellClassInfo]\r\nIconResource=folder.ico,0\r\n";
@@ -93,11 +93,10 @@ TEST(LockFolder, UnlockClearsOnlyTheBitsTheLockSet) {
     const char* after;
   };
   const Case cases[] = {
-      {nullptr, false, "0x4", nullptr, "0x0"},
-      {"0x21", false, "0x25", nullptr, "0x21"},  // Read-only + Archive
-      {"0x2", false, "0x6", nullptr, "0x2"},     // its own Hidden
-      {"0x21", true, "0x27", nullptr, "0x21"},   // Hidden set by the lock
-      {nullptr, false, "0x4", "0x25", "0x21"},   // a client set Read-only + Archive
+      {nullptr, false, "0x4", nullptr, "0x0"}, {"0x21", false, "0x25", nullptr, "0x21"},  // Read-only + Archive
+      {"0x2", false, "0x6", nullptr, "0x2"},                                              // its own Hidden
+      {"0x21", true, "0x27", nullptr, "0x21"},                                            // Hidden set by the lock
+      {nullptr, false, "0x4", "0x25", "0x21"},  // a client set Read-only + Archive
   };
   for (const auto& c : cases) {
     const std::string row = std::string(c.before ? c.before : "none") + (c.hide ? ", hidden" : "");
@@ -152,7 +151,8 @@ TEST(LockFolder, SambaRecordsAreReadAndKept) {
 }
 
 TEST(LockFolder, ADamagedRecordOrAnUnknownVersionIsRefusedAndUndone) {
-  const std::string records[] = {SambaRecord("1000"), FromHex("00000600060000001100000010000000" "72126862788add01")};
+  const std::string records[] = {SambaRecord("1000"), FromHex("00000600060000001100000010000000"
+                                                              "72126862788add01")};
   for (const auto& record : records) {
     TempFolder folder;
     PrepareFolder(folder, true);

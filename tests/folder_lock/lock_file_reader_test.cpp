@@ -59,7 +59,8 @@ TEST(ReadStoredPassword, RefusesWhatCannotOpenToAPassword) {
       {"empty", [](const TempFolder& f) { PutFile(f.Child("kclck.ini"), ""); }},
       {"empty field", [](const TempFolder& f) { PutFile(f.Child("kclck.ini"), "\r\n"); }},
       {"a folder", [](const TempFolder& f) { ASSERT_EQ(mkdir(f.Child("kclck.ini").c_str(), 0755), 0); }},
-      {"a link", [](const TempFolder& f) {
+      {"a link",
+       [](const TempFolder& f) {
          PutFile(f.Child("elsewhere"), "\x96\x95\r\n");
          ASSERT_EQ(symlink(f.Child("elsewhere").c_str(), f.Child("kclck.ini").c_str()), 0);
        }},

@@ -11,10 +11,16 @@ TEST(DesktopIniBytes, NamesTheClassOfEachLockAction) {
     std::string class_id;
   };
   const Case cases[] = {
-      {1, "{645FF040-5081-101B-9F08-00AA002F954E}"}, {2, "{21EC2020-3AEA-1069-A2DD-08002B30309D}"},
-      {3, "{7007ACC7-3202-11D1-AAD2-00805FC1270E}"}, {4, "{208D2C60-3AEA-1069-A2D7-08002B30309D}"},
-      {5, "{20D04FE0-3AEA-1069-A2D8-08002B30309D}"}, {6, "{2559a1f2-21d7-11d4-bdaf-00c04f60b9f0}"},
-      {0, ""}, {7, ""}, {-1, ""}, {1 << 30, ""},
+      {1, "{645FF040-5081-101B-9F08-00AA002F954E}"},
+      {2, "{21EC2020-3AEA-1069-A2DD-08002B30309D}"},
+      {3, "{7007ACC7-3202-11D1-AAD2-00805FC1270E}"},
+      {4, "{208D2C60-3AEA-1069-A2D7-08002B30309D}"},
+      {5, "{20D04FE0-3AEA-1069-A2D8-08002B30309D}"},
+      {6, "{2559a1f2-21d7-11d4-bdaf-00c04f60b9f0}"},
+      {0, ""},
+      {7, ""},
+      {-1, ""},
+      {1 << 30, ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DesktopIniBytes(c.action), "[.ShellClassInfo]\r\nCLSID=" + c.class_id + "\r\n") << c.action;

@@ -21,11 +21,11 @@ TEST(ShiftFromKey, DividesByThreeOrFourUntilAtMostHundred) {
   };
   const Case cases[] = {
       {"", 0.0},
-      {"Brovn518094", 52.125},        // 834 -> 208.5 -> 52.125 (208 is even)
-      {"d", 100.0},                   // 100 is not above 100
-      {"e", 101.0 / 3.0},             // odd
-      {"33", 25.5},                   // 102 is even
-      {Bytes({255, 46}), 301.0 / 12.0},  // 301 odd -> 100.33 rounds to 100, even
+      {"Brovn518094", 52.125},              // 834 -> 208.5 -> 52.125 (208 is even)
+      {"d", 100.0},                         // 100 is not above 100
+      {"e", 101.0 / 3.0},                   // odd
+      {"33", 25.5},                         // 102 is even
+      {Bytes({255, 46}), 301.0 / 12.0},     // 301 odd -> 100.33 rounds to 100, even
       {Bytes({255, 255, 255, 235}), 62.5},  // 1000 -> 250 -> 62.5
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(ShiftFromKey(c.key), c.shift) << c.key;
@@ -38,8 +38,7 @@ TEST(EncodePassword, PutsADecoyBeforeEveryCarrier) {
   const Case cases[] = {
       {std::string(kPasswordKey), "", ""},
       {std::string(kPasswordKey), "a", Bytes({150, 149})},
-      {std::string(kPasswordKey), "secret",
-       Bytes({168, 167, 155, 153, 154, 151, 170, 166, 158, 153, 174, 168})},
+      {std::string(kPasswordKey), "secret", Bytes({168, 167, 155, 153, 154, 151, 170, 166, 158, 153, 174, 168})},
       {std::string(kPasswordKey), Bytes({0}), Bytes({53, 52})},
       // 1 + 25.5 = 26.5 rounds to the even 26, 2 + 26.5 = 28.5 to 28.
       {"33", Bytes({1}), Bytes({28, 26})},
@@ -145,9 +144,9 @@ TEST(FindPasswordProblem, NamesTheFirstCharacterThatCannotStandWhereItStands) {
       {"secret password", std::nullopt},
       {std::string(106, 'a'), std::nullopt},
       {std::string(107, 'a'), PasswordProblem{107, 'a', 106}},
-      {"caf\xE9 au lait", PasswordProblem{4, 0xE9, 0}},        // e acute: code 233
-      {Bytes({202}), std::nullopt},                             // 202 + 1
-      {Bytes({201, 202}), PasswordProblem{2, 202, 1}},         // 202 + 2
+      {"caf\xE9 au lait", PasswordProblem{4, 0xE9, 0}},  // e acute: code 233
+      {Bytes({202}), std::nullopt},                      // 202 + 1
+      {Bytes({201, 202}), PasswordProblem{2, 202, 1}},   // 202 + 2
       {std::string(150, ' ') + "z", PasswordProblem{151, 'z', 81}},
   };
   for (const auto& c : cases) {

@@ -28,34 +28,48 @@ TEST(CheckNewPassword, RefusesInOrderAndAcceptsWhatTheLockFileHolds) {
       // not in Windows-1252
       {"z\xD0\xB4\xD1\x80\xD0\xB0\xD0\xB2\xD1\x81\xD1\x82\xD0\xB2\xD1\x83\xD0\xB9",
        "z\xD0\xB4\xD1\x80\xD0\xB0\xD0\xB2\xD1\x81\xD1\x82\xD0\xB2\xD1\x83\xD0\xB9",
-       Refusal(Id::kUnstorablePassword, "the character \"\xD0\xB4\" at position 2 is not one of the Windows-1252 "
-                                        "characters that the lock file holds"),
+       Refusal(Id::kUnstorablePassword,
+               "the character \"\xD0\xB4\" at position 2 is not one of the Windows-1252 "
+               "characters that the lock file holds"),
        ""},
       {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
-       Refusal(Id::kUnstorablePassword, "the character \"\xF0\x9F\x98\x80\" at position 1 is not one of the "
-                                        "Windows-1252 characters that the lock file holds"),
+       Refusal(Id::kUnstorablePassword,
+               "the character \"\xF0\x9F\x98\x80\" at position 1 is not one of the "
+               "Windows-1252 characters that the lock file holds"),
        ""},
       // in it, but too high a code
-      {"\xC3\xA9" "clair", "\xC3\xA9" "clair",
-       Refusal(Id::kUnstorablePassword, "the character \"\xC3\xA9\" (code 233) cannot be stored at any position: the "
-                                        "lock file holds characters of code 202 at most, and lower ones the later "
-                                        "they stand"),
+      {"\xC3\xA9"
+       "clair",
+       "\xC3\xA9"
+       "clair",
+       Refusal(Id::kUnstorablePassword,
+               "the character \"\xC3\xA9\" (code 233) cannot be stored at any position: the "
+               "lock file holds characters of code 202 at most, and lower ones the later "
+               "they stand"),
        ""},
       // too long for its characters
       {std::string(107, 'a'), std::string(107, 'a'),
-       Refusal(Id::kUnstorablePassword, "the character \"a\" cannot be stored at position 107: the later a character "
-                                        "stands, the lower its code must be, and \"a\" can stand at most at position "
-                                        "106, so the password is too long for its characters"),
+       Refusal(Id::kUnstorablePassword,
+               "the character \"a\" cannot be stored at position 107: the later a character "
+               "stands, the lower its code must be, and \"a\" can stand at most at position "
+               "106, so the password is too long for its characters"),
        ""},
       {std::string(77, 'a') + "~", std::string(77, 'a') + "~",
-       Refusal(Id::kUnstorablePassword, "the character \"~\" cannot be stored at position 78: the later a character "
-                                        "stands, the lower its code must be, and \"~\" can stand at most at position "
-                                        "77, so the password is too long for its characters"),
+       Refusal(Id::kUnstorablePassword,
+               "the character \"~\" cannot be stored at position 78: the later a character "
+               "stands, the lower its code must be, and \"~\" can stand at most at position "
+               "77, so the password is too long for its characters"),
        ""},
       // Six characters with spaces pass the length rule.
       {"  ab  ", "  ab  ", std::nullopt, "  ab  "},
       {"pass word", "pass word", std::nullopt, "pass word"},
-      {"\xC2\xA3" "secret", "\xC2\xA3" "secret", std::nullopt, "\xA3" "secret"},  // in its ANSI byte
+      {"\xC2\xA3"
+       "secret",
+       "\xC2\xA3"
+       "secret",
+       std::nullopt,
+       "\xA3"
+       "secret"},  // in its ANSI byte
   };
   for (const auto& c : cases) {
     const PasswordCheck check = CheckNewPassword(c.password, c.confirmation);
@@ -75,9 +89,14 @@ TEST(CheckUnlockPassword, AcceptsOnlyTheStoredPassword) {
       {stored, "Right one", false},  // letter case counted
       {stored, "right one ", false},
       {stored, "", false},
-      {*EncodePassword(kPasswordKey, "\xA3" "secret"), "\xC2\xA3" "secret", true},
+      {*EncodePassword(kPasswordKey,
+                       "\xA3"
+                       "secret"),
+       "\xC2\xA3"
+       "secret",
+       true},
       {*EncodePassword(kPasswordKey, "caf?s!"), "caf\xD0\xB4s!", false},  // a character the code page lacks
-      {"\x01\x01", "anything", false},  // a lock file that does not decode
+      {"\x01\x01", "anything", false},                                    // a lock file that does not decode
   };
   for (const auto& c : cases) {
     const PasswordCheck check = CheckUnlockPassword(c.stored, c.typed);

@@ -19,12 +19,12 @@
 namespace folder_lock {
 namespace {
 
-using testing::CaptureFolder;
-using testing::FaultyFileSystem;
 using ostrel_test::FileBytes;
-using testing::Operation;
 using ostrel_test::PutFile;
 using ostrel_test::TempFolder;
+using testing::CaptureFolder;
+using testing::FaultyFileSystem;
+using testing::Operation;
 using Id = SelmorMessageId;
 
 TEST(RunSelmorLock, LocksWithActionSixWithoutHidingTheFolder) {

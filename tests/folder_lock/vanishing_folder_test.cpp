@@ -15,12 +15,12 @@
 namespace folder_lock {
 namespace {
 
+using ostrel_test::PutFile;
+using ostrel_test::TempFolder;
 using testing::CaptureFolder;
 using testing::Describe;
 using testing::FaultyFileSystem;
 using testing::FolderState;
-using ostrel_test::PutFile;
-using ostrel_test::TempFolder;
 
 constexpr const char* kPassword = "secret password";
 
@@ -80,7 +80,8 @@ TEST(VanishingFolder, MovedAwayAtAnyCall) {
       const std::string message = DescribeFailure(*outcome.failure);
       EXPECT_NE(message.find(chosen), std::string::npos) << row << ": " << message;
       if (outcome.failure->undone) {
-        EXPECT_EQ(CaptureFolder(moved), before) << row << ": said undone, but holds\n" << Describe(CaptureFolder(moved));
+        EXPECT_EQ(CaptureFolder(moved), before) << row << ": said undone, but holds\n"
+                                                << Describe(CaptureFolder(moved));
       } else {
         EXPECT_NE(message.find("could not be put back"), std::string::npos) << row << ": " << message;
       }

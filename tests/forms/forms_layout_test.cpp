@@ -22,12 +22,16 @@ TEST(ColorRef, RedIsTheLowByte) {
 std::string Window(const std::string& controls, const std::string& extra = "") {
   return std::string(R"({"window":"W","caption":"C","backColor":1,"border":"fixedSingle",
             "titleBarButtons":{"close":true},"clientWidth":150,"clientHeight":150,
-            "startUpPosition":2)") + extra + R"(,"controls":[)" + controls + "]}";
+            "startUpPosition":2)") +
+         extra + R"(,"controls":[)" + controls + "]}";
 }
 
 TEST(LayoutJson, RefusesWhatWouldSilentlyFallBackToDefaults) {
   const std::string box = R"({"name":"T","kind":"textbox","left":0,"top":0,"width":30,"height":30})";
-  const struct { std::string json; const char* error_part; } cases[] = {
+  const struct {
+    std::string json;
+    const char* error_part;
+  } cases[] = {
       {"{", "not a layout"},
       {"{\"window\":1} x", "not a layout"},
       {Window(box, R"(,"clientWidth":1e400)"), "not a layout"},
@@ -63,7 +67,9 @@ TEST(LayoutJson, RefusesWhatWouldSilentlyFallBackToDefaults) {
 }
 
 TEST(LayoutJson, ReadsControlCharactersStandingRawInTexts) {
-  const struct { std::string raw, read; } cases[] = {
+  const struct {
+    std::string raw, read;
+  } cases[] = {
       {"A\tB", "A\tB"},
       {"two\r\nlines", "two\r\nlines"},
       {std::string("\0", 1), std::string("\0", 1)},

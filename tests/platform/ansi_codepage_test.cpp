@@ -16,10 +16,10 @@ TEST(AnsiCodePage, ConvertsBothWays) {
       {"", ""},
       {"secret 123", "secret 123"},
       {std::string("a\0b", 3), std::string("a\0b", 3)},
-      {"caf\xC3\xA9", "caf\xE9"},               // e acute
-      {"\xE2\x82\xAC", "\x80"},                 // euro sign
-      {"\xC5\xB8\xC3\xBF", "\x9F\xFF"},         // Y and y with diaeresis
-      {"\xE2\x80\x9Cq\xE2\x80\x9D", "\x93q\x94"},  // curly quotes
+      {"caf\xC3\xA9", "caf\xE9"},                                              // e acute
+      {"\xE2\x82\xAC", "\x80"},                                                // euro sign
+      {"\xC5\xB8\xC3\xBF", "\x9F\xFF"},                                        // Y and y with diaeresis
+      {"\xE2\x80\x9Cq\xE2\x80\x9D", "\x93q\x94"},                              // curly quotes
       {std::string(1000, 'x') + "\xC3\xA9", std::string(1000, 'x') + "\xE9"},  // longer than one chunk
   };
   for (const auto& p : pairs) {

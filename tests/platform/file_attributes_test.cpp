@@ -41,7 +41,8 @@ constexpr std::uint32_t kWords[3] = {0x10, 0x4, 0x12345};
 const SambaRecords kSambaRecords[] = {
     {1,
      {"30783130000001000100000010000000000000000700000000000000001000000000000072126862788add0177126862788add01",
-      "3078340001000100040000000000000007000000000000000010000000000000" "72126862788add0177126862788add01",
+      "3078340001000100040000000000000007000000000000000010000000000000"
+      "72126862788add0177126862788add01",
       "30783132333435000100010045230100000000000700000000000000001000000000000072126862788add0177126862788add01"}},
     {2,
      {"3078313000000200020000000000000010000000000000000700000000000000001000000000000072126862788add01771268"
@@ -58,12 +59,19 @@ const SambaRecords kSambaRecords[] = {
       "30783132333435000300030031000000452301000000000007000000000000000010000000000000"
       "72126862788add0177126862788add01"}},
     {4,
-     {"000004000400000051000000100000006912686278" "8add0172126862788add01",
-      "000004000400000051000000040000006912686278" "8add0172126862788add01",
-      "000004000400000051000000452301006912686278" "8add0172126862788add01"}},
+     {"000004000400000051000000100000006912686278"
+      "8add0172126862788add01",
+      "000004000400000051000000040000006912686278"
+      "8add0172126862788add01",
+      "000004000400000051000000452301006912686278"
+      "8add0172126862788add01"}},
     {5,
-     {"00000500050000001100000010000000" "72126862788add01", "00000500050000001100000004000000" "72126862788add01",
-      "00000500050000001100000045230100" "72126862788add01"}},
+     {"00000500050000001100000010000000"
+      "72126862788add01",
+      "00000500050000001100000004000000"
+      "72126862788add01",
+      "00000500050000001100000045230100"
+      "72126862788add01"}},
 };
 
 TEST(DosAttributeRecord, ReadsEverySambaVersionFromItsStructure) {
@@ -102,9 +110,12 @@ TEST(DosAttributeRecord, ARoundTripKeepsEveryByteButTheAttributeWord) {
 TEST(DosAttributeRecord, AWordMarkedUnusedReadsAsNoneAndIsMarkedWhenWritten) {
   // Versions 3 to 5 say in their first word whether the attribute word holds
   // attributes; Samba ignores it when not (here 0x16 with the flag cleared).
-  const std::string v5 = FromHex("00000500050000001000000016000000" "72126862788add01");
+  const std::string v5 = FromHex(
+      "00000500050000001000000016000000"
+      "72126862788add01");
   EXPECT_EQ(ParseDosAttributes(v5), 0u);
-  EXPECT_EQ(ReplaceDosAttributes(v5, 0x16), FromHex("00000500050000001100000016000000" "72126862788add01"));
+  EXPECT_EQ(ReplaceDosAttributes(v5, 0x16), FromHex("00000500050000001100000016000000"
+                                                    "72126862788add01"));
   const std::string v3 = FromHex(
       "0000030003000000100000001600000000000000070000000000000000100000000000007212686278"
       "8add0177126862788add01");
@@ -147,14 +158,17 @@ TEST(DosAttributeRecord, RefusesDamagedRecordsAndUnknownVersions) {
       "0xZ",
       "0x6 ",
       "0x100000000",
-      std::string("\0", 1),                                   // an empty text
-      std::string("\0\x05", 2),                              // no room for the version
-      std::string("0x16\0\x05\x00\x01\x02", 9),           // the version twice, not the same
-      v5.substr(0, v5.size() - 1),                           // a byte short
-      FromHex("00000600060000001100000010000000" "72126862788add01"),  // version 6
-      FromHex("00000000000000001100000010000000" "72126862788add01"),  // version 0
-      FromHex("0000ffffffff00001100000010000000" "72126862788add01"),  // 0xFFFF as a record
-      v2.substr(0, v2.size() - 1),                           // the name without its NUL
+      std::string("\0", 1),                      // an empty text
+      std::string("\0\x05", 2),                  // no room for the version
+      std::string("0x16\0\x05\x00\x01\x02", 9),  // the version twice, not the same
+      v5.substr(0, v5.size() - 1),               // a byte short
+      FromHex("00000600060000001100000010000000"
+              "72126862788add01"),  // version 6
+      FromHex("00000000000000001100000010000000"
+              "72126862788add01"),  // version 0
+      FromHex("0000ffffffff00001100000010000000"
+              "72126862788add01"),  // 0xFFFF as a record
+      v2.substr(0, v2.size() - 1),  // the name without its NUL
   };
   for (const auto& stored : cases) {
     EXPECT_EQ(ParseDosAttributes(stored), std::nullopt) << ::testing::PrintToString(stored);
@@ -177,10 +191,12 @@ TEST(FileAttributes, StoreTheTextFormAndKeepOtherBits) {
 
   // Samba's record with a bit we do not set (0x100): the settable bits
   // replaced, the other kept, in a record of the same version.
-  Store(file, FromHex("00000500050000001100000021010000" "72126862788add01"));
+  Store(file, FromHex("00000500050000001100000021010000"
+                      "72126862788add01"));
   EXPECT_EQ(ReadFileAttributes(file).value(), 0x121u);
   ASSERT_FALSE(WriteFileAttributes(file, kAttributeHidden | 0x10));
-  EXPECT_EQ(StoredAttributeText(file), FromHex("00000500050000001100000002010000" "72126862788add01"));
+  EXPECT_EQ(StoredAttributeText(file), FromHex("00000500050000001100000002010000"
+                                               "72126862788add01"));
 
   struct stat info {};
   ASSERT_EQ(stat(file.c_str(), &info), 0);
@@ -205,8 +221,11 @@ TEST(FileAttributes, RefuseWhatIsNotTheExpectedKind) {
     int error;
   };
   const Case cases[] = {
-      {link, false, ELOOP},  {dir, false, EISDIR},  {file, true, ENOTDIR},
-      {folder.Child("none"), false, ENOENT}, {folder.Child("none"), true, ENOENT},
+      {link, false, ELOOP},
+      {dir, false, EISDIR},
+      {file, true, ENOTDIR},
+      {folder.Child("none"), false, ENOENT},
+      {folder.Child("none"), true, ENOENT},
   };
   for (const auto& c : cases) {
     const auto read = c.folder ? ReadFolderAttributes(c.path) : ReadFileAttributes(c.path);
@@ -225,7 +244,8 @@ TEST(FileAttributes, UnreadableStoredValueIsRefusedAndKept) {
   TempFolder folder;
   const std::string file = folder.Child("f");
   PutFile(file, "x");
-  const std::string stored_values[] = {"garbage", FromHex("00000600060000001100000010000000" "72126862788add01")};
+  const std::string stored_values[] = {"garbage", FromHex("00000600060000001100000010000000"
+                                                          "72126862788add01")};
   for (const auto& stored : stored_values) {
     Store(file, stored);
     const auto read = ReadFileAttributes(file);

@@ -105,16 +105,16 @@ TEST(ReadWholeFile, FollowsLinksAndLimitsSizeOnlyWhereTheRulesSay) {
     int error;  // 0: the 17 bytes are read
   };
   const Case cases[] = {
-      {file, false, 0, 0},  {file, false, 17, 0},     {file, false, 16, EFBIG},
-      {link, true, 0, 0},   {link, false, 0, ELOOP},  {link, true, 16, EFBIG},
+      {file, false, 0, 0}, {file, false, 17, 0},    {file, false, 16, EFBIG},
+      {link, true, 0, 0},  {link, false, 0, ELOOP}, {link, true, 16, EFBIG},
   };
   for (const auto& c : cases) {
     FileRules rules;
     rules.follow_links = c.follow_links;
     rules.largest = c.largest;
     const WholeFile read = ReadWholeFile(c.path, rules);
-    const std::string row = c.path + " follow " + std::to_string(c.follow_links) + " largest " +
-                            std::to_string(c.largest);
+    const std::string row =
+        c.path + " follow " + std::to_string(c.follow_links) + " largest " + std::to_string(c.largest);
     EXPECT_EQ(read.outcome.error.number, c.error) << row;
     EXPECT_EQ(read.content, c.error == 0 ? std::string(17, 'y') : "") << row;
   }

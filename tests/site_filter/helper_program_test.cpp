@@ -20,10 +20,10 @@
 namespace site_filter {
 namespace {
 
-using site_filter_test::ImmutableFile;
 using ostrel_test::FileBytes;
-using ostrel_test::TempFolder;
 using ostrel_test::PutFile;
+using ostrel_test::TempFolder;
+using site_filter_test::ImmutableFile;
 
 const std::string kLocal = "127.0.0.1 localhost\n::1 localhost\n";
 const std::string kBlockAB =
@@ -61,13 +61,16 @@ const std::string kDamaged = kLocal + "# BEGIN Ostrel Tarvik\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HelperProgramTest,
-    testing::Values(
-        ProgramCase{"Written", kLocal, {}, "a.com\nb.com\n", 0, kLocal + kBlockAB, "was written"},
-        ProgramCase{"ArgumentsAreIgnored", kLocal, {"/tmp/elsewhere", "--help"}, "a.com\nb.com\n", 0,
-                    kLocal + kBlockAB, "was written"},
-        ProgramCase{"RefusedItem", kLocal, {}, "a.com\nevil.com\n1.2.3.4 bank.com#\n", 2, kLocal,
-                    "Name 3"},
-        ProgramCase{"DamagedBlock", kDamaged, {}, "a.com\n", 3, kDamaged, "damaged"}),
+    testing::Values(ProgramCase{"Written", kLocal, {}, "a.com\nb.com\n", 0, kLocal + kBlockAB, "was written"},
+                    ProgramCase{"ArgumentsAreIgnored",
+                                kLocal,
+                                {"/tmp/elsewhere", "--help"},
+                                "a.com\nb.com\n",
+                                0,
+                                kLocal + kBlockAB,
+                                "was written"},
+                    ProgramCase{"RefusedItem", kLocal, {}, "a.com\nevil.com\n1.2.3.4 bank.com#\n", 2, kLocal, "Name 3"},
+                    ProgramCase{"DamagedBlock", kDamaged, {}, "a.com\n", 3, kDamaged, "damaged"}),
     [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
 
 // Whether this process may raise a hard limit (root with CAP_SYS_RESOURCE,

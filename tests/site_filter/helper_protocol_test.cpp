@@ -15,8 +15,8 @@ namespace {
 
 using namespace std::string_literals;
 using ostrel_test::FileBytes;
-using ostrel_test::TempFolder;
 using ostrel_test::PutFile;
+using ostrel_test::TempFolder;
 
 const std::string kLocal = "127.0.0.1 localhost\n";
 const std::string kBlockAB =
@@ -59,39 +59,39 @@ TEST_P(RunHelperTest, ChecksTheListBeforeTouchingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunHelperTest,
-    testing::Values(
-        HelperCase{"Written", kLocal, "a.com\nb.com\n", HelperStatus::kWritten, "was written"},
-        HelperCase{"EmptyListRemovesBlock", kLocal + kBlockAB, "", HelperStatus::kWritten, "was written"},
-        HelperCase{"FullList", kLocal, Lines(kMaxItems), HelperStatus::kWritten, "was written"},
-        HelperCase{"Oversize", kLocal, std::string(kMaxHelperInput, 'a') + "\n",
-                   HelperStatus::kBadInput, "larger than"},
-        HelperCase{"TooManyItems", kLocal, Lines(kMaxItems + 1), HelperStatus::kBadInput,
-                   "more than 32767"},
-        HelperCase{"CutShort", kLocal, "a.com\nb.co", HelperStatus::kBadInput, "middle of a line"},
-        HelperCase{"CarriageReturn", kLocal, "a.com\r\n", HelperStatus::kBadInput, "0x0D"},
-        HelperCase{"Nul", kLocal, "a.com\0b.com\n"s, HelperStatus::kBadInput, "0x00"},
-        HelperCase{"Tab", kLocal, "ok.com\na.com\tb.com\n", HelperStatus::kBadInput, "Name 2"},
-        HelperCase{"Delete", kLocal, "a\x7f.com\n", HelperStatus::kBadInput, "0x7F"},
-        HelperCase{"Slash", kLocal, "a.com/x\n", HelperStatus::kBadInput, "\"/\""},
-        HelperCase{"Colon", kLocal, "a.com:80\n", HelperStatus::kBadInput, "\":\""},
-        HelperCase{"Hash", kLocal, "a.com#\n", HelperStatus::kBadInput, "\"#\""},
-        HelperCase{"NoAsciiForm", kLocal, "\xff.com\n", HelperStatus::kBadInput, "international"},
-        HelperCase{"FullWidthHash", kLocal, "a\xef\xbc\x83" "b.com\n", HelperStatus::kBadInput,
-                   "\"#\""},
-        HelperCase{"NameTooLong", kLocal, "ok.com\n" + std::string(254, 'a') + "\n",
-                   HelperStatus::kBadInput, "Name 2: The name is 254 characters long"},
-        HelperCase{"LabelTooLong", kLocal, "a.com " + std::string(64, 'b') + ".com\n",
-                   HelperStatus::kBadInput, "longer than 63"},
-        HelperCase{"DamagedBlock", kLocal + "# END Ostrel Tarvik\n", "a.com\n",
-                   HelperStatus::kDamagedBlock, "damaged"}),
+    testing::Values(HelperCase{"Written", kLocal, "a.com\nb.com\n", HelperStatus::kWritten, "was written"},
+                    HelperCase{"EmptyListRemovesBlock", kLocal + kBlockAB, "", HelperStatus::kWritten, "was written"},
+                    HelperCase{"FullList", kLocal, Lines(kMaxItems), HelperStatus::kWritten, "was written"},
+                    HelperCase{"Oversize", kLocal, std::string(kMaxHelperInput, 'a') + "\n", HelperStatus::kBadInput,
+                               "larger than"},
+                    HelperCase{"TooManyItems", kLocal, Lines(kMaxItems + 1), HelperStatus::kBadInput,
+                               "more than 32767"},
+                    HelperCase{"CutShort", kLocal, "a.com\nb.co", HelperStatus::kBadInput, "middle of a line"},
+                    HelperCase{"CarriageReturn", kLocal, "a.com\r\n", HelperStatus::kBadInput, "0x0D"},
+                    HelperCase{"Nul", kLocal, "a.com\0b.com\n"s, HelperStatus::kBadInput, "0x00"},
+                    HelperCase{"Tab", kLocal, "ok.com\na.com\tb.com\n", HelperStatus::kBadInput, "Name 2"},
+                    HelperCase{"Delete", kLocal, "a\x7f.com\n", HelperStatus::kBadInput, "0x7F"},
+                    HelperCase{"Slash", kLocal, "a.com/x\n", HelperStatus::kBadInput, "\"/\""},
+                    HelperCase{"Colon", kLocal, "a.com:80\n", HelperStatus::kBadInput, "\":\""},
+                    HelperCase{"Hash", kLocal, "a.com#\n", HelperStatus::kBadInput, "\"#\""},
+                    HelperCase{"NoAsciiForm", kLocal, "\xff.com\n", HelperStatus::kBadInput, "international"},
+                    HelperCase{"FullWidthHash", kLocal,
+                               "a\xef\xbc\x83"
+                               "b.com\n",
+                               HelperStatus::kBadInput, "\"#\""},
+                    HelperCase{"NameTooLong", kLocal, "ok.com\n" + std::string(254, 'a') + "\n",
+                               HelperStatus::kBadInput, "Name 2: The name is 254 characters long"},
+                    HelperCase{"LabelTooLong", kLocal, "a.com " + std::string(64, 'b') + ".com\n",
+                               HelperStatus::kBadInput, "longer than 63"},
+                    HelperCase{"DamagedBlock", kLocal + "# END Ostrel Tarvik\n", "a.com\n", HelperStatus::kDamagedBlock,
+                               "damaged"}),
     [](const testing::TestParamInfo<HelperCase>& info) { return std::string(info.param.name); });
 
 TEST(RunHelperFileTest, WritesTheBlockAndAddsTheFlushNote) {
   TempFolder folder;
   const std::string hosts = folder.Child("hosts");
   PutFile(hosts, kLocal);
-  const HelperAnswer answer =
-      RunHelper("a.com\nb.com\n", hosts, [] { return std::string("nscd said no."); });
+  const HelperAnswer answer = RunHelper("a.com\nb.com\n", hosts, [] { return std::string("nscd said no."); });
   EXPECT_EQ(answer.status, HelperStatus::kWritten);
   EXPECT_EQ(answer.line, "The hosts file " + hosts + " was written. nscd said no.");
   EXPECT_EQ(FileBytes(hosts), kLocal + kBlockAB);
@@ -146,7 +146,9 @@ TEST(HelperInputTest, AFullListOfTheLongestNamesIsTaken) {
 }
 
 TEST(HelperInputTest, EncodedListParsesBack) {
-  const std::vector<std::string> items = {"a.com", "", " b.com  c.com ", "b\xc3\xbc" "cher.de"};
+  const std::vector<std::string> items = {"a.com", "", " b.com  c.com ",
+                                          "b\xc3\xbc"
+                                          "cher.de"};
   const HelperRequest request = ParseHelperInput(EncodeHelperInput(items));
   ASSERT_TRUE(request.ok) << request.error;
   EXPECT_EQ(request.items, items);

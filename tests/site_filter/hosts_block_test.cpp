@@ -41,19 +41,29 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SpliceCase{"EmptyFile", "", {"a.com", "b.com"}, "\n", Block({"a.com", "b.com"})},
         SpliceCase{"AppendedAfterForeignLines", kLocal, {"a.com"}, "\n", kLocal + Block({"a.com"})},
-        SpliceCase{"LastLineWithoutLineEnd", "127.0.0.1 localhost", {"a.com"}, "\n",
+        SpliceCase{"LastLineWithoutLineEnd",
+                   "127.0.0.1 localhost",
+                   {"a.com"},
+                   "\n",
                    "127.0.0.1 localhost\n" + Block({"a.com"})},
-        SpliceCase{"ReplacedInTheMiddle", "one\n" + Block({"old.com"}) + "two\n", {"new.com", ""},
-                   "\n", "one\n" + Block({"new.com", ""}) + "two\n"},
-        SpliceCase{"EmptyListRemovesBlock", "one\n" + Block({"old.com"}) + "two", {}, "\n",
-                   "one\ntwo"},
+        SpliceCase{"ReplacedInTheMiddle",
+                   "one\n" + Block({"old.com"}) + "two\n",
+                   {"new.com", ""},
+                   "\n",
+                   "one\n" + Block({"new.com", ""}) + "two\n"},
+        SpliceCase{"EmptyListRemovesBlock", "one\n" + Block({"old.com"}) + "two", {}, "\n", "one\ntwo"},
         SpliceCase{"EmptyListWithoutBlockChangesNothing", "one\r\ntwo", {}, "\n", "one\r\ntwo"},
-        SpliceCase{"EndMarkerAsOpenLastLine", "one\n" + kBegin + "\n" + kEnd, {"a.com"}, "\n",
-                   "one\n" + Block({"a.com"})},
-        SpliceCase{"CrLfFileAndLineEnd", "one\r\n" + Block({"x.com"}, "\r\n") + "two\r\n",
-                   {" a.com  b.com "}, "\r\n", "one\r\n" + Block({" a.com  b.com "}, "\r\n") + "two\r\n"},
-        SpliceCase{"MarkerLookalikesAreForeign", "# BEGIN Ostrel Tarvik 2\n#END Ostrel Tarvik\n",
-                   {"a.com"}, "\n",
+        SpliceCase{
+            "EndMarkerAsOpenLastLine", "one\n" + kBegin + "\n" + kEnd, {"a.com"}, "\n", "one\n" + Block({"a.com"})},
+        SpliceCase{"CrLfFileAndLineEnd",
+                   "one\r\n" + Block({"x.com"}, "\r\n") + "two\r\n",
+                   {" a.com  b.com "},
+                   "\r\n",
+                   "one\r\n" + Block({" a.com  b.com "}, "\r\n") + "two\r\n"},
+        SpliceCase{"MarkerLookalikesAreForeign",
+                   "# BEGIN Ostrel Tarvik 2\n#END Ostrel Tarvik\n",
+                   {"a.com"},
+                   "\n",
                    "# BEGIN Ostrel Tarvik 2\n#END Ostrel Tarvik\n" + Block({"a.com"})}),
     [](const testing::TestParamInfo<SpliceCase>& info) { return std::string(info.param.name); });
 
@@ -78,12 +88,11 @@ TEST_P(DamagedBlockTest, IsRefusedAndNotRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedBlockTest,
-    testing::Values(
-        DamagedCase{"BeginWithoutEnd", "one\n" + kBegin + "\n127.0.0.1       a.com\n", "no \"# END"},
-        DamagedCase{"EndWithoutBegin", "127.0.0.1       a.com\n" + kEnd + "\n", "no \"# BEGIN"},
-        DamagedCase{"EndBeforeBegin", kEnd + "\n" + kBegin + "\n", "stands before"},
-        DamagedCase{"TwoBlocks", Block({"a.com"}) + Block({"b.com"}), "more than one"},
-        DamagedCase{"NestedBegin", kBegin + "\n" + Block({"a.com"}), "more than one"}),
+    testing::Values(DamagedCase{"BeginWithoutEnd", "one\n" + kBegin + "\n127.0.0.1       a.com\n", "no \"# END"},
+                    DamagedCase{"EndWithoutBegin", "127.0.0.1       a.com\n" + kEnd + "\n", "no \"# BEGIN"},
+                    DamagedCase{"EndBeforeBegin", kEnd + "\n" + kBegin + "\n", "stands before"},
+                    DamagedCase{"TwoBlocks", Block({"a.com"}) + Block({"b.com"}), "more than one"},
+                    DamagedCase{"NestedBegin", kBegin + "\n" + Block({"a.com"}), "more than one"}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 struct ReadCase {
@@ -104,15 +113,16 @@ TEST_P(ReadBlockNamesTest, GivesTheItemsBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadBlockNamesTest,
-    testing::Values(
-        ReadCase{"NoBlock", kLocal, BlockState::kNoBlock, {}},
-        ReadCase{"ItemsKeepTheirSpaces", kLocal + Block({"a.com", "", "  b.com c.com "}),
-                 BlockState::kFound, {"a.com", "", "  b.com c.com "}},
-        ReadCase{"CrLfLines", Block({"a.com", "b.com"}, "\r\n"), BlockState::kFound,
-                 {"a.com", "b.com"}},
-        ReadCase{"OtherLinesInsideAreSkipped",
-                 kBegin + "\n# note\n127.0.0.1 short.com\n\n127.0.0.1       kept.com\n" + kEnd,
-                 BlockState::kFound, {"kept.com"}}),
+    testing::Values(ReadCase{"NoBlock", kLocal, BlockState::kNoBlock, {}},
+                    ReadCase{"ItemsKeepTheirSpaces",
+                             kLocal + Block({"a.com", "", "  b.com c.com "}),
+                             BlockState::kFound,
+                             {"a.com", "", "  b.com c.com "}},
+                    ReadCase{"CrLfLines", Block({"a.com", "b.com"}, "\r\n"), BlockState::kFound, {"a.com", "b.com"}},
+                    ReadCase{"OtherLinesInsideAreSkipped",
+                             kBegin + "\n# note\n127.0.0.1 short.com\n\n127.0.0.1       kept.com\n" + kEnd,
+                             BlockState::kFound,
+                             {"kept.com"}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(BlockRoundTrip, SplicedItemsReadBackUnchanged) {

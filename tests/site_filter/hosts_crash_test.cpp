@@ -24,8 +24,8 @@ namespace site_filter {
 namespace {
 
 using ostrel_test::FileBytes;
-using ostrel_test::TempFolder;
 using ostrel_test::PutFile;
+using ostrel_test::TempFolder;
 using Clock = std::chrono::steady_clock;
 
 const std::string kForeign = "127.0.0.1\tlocalhost\n::1 localhost ip6-localhost\n10.0.0.7 printer\n";

@@ -17,13 +17,13 @@
 namespace site_filter {
 namespace {
 
+using ostrel_test::FileBytes;
+using ostrel_test::PutFile;
+using ostrel_test::TempFolder;
 using site_filter_test::BindMount;
 using site_filter_test::ChildRun;
 using site_filter_test::InPrivateMountNamespace;
 using site_filter_test::MountTmpfs;
-using ostrel_test::FileBytes;
-using ostrel_test::TempFolder;
-using ostrel_test::PutFile;
 
 const std::string kForeign = "127.0.0.1\tlocalhost\n::1 localhost ip6-localhost\n";
 
@@ -132,17 +132,16 @@ std::string FullFileSystemUnderAMountPoint(const TempFolder& f) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostsFaultTest,
-    testing::Values(
-        FaultCase{"ReadOnlyFolder", ReadOnlyFolder,
-                  Expected(WriteError::kFileFailed, FileStep::kCheckRights, EROFS, true)},
-        FaultCase{"ReadOnlyFileMountPoint", ReadOnlyFileMountPoint,
-                  Expected(WriteError::kFileFailed, FileStep::kCheckRights, EROFS, true)},
-        FaultCase{"FullFileSystem", FullFileSystem,
-                  Expected(WriteError::kFileFailed, FileStep::kWriteTemporary, ENOSPC, false)},
-        FaultCase{"NoInodeLeft", NoInodeLeft,
-                  Expected(WriteError::kFileFailed, FileStep::kCreateTemporary, ENOSPC, false)},
-        FaultCase{"FullFileSystemUnderAMountPoint", FullFileSystemUnderAMountPoint,
-                  Expected(WriteError::kFileFailed, FileStep::kRewriteInPlace, ENOSPC, false)}),
+    testing::Values(FaultCase{"ReadOnlyFolder", ReadOnlyFolder,
+                              Expected(WriteError::kFileFailed, FileStep::kCheckRights, EROFS, true)},
+                    FaultCase{"ReadOnlyFileMountPoint", ReadOnlyFileMountPoint,
+                              Expected(WriteError::kFileFailed, FileStep::kCheckRights, EROFS, true)},
+                    FaultCase{"FullFileSystem", FullFileSystem,
+                              Expected(WriteError::kFileFailed, FileStep::kWriteTemporary, ENOSPC, false)},
+                    FaultCase{"NoInodeLeft", NoInodeLeft,
+                              Expected(WriteError::kFileFailed, FileStep::kCreateTemporary, ENOSPC, false)},
+                    FaultCase{"FullFileSystemUnderAMountPoint", FullFileSystemUnderAMountPoint,
+                              Expected(WriteError::kFileFailed, FileStep::kRewriteInPlace, ENOSPC, false)}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 // In place the file also shrinks: no tail of the longer old content stays.

@@ -20,8 +20,8 @@ namespace site_filter {
 namespace {
 
 using ostrel_test::FileBytes;
-using ostrel_test::TempFolder;
 using ostrel_test::PutFile;
+using ostrel_test::TempFolder;
 
 const std::string kForeign = "127.0.0.1\tlocalhost\r\n::1 localhost ip6-localhost\n# tail, no line end";
 const std::string kBlockAB =
@@ -47,10 +47,13 @@ TEST(WriteHostsFileTest, KeepsForeignLinesByteForByteAndRemovesOnlyItsBlock) {
   PutFile(hosts, kForeign);
   ASSERT_TRUE(WriteHostsFile(hosts, {"a.com", "b.com"}).ok());
   EXPECT_EQ(FileBytes(hosts), kForeign + "\n" + kBlockAB);
-  ASSERT_TRUE(WriteHostsFile(hosts, {"b\xc3\xbc" "cher.de", ""}).ok());
+  ASSERT_TRUE(WriteHostsFile(hosts, {"b\xc3\xbc"
+                                     "cher.de",
+                                     ""})
+                  .ok());
   EXPECT_EQ(FileBytes(hosts), kForeign +
-                                 "\n# BEGIN Ostrel Tarvik\n127.0.0.1       xn--bcher-kva.de\n"
-                                 "127.0.0.1       \n# END Ostrel Tarvik\n");
+                                  "\n# BEGIN Ostrel Tarvik\n127.0.0.1       xn--bcher-kva.de\n"
+                                  "127.0.0.1       \n# END Ostrel Tarvik\n");
   ASSERT_TRUE(WriteHostsFile(hosts, {}).ok());
   EXPECT_EQ(FileBytes(hosts), kForeign + "\n");
   EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"hosts"});
@@ -104,8 +107,7 @@ TEST(WriteHostsFileTest, NeverOpensALinkPlantedAtTheTemporaryName) {
   EXPECT_EQ(FileBytes(victim), "precious");
   EXPECT_FALSE(std::filesystem::exists(folder.Child("nowhere")));
   EXPECT_EQ(FileBytes(hosts), kBlockAB);
-  EXPECT_EQ(FolderEntries(folder.path()),
-            (std::vector<std::string>{"dangling", "hosts", "planted", "victim"}));
+  EXPECT_EQ(FolderEntries(folder.path()), (std::vector<std::string>{"dangling", "hosts", "planted", "victim"}));
 }
 
 TEST(WriteHostsFileTest, WritesThroughASymbolicLinkAtThePath) {
@@ -156,27 +158,26 @@ TEST_P(WriteFailureTest, ReportsTheStepAndLeavesTheFileAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteFailureTest,
-    testing::Values(
-        FailureCase{"MissingFolder", [](const TempFolder& f) { return f.Child("gone/hosts"); },
-                    WriteError::kFileFailed, FileStep::kCreateTemporary, ENOENT, false},
-        FailureCase{"PathIsAFolder",
-                    [](const TempFolder& f) {
-                      std::filesystem::create_directory(f.Child("hosts"));
-                      return f.Child("hosts");
-                    },
-                    WriteError::kFileFailed, FileStep::kRead, EISDIR, false},
-        FailureCase{"ImmutableFile",
-                    [](const TempFolder& f) {
-                      PutFile(f.Child("hosts"), "127.0.0.1 localhost\n");
-                      return site_filter_test::SetImmutable(f.Child("hosts"), true) ? f.Child("hosts") : "";
-                    },
-                    WriteError::kFileFailed, FileStep::kCheckRights, EPERM, true},
-        FailureCase{"DamagedBlock",
-                    [](const TempFolder& f) {
-                      PutFile(f.Child("hosts"), "x\n# BEGIN Ostrel Tarvik\n127.0.0.1       a.com\n");
-                      return f.Child("hosts");
-                    },
-                    WriteError::kDamagedBlock, FileStep::kNone, 0, false}),
+    testing::Values(FailureCase{"MissingFolder", [](const TempFolder& f) { return f.Child("gone/hosts"); },
+                                WriteError::kFileFailed, FileStep::kCreateTemporary, ENOENT, false},
+                    FailureCase{"PathIsAFolder",
+                                [](const TempFolder& f) {
+                                  std::filesystem::create_directory(f.Child("hosts"));
+                                  return f.Child("hosts");
+                                },
+                                WriteError::kFileFailed, FileStep::kRead, EISDIR, false},
+                    FailureCase{"ImmutableFile",
+                                [](const TempFolder& f) {
+                                  PutFile(f.Child("hosts"), "127.0.0.1 localhost\n");
+                                  return site_filter_test::SetImmutable(f.Child("hosts"), true) ? f.Child("hosts") : "";
+                                },
+                                WriteError::kFileFailed, FileStep::kCheckRights, EPERM, true},
+                    FailureCase{"DamagedBlock",
+                                [](const TempFolder& f) {
+                                  PutFile(f.Child("hosts"), "x\n# BEGIN Ostrel Tarvik\n127.0.0.1       a.com\n");
+                                  return f.Child("hosts");
+                                },
+                                WriteError::kDamagedBlock, FileStep::kNone, 0, false}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(WriteHostsFileTest, RefusesAnItemThatWouldInjectLines) {

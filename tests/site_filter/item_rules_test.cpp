@@ -48,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     Items, ValidateItemTest,
     testing::Values(
         // ASCII is written exactly as typed, spaces and case included
-        ItemCase{"www.example.com", ItemError::kNone, "www.example.com"},
-        ItemCase{"", ItemError::kNone, ""},
+        ItemCase{"www.example.com", ItemError::kNone, "www.example.com"}, ItemCase{"", ItemError::kNone, ""},
         ItemCase{"  WWW.Example.COM ", ItemError::kNone, "  WWW.Example.COM "},
         ItemCase{"a.com b.com", ItemError::kNone, "a.com b.com"},
         ItemCase{"under_score.-dash", ItemError::kNone, "under_score.-dash"},
@@ -57,29 +56,39 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"a.com\nb.com", ItemError::kControlCharacter, ""},
         ItemCase{"a.com\r", ItemError::kControlCharacter, ""},
         ItemCase{"a.com\0evil"s, ItemError::kControlCharacter, ""},
-        ItemCase{"a.com\tb.com", ItemError::kControlCharacter, ""},
-        ItemCase{"\x1f", ItemError::kControlCharacter, ""},
-        ItemCase{"a\x7f", ItemError::kControlCharacter, ""},
-        ItemCase{"a.com/page", ItemError::kSlash, ""},
-        ItemCase{"a.com:8080", ItemError::kColon, ""},
-        ItemCase{"::1", ItemError::kColon, ""},
+        ItemCase{"a.com\tb.com", ItemError::kControlCharacter, ""}, ItemCase{"\x1f", ItemError::kControlCharacter, ""},
+        ItemCase{"a\x7f", ItemError::kControlCharacter, ""}, ItemCase{"a.com/page", ItemError::kSlash, ""},
+        ItemCase{"a.com:8080", ItemError::kColon, ""}, ItemCase{"::1", ItemError::kColon, ""},
         ItemCase{"a.com # note", ItemError::kHash, ""},
         // international names get the form resolvers match, name by name
-        ItemCase{"b\xc3\xbc" "cher.de", ItemError::kNone, "xn--bcher-kva.de"},
-        ItemCase{"B\xc3\x9c" "CHER.de", ItemError::kNone, "xn--bcher-kva.de"},
+        ItemCase{"b\xc3\xbc"
+                 "cher.de",
+                 ItemError::kNone, "xn--bcher-kva.de"},
+        ItemCase{"B\xc3\x9c"
+                 "CHER.de",
+                 ItemError::kNone, "xn--bcher-kva.de"},
         ItemCase{"fa\xc3\x9f.de", ItemError::kNone, "xn--fa-hia.de"},
-        ItemCase{"x.com  b\xc3\xbc" "cher.de", ItemError::kNone, "x.com  xn--bcher-kva.de"},
+        ItemCase{"x.com  b\xc3\xbc"
+                 "cher.de",
+                 ItemError::kNone, "x.com  xn--bcher-kva.de"},
         // and those without such a form are refused
-        ItemCase{"\xff.com", ItemError::kNoAsciiForm, ""},
-        ItemCase{"ok.com b\xc3", ItemError::kNoAsciiForm, ""},
+        ItemCase{"\xff.com", ItemError::kNoAsciiForm, ""}, ItemCase{"ok.com b\xc3", ItemError::kNoAsciiForm, ""},
         ItemCase{"\xc3\xbc" + std::string(70, 'a') + ".com", ItemError::kNoAsciiForm, ""},
         // look-alikes that the conversion turns into refused characters, and
         // characters the strict rules would silently drop
-        ItemCase{"a\xef\xbc\x83" "b.com", ItemError::kHash, ""},             // full-width #
-        ItemCase{"a.com\xef\xbc\x8f" "x", ItemError::kSlash, ""},            // full-width /
-        ItemCase{"a.com\xef\xbc\x9a" "80", ItemError::kColon, ""},           // full-width :
-        ItemCase{"a.com\xc2\xa0" "b.com", ItemError::kNoAsciiForm, ""},       // no-break space
-        ItemCase{"\xc3\xbc_x.de", ItemError::kNoAsciiForm, ""},              // "_" would be dropped
+        ItemCase{"a\xef\xbc\x83"
+                 "b.com",
+                 ItemError::kHash, ""},  // full-width #
+        ItemCase{"a.com\xef\xbc\x8f"
+                 "x",
+                 ItemError::kSlash, ""},  // full-width /
+        ItemCase{"a.com\xef\xbc\x9a"
+                 "80",
+                 ItemError::kColon, ""},  // full-width :
+        ItemCase{"a.com\xc2\xa0"
+                 "b.com",
+                 ItemError::kNoAsciiForm, ""},                   // no-break space
+        ItemCase{"\xc3\xbc_x.de", ItemError::kNoAsciiForm, ""},  // "_" would be dropped
         // a host name's length bounds, as typed and in the ASCII form
         ItemCase{Labels(4, 62) + "a", ItemError::kNone, Labels(4, 62) + "a"},  // 253
         ItemCase{Labels(4, 62) + "ab", ItemError::kTooLong, ""},

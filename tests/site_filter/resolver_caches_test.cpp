@@ -14,14 +14,14 @@ namespace site_filter {
 namespace {
 
 using ostrel_test::FileBytes;
-using ostrel_test::TempFolder;
 using ostrel_test::PutFile;
+using ostrel_test::TempFolder;
 
 // A stand-in cache program that records its arguments and environment.
 std::string RecordingProgram(const TempFolder& folder, const char* name, int status) {
   const std::string path = folder.Child(name);
-  PutFile(path, "#!/bin/sh\necho \"$@\" > " + folder.Child(name) + ".args\nenv > " +
-                      folder.Child(name) + ".env\nexit " + std::to_string(status) + "\n");
+  PutFile(path, "#!/bin/sh\necho \"$@\" > " + folder.Child(name) + ".args\nenv > " + folder.Child(name) +
+                    ".env\nexit " + std::to_string(status) + "\n");
   chmod(path.c_str(), 0755);
   return path;
 }
@@ -62,8 +62,8 @@ TEST(FlushResolverCachesTest, AHungCacheIsStoppedAfterTheTimeLimit) {
   PutFile(marker, "");
   const std::string hung = folder.Child("hung");
   // The child sleep keeps the outputs open after the shell itself is gone.
-  PutFile(hung, "#!/bin/sh\necho $$ > " + folder.Child("pid") + "\nsleep 600 &\necho $! >> " +
-                      folder.Child("pid") + "\nwait\n");
+  PutFile(hung, "#!/bin/sh\necho $$ > " + folder.Child("pid") + "\nsleep 600 &\necho $! >> " + folder.Child("pid") +
+                    "\nwait\n");
   chmod(hung.c_str(), 0755);
   const ResolverCache caches[] = {{"stuck", marker.c_str(), hung.c_str(), {}}};
   const FlushReport report = FlushResolverCaches(caches, std::chrono::milliseconds(300));

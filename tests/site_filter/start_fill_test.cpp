@@ -10,8 +10,8 @@ namespace site_filter {
 namespace {
 
 using ostrel_test::FileBytes;
-using ostrel_test::TempFolder;
 using ostrel_test::PutFile;
+using ostrel_test::TempFolder;
 
 const std::string kForeignTop = "127.0.0.1\tlocalhost\n::1\tlocalhost ip6-localhost\r\n";
 const std::string kForeignBottom = "10.0.0.5 nas.lan\n# kept comment";
@@ -23,9 +23,7 @@ std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<st
   return a;
 }
 
-std::string BlockOf(const std::vector<std::string>& items) {
-  return SpliceBlock("", items, "\n").content;
-}
+std::string BlockOf(const std::vector<std::string>& items) { return SpliceBlock("", items, "\n").content; }
 
 TEST(TambahTest, RestoresEarlierAdditionsAndKeepsForeignLines) {
   TempFolder folder;
@@ -51,15 +49,14 @@ TEST(TambahTest, ReportsTheHandEditedLinesItDrops) {
   TempFolder folder;
   const std::string hosts = folder.Child("hosts");
   PutFile(hosts,
-            "# BEGIN Ostrel Tarvik\n127.0.0.1       ok.com\n10.0.0.5 intranet\n\n  \n"
-            "127.0.0.1       a.com\tb.com\n# my note\n127.0.0.1       a.com #note\n"
-            "# END Ostrel Tarvik\n");
+          "# BEGIN Ostrel Tarvik\n127.0.0.1       ok.com\n10.0.0.5 intranet\n\n  \n"
+          "127.0.0.1       a.com\tb.com\n# my note\n127.0.0.1       a.com #note\n"
+          "# END Ostrel Tarvik\n");
   DenyList list;
   const StartResult result = Tambah(list, hosts);
   EXPECT_EQ(ItemsOf(list), Concat(Defaults(), {"ok.com"}));
-  EXPECT_EQ(result.dropped,
-            (std::vector<std::string>{"10.0.0.5 intranet", "# my note", "127.0.0.1       a.com\tb.com",
-                                      "127.0.0.1       a.com #note"}));
+  EXPECT_EQ(result.dropped, (std::vector<std::string>{"10.0.0.5 intranet", "# my note", "127.0.0.1       a.com\tb.com",
+                                                      "127.0.0.1       a.com #note"}));
   EXPECT_EQ(FileBytes(hosts), BlockOf(Concat(Defaults(), {"ok.com"})));
 }
 
@@ -76,8 +73,7 @@ TEST(TambahTest, FailedWriteIsReportedAndTheListStays) {
   DenyList list;
   const StartResult result = Tambah(list, folder.Child("gone/hosts"));
   EXPECT_EQ(result.write.error, WriteError::kFileFailed);
-  EXPECT_NE(result.write.message.find("No such file or directory"), std::string::npos)
-      << result.write.message;
+  EXPECT_NE(result.write.message.find("No such file or directory"), std::string::npos) << result.write.message;
   EXPECT_EQ(ItemsOf(list), Defaults());
 }
 

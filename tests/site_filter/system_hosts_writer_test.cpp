@@ -11,10 +11,10 @@
 namespace site_filter {
 namespace {
 
-using site_filter_test::ImmutableFile;
 using ostrel_test::FileBytes;
-using ostrel_test::TempFolder;
 using ostrel_test::PutFile;
+using ostrel_test::TempFolder;
+using site_filter_test::ImmutableFile;
 
 class FakeRunner final : public HelperRunner {
  public:
@@ -51,7 +51,10 @@ class RefusedHostsFile : public testing::Test {
     if (!guard_->set()) GTEST_SKIP() << "cannot make a file immutable here";
   }
   WriteResult Write(HelperRunner& runner) {
-    return WriteSystemHostsFile({"a.com", "b\xc3\xbc" "cher.de"}, runner, path_, {});
+    return WriteSystemHostsFile({"a.com",
+                                 "b\xc3\xbc"
+                                 "cher.de"},
+                                runner, path_, {});
   }
 
   TempFolder folder_;
@@ -75,7 +78,9 @@ TEST_P(HelperReplyTest, TurnsTheAnswerIntoTheResult) {
   const WriteResult result = Write(runner);
   ASSERT_TRUE(runner.request.has_value());
   // The helper gets the items as typed; it converts them itself.
-  EXPECT_EQ(*runner.request, "a.com\nb\xc3\xbc" "cher.de\n");
+  EXPECT_EQ(*runner.request,
+            "a.com\nb\xc3\xbc"
+            "cher.de\n");
   EXPECT_EQ(result.error, c.error);
   EXPECT_NE(result.message.find(c.message_part), std::string::npos) << result.message;
   if (!result.ok()) {
@@ -91,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         HelperReply{"HelperRefused",
                     Finished(static_cast<int>(HelperStatus::kDamagedBlock), "/etc/hosts: damaged block"),
                     WriteError::kHelperFailed, "/etc/hosts: damaged block"},
-        HelperReply{"PasswordNotGiven", Finished(126, ""), WriteError::kHelperFailed,
-                    "password was not given"},
+        HelperReply{"PasswordNotGiven", Finished(126, ""), WriteError::kHelperFailed, "password was not given"},
         HelperReply{"NotAuthorized", Finished(127, "", "Error executing command: Not authorized\n"),
                     WriteError::kHelperFailed, "did not allow tarvik to change"},
         HelperReply{"Silent", Finished(9, ""), WriteError::kHelperFailed, "failed (status 9)"},
@@ -105,8 +109,7 @@ TEST_F(RefusedHostsFile, WithoutPkexecSaysHowToGiveTheRights) {
   const WriteResult result = Write(runner);
   EXPECT_EQ(result.error, WriteError::kNoElevation);
   EXPECT_TRUE(result.RightsMissing());
-  EXPECT_NE(result.message.find(folder_.Child("pkexec") + " is not installed"), std::string::npos)
-      << result.message;
+  EXPECT_NE(result.message.find(folder_.Child("pkexec") + " is not installed"), std::string::npos) << result.message;
   EXPECT_NE(result.message.find("sudo tarvik"), std::string::npos) << result.message;
   EXPECT_EQ(FileBytes(path_), "127.0.0.1 localhost\n");
 }

@@ -47,8 +47,9 @@ TEST(ButtonHooks, ReadingStoredPropertiesInRunModeHooksTheSurfaceAndTheParent) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ThemedDesktop theme;
-    Control control(ModePush, kSurface, [&](FakeHost& host, PropertyBag&) { host.parent_is_mdi_child = c.mdi_child; },
-                    PaintEngines{nullptr, c.themed ? &theme : nullptr});
+    Control control(
+        ModePush, kSurface, [&](FakeHost& host, PropertyBag&) { host.parent_is_mdi_child = c.mdi_child; },
+        PaintEngines{nullptr, c.themed ? &theme : nullptr});
     ASSERT_NE(control.button->Hooks(), nullptr);
     EXPECT_EQ(AfterMessages(*control.button, kSurface), c.surface);
     EXPECT_EQ(AfterMessages(*control.button, kParent), std::vector<std::int32_t>{c.parent});

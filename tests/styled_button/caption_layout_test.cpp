@@ -38,9 +38,29 @@ TEST(DrawContent, CaptionAndPicturePlaces) {
       {"right", 100, 25, 2, 0, false, 0, 1, "ABCDEFGH", {56, 6, 96, 19}, {}},
       {"right beside a drop-down", 100, 25, 2, 6, false, 0, 1, "ABCDEFGH", {40, 6, 80, 19}, {}},
       {"unknown alignment stays at the origin", 100, 25, 7, 0, false, 0, 1, "ABCDEFGH", {0, 0, 40, 13}, {}},
-      {"left with a picture on the left edge", 100, 25, 0, 0, false, 16, 0, "ABCDEFGH", {20, 6, 62, 19}, {3, 4, 19, 20}},
+      {"left with a picture on the left edge",
+       100,
+       25,
+       0,
+       0,
+       false,
+       16,
+       0,
+       "ABCDEFGH",
+       {20, 6, 62, 19},
+       {3, 4, 19, 20}},
       {"centred with a picture left of it", 100, 25, 1, 0, false, 16, 1, "ABCDEFGH", {38, 6, 78, 19}, {18, 4, 34, 20}},
-      {"centred with a picture on the right edge", 100, 25, 1, 0, false, 16, 2, "ABCDEFGH", {26, 6, 66, 19}, {81, 4, 97, 20}},
+      {"centred with a picture on the right edge",
+       100,
+       25,
+       1,
+       0,
+       false,
+       16,
+       2,
+       "ABCDEFGH",
+       {26, 6, 66, 19},
+       {81, 4, 97, 20}},
       {"right of the caption, drop-down on", 100, 25, 0, 6, false, 16, 3, "ABCDEFGH", {2, 6, 42, 19}, {44, 4, 60, 20}},
       {"picture above the caption", 100, 40, 1, 0, false, 16, 6, "ABCDEFGH", {30, 21, 70, 34}, {42, 3, 58, 19}},
       {"picture below the caption", 100, 40, 1, 0, false, 16, 8, "ABCDEFGH", {30, 5, 70, 18}, {42, 20, 58, 36}},
@@ -80,8 +100,8 @@ TEST(DrawContent, ThemedStyleKeepsTheCaptionInside) {
 
 TEST(DrawContent, PressedContentMovesByStyle) {
   // style, caption offset, symbol offset
-  const std::tuple<int, int, int> cases[] = {{StyleWarmBands, 0, 0}, {StyleRaised, 1, 2}, {StyleHalfGloss, 1, 1},
-                                             {StyleThemed, 0, 0}, {StyleHoverThin, 1, 2}};
+  const std::tuple<int, int, int> cases[] = {
+      {StyleWarmBands, 0, 0}, {StyleRaised, 1, 2}, {StyleHalfGloss, 1, 1}, {StyleThemed, 0, 0}, {StyleHoverThin, 1, 2}};
   for (const auto& [style, captionMove, symbolMove] : cases) {
     PaintFixture f(100, 25);
     f.record.ButtonStyle = style;

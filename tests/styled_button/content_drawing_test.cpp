@@ -30,7 +30,7 @@ TEST(DrawContent, CaptionColourByStateAndEnabled) {
     Colour symbol;
   };
   const Case cases[] = {
-      {true, StateNormal, kFore, kFore}, {true, StateHot, kHover, kFore}, {true, StateDown, kFore, kFore},
+      {true, StateNormal, kFore, kFore}, {true, StateHot, kHover, kFore},    {true, StateDown, kFore, kFore},
       {false, StateHot, kGrey, kGrey},   {false, StateNormal, kGrey, kGrey},
   };
   for (const auto& c : cases) {

@@ -79,8 +79,8 @@ TEST(DeviceScale, EveryStyleIsItsOneTimesFaceInBlocks) {
           scaled.surface.SetDeviceScale(scale);
           PaintLook(scaled, look, &theme);
           ASSERT_EQ(scaled.surface.PixelWidth(), static_cast<int>(41 * scale + 0.5f));
-          const std::string name = "style " + std::to_string(style) + " state " + std::to_string(state) +
-                                   " scheme " + std::to_string(scheme) + " at " + std::to_string(scale);
+          const std::string name = "style " + std::to_string(style) + " state " + std::to_string(state) + " scheme " +
+                                   std::to_string(scheme) + " at " + std::to_string(scale);
           EXPECT_EQ(CompareWithEnlarged(scaled.surface, one.surface, name), "");
         }
       }

@@ -93,9 +93,9 @@ TEST_F(KovaButtonModel, SavingANewControlWritesWhatDiffersFromTheWriteDefaults) 
   NewButton();
   const PropertyBag bag = Saved();
   // BackColor: style 13 leaves it unset (0), which is not the button face.
-  const std::vector<std::string> expected = {"ButtonStyle",         "Font",           "BackColor",
-                                             "Caption",             "ForeColorHover", "PictureEffectOnOver",
-                                             "PictureEffectOnDown", "CaptionEffects", "TooltipBackColor"};
+  const std::vector<std::string> expected = {
+      "ButtonStyle",         "Font",           "BackColor",       "Caption", "ForeColorHover", "PictureEffectOnOver",
+      "PictureEffectOnDown", "CaptionEffects", "TooltipBackColor"};
   EXPECT_EQ(Keys(bag), expected);
   EXPECT_EQ(bag.ReadInt("PictureEffectOnOver", -1), 0);
   EXPECT_EQ(bag.ReadInt("CaptionEffects", -1), 0);
@@ -199,7 +199,12 @@ TEST_F(KovaButtonModel, SettersNotifyByNameAndRepaintWhereTheRuleSays) {
       {"ButtonStyle", [](KovaButton& b) { b.SetButtonStyle(8); }, {"ButtonStyle"}, 1},
       {"ColorScheme", [](KovaButton& b) { b.SetColorScheme(1); }, {"ColorScheme"}, 1},
       {"Caption", [](KovaButton& b) { b.SetCaption("&Ok"); }, {"Caption"}, 1},
-      {"Font", [](KovaButton& b) { b.SetFont(FontSpec{"Arial", 9, 400}); }, {"Font", "Font"}, 2},
+      {"Font",
+       [](KovaButton& b) {
+         b.SetFont(FontSpec{"Arial", 9, 400});
+       },
+       {"Font", "Font"},
+       2},
       {"Font attribute", [](KovaButton& b) { b.EditFont([](FontSpec& f) { f.weight = 700; }); }, {"Font"}, 1},
       {"ShowFocusRect", [](KovaButton& b) { b.SetShowFocusRect(true); }, {"ShowFocusRect"}, 0},
       {"MousePointer", [](KovaButton& b) { b.SetMousePointer(11); }, {"MousePointer"}, 0},
@@ -362,7 +367,10 @@ TEST_F(KovaButtonModel, ResizeKeepsAtLeast220Twips) {
 TEST_F(KovaButtonModel, AmbientChangesRefreshTheDefaultFlagAndRepaintOnlyForTwoNames) {
   NewButton();
   const std::vector<std::tuple<std::string, bool, int>> cases = {
-      {"DisplayAsDefault", true, 1}, {"BackColor", false, 1}, {"backcolor", true, 0}, {"Font", false, 0},
+      {"DisplayAsDefault", true, 1},
+      {"BackColor", false, 1},
+      {"backcolor", true, 0},
+      {"Font", false, 0},
   };
   for (const auto& [name, as_default, repaints] : cases) {
     host.ambient_display_as_default = as_default;
@@ -375,8 +383,16 @@ TEST_F(KovaButtonModel, AmbientChangesRefreshTheDefaultFlagAndRepaintOnlyForTwoN
 
 TEST(AccessKey, CaptionExamples) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"&File", "f"}, {"Save && Exit", ""}, {"&&Save &Now", "n"}, {"A&&B&&C&D", ""}, {"Exit&", ""},
-      {"&", ""},      {"", ""},             {"E&xit", "x"},       {"&&&X", "x"},     {"a&&", ""},
+      {"&File", "f"},
+      {"Save && Exit", ""},
+      {"&&Save &Now", "n"},
+      {"A&&B&&C&D", ""},
+      {"Exit&", ""},
+      {"&", ""},
+      {"", ""},
+      {"E&xit", "x"},
+      {"&&&X", "x"},
+      {"a&&", ""},
       {"&\xC3\x84pfel", "\xC3\x84"},
   };
   for (const auto& [caption, key] : cases) EXPECT_EQ(AccessKeyOf(caption), key) << caption;

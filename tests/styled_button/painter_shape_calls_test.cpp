@@ -15,11 +15,11 @@ TEST(Painters, WindowShapeOnlyWhereTheStyleReshapes) {
     bool atRest, hot, pressed, disabledAtRest;
   };
   const Case cases[] = {
-      {StyleRaised, true, false, false, false},      {StyleThinRaised, true, false, false, false},
-      {StyleSchemeFramed, true, false, false, true}, {StyleSoftPanel, true, false, false, true},
-      {StyleFlat, false, false, false, false},       {StyleHalfGloss, true, false, false, true},
-      {StyleGreyLines, true, false, false, true},    {StyleHoverPanel, true, false, false, false},
-      {StyleWarmBands, false, false, false, false},  {StyleTopFade, true, false, false, true},
+      {StyleRaised, true, false, false, false},       {StyleThinRaised, true, false, false, false},
+      {StyleSchemeFramed, true, false, false, true},  {StyleSoftPanel, true, false, false, true},
+      {StyleFlat, false, false, false, false},        {StyleHalfGloss, true, false, false, true},
+      {StyleGreyLines, true, false, false, true},     {StyleHoverPanel, true, false, false, false},
+      {StyleWarmBands, false, false, false, false},   {StyleTopFade, true, false, false, true},
       {StyleTopHighlight, true, false, false, false}, {StyleHoverRaised, true, false, false, false},
       {StyleHoverThin, true, false, false, false},
   };

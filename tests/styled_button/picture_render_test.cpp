@@ -39,8 +39,14 @@ TEST(BlendPictureRgb, OpacityGreyEffectsAndDisabledLooks) {
       {"disabled, faint", false, StateNormal, 0, 255, 0, {0xFFFFFF}, {0x333333}},
       {"disabled, grey at 191", false, StateNormal, 1, 255, 0, {0xFFFFFF, 0xFF0000}, {0xBDBDBD, 0x383838}},
       {"disabled, other mode draws nothing", false, StateNormal, 5, 255, 0, {0xFFFFFF}, {0x000000}},
-      {"grey look at full hover opacity", false, StateHot, 1, 255, 0,
-       {0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0xFFFFFF}, {0x4C4C4C, 0x969696, 0x1C1C1C, 0x808080, 0xFEFEFE}},
+      {"grey look at full hover opacity",
+       false,
+       StateHot,
+       1,
+       255,
+       0,
+       {0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0xFFFFFF},
+       {0x4C4C4C, 0x969696, 0x1C1C1C, 0x808080, 0xFEFEFE}},
       {"lighter on hover", true, StateHot, 0, 255, EffectLighter, {0x800000}, {0x000093}},
       {"darker when pressed", true, StateDown, 0, 255, EffectDarker, {0x0000FF}, {0xD90000}},
       {"no effect at rest", true, StateNormal, 0, 255, EffectLighter, {0x800000}, {0x000080}},
@@ -59,8 +65,8 @@ TEST(BlendPictureRgb, OpacityGreyEffectsAndDisabledLooks) {
     auto ctx = f.Context();
     BlendPictureRgb(ctx, 1, 0, p.width, 1, p, kNoColour, kNoColour);
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
-      EXPECT_EQ(f.surface.GetPixel(1 + static_cast<int>(i), 0), c.expected[i]) << c.name << " pixel " << i << std::hex
-                                                                               << " got 0x" << f.surface.GetPixel(1 + static_cast<int>(i), 0);
+      EXPECT_EQ(f.surface.GetPixel(1 + static_cast<int>(i), 0), c.expected[i])
+          << c.name << " pixel " << i << std::hex << " got 0x" << f.surface.GetPixel(1 + static_cast<int>(i), 0);
     }
     EXPECT_EQ(f.surface.GetPixel(0, 0), 0x000000) << c.name;
   }
@@ -111,10 +117,8 @@ TEST(BlendPictureArgb, AlphaScalesOpacityAndTintMakesASilhouette) {
     Colour expected;
   };
   const Case cases[] = {
-      {"half alpha", 0x80FFFFFF, 255, kNoColour, 0x7F7F7F},
-      {"half opacity", 0xFFFFFFFF, 128, kNoColour, 0x7F7F7F},
-      {"clear pixel", 0x00FFFFFF, 255, kNoColour, 0x000000},
-      {"opaque tint", 0xFF123456, 255, 0x0000FF, 0x0000FF},
+      {"half alpha", 0x80FFFFFF, 255, kNoColour, 0x7F7F7F},  {"half opacity", 0xFFFFFFFF, 128, kNoColour, 0x7F7F7F},
+      {"clear pixel", 0x00FFFFFF, 255, kNoColour, 0x000000}, {"opaque tint", 0xFF123456, 255, 0x0000FF, 0x0000FF},
       {"half tint", 0x80123456, 255, 0x0000FF, 0x00007F},
   };
   for (const auto& c : cases) {

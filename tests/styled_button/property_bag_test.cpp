@@ -83,8 +83,12 @@ TEST(BagTextFormat, EachKindRoundTripsThroughOneText) {
 
 TEST(BagTextFormat, ReadsTheOtherSpellingsOfNumbersAndBooleans) {
   const std::vector<std::tuple<std::string, std::string, BagValue>> cases = {
-      {"enabled", "true", true},        {"Enabled", "-1", true},   {"Enabled", "0", false},
-      {"backcolor", "16777215", 0xFFFFFF}, {"ButtonStyle", "0x8", 8}, {"Caption", "", std::string()},
+      {"enabled", "true", true},
+      {"Enabled", "-1", true},
+      {"Enabled", "0", false},
+      {"backcolor", "16777215", 0xFFFFFF},
+      {"ButtonStyle", "0x8", 8},
+      {"Caption", "", std::string()},
       {"Font", " Tahoma ;8.25 ; weight 700", FontSpec{"Tahoma", 8.25, 700, false, false, false, 0, 0}},
   };
   for (const auto& [key, text, expected] : cases) {

@@ -8,9 +8,22 @@ namespace styled_button {
 namespace {
 
 TEST(Twips, FifteenTwipsArePixelRoundingToTheNearest) {
-  const struct { int twips, pixels; } cases[] = {
-      {0, 0}, {15, 1}, {6975, 465}, {7, 0}, {8, 1}, {22, 1}, {23, 2}, {-15, -1}, {4590, 306},
-      {-7, 0}, {-8, -1}, {-22, -1}, {-23, -2},
+  const struct {
+    int twips, pixels;
+  } cases[] = {
+      {0, 0},
+      {15, 1},
+      {6975, 465},
+      {7, 0},
+      {8, 1},
+      {22, 1},
+      {23, 2},
+      {-15, -1},
+      {4590, 306},
+      {-7, 0},
+      {-8, -1},
+      {-22, -1},
+      {-23, -2},
       // The control's smallest size: not below what it asks for.
       {220, 15},
   };

@@ -10,8 +10,8 @@ namespace {
 
 using testing::PaintFixture;
 
-constexpr Colour kWarm = 0xFFD1AD;   // the default warm BackColor
-constexpr Colour kBorder = 0xA87A56; // shift(kWarm, -0.34)
+constexpr Colour kWarm = 0xFFD1AD;    // the default warm BackColor
+constexpr Colour kBorder = 0xA87A56;  // shift(kWarm, -0.34)
 
 // The colour of face row `y` one pixel inside the left border.
 struct RowCase {
@@ -26,18 +26,43 @@ struct RowCase {
 
 TEST(PaintWarmBands, BandsByHeightStateAndCheck) {
   const RowCase cases[] = {
-      {"normal, H 25: upper 0-8, lower 9-24", 25, StateNormal, false, false, kWarm,
+      {"normal, H 25: upper 0-8, lower 9-24",
+       25,
+       StateNormal,
+       false,
+       false,
+       kWarm,
        {{0, kBorder}, {1, 0xFFF1DD}, {4, 0xFFE7CC}, {8, 0xFFDAB6}, {9, kWarm}, {23, 0xFFD8B4}, {24, kBorder}}},
-      {"normal, H 27: upper 0-9, lower 10-26", 27, StateNormal, false, false, kWarm,
+      {"normal, H 27: upper 0-9, lower 10-26",
+       27,
+       StateNormal,
+       false,
+       false,
+       kWarm,
        {{9, 0xFFDAB6}, {10, kWarm}, {25, 0xFFD8B4}, {26, kBorder}}},
       {"H 1: only the lower band, under the border", 1, StateNormal, false, false, kWarm, {{0, kBorder}}},
-      {"white face: plain white in a grey border", 25, StateNormal, false, false, 0xFFFFFF,
+      {"white face: plain white in a grey border",
+       25,
+       StateNormal,
+       false,
+       false,
+       0xFFFFFF,
        {{0, 0xA8A8A8}, {1, 0xFFFFFF}, {8, 0xFFFFFF}, {9, 0xFFFFFF}, {23, 0xFFFFFF}, {24, 0xA8A8A8}}},
       {"hot", 25, StateHot, false, false, kWarm, {{8, 0xACEAFF}, {9, 0x67D7FF}, {23, 0x95E3FF}}},
       {"down", 25, StateDown, false, false, kWarm, {{8, 0x51AFFF}, {9, 0x468FFF}, {23, 0x5DCEFF}}},
-      {"checked, whatever the state", 25, StateHot, true, false, kWarm,
+      {"checked, whatever the state",
+       25,
+       StateHot,
+       true,
+       false,
+       kWarm,
        {{8, 0x6FC0FF}, {9, 0x3FABFF}, {23, 0x71DDFF}, {24, kBorder}}},
-      {"checked under the pointer shows the down bands", 25, StateNormal, true, true, kWarm,
+      {"checked under the pointer shows the down bands",
+       25,
+       StateNormal,
+       true,
+       true,
+       kWarm,
        {{8, 0x51AFFF}, {9, 0x468FFF}, {24, kBorder}}},
   };
   for (const auto& c : cases) {
@@ -51,7 +76,8 @@ TEST(PaintWarmBands, BandsByHeightStateAndCheck) {
     auto ctx = f.Context();
     RepaintFace(ctx);
     for (const auto& [y, colour] : c.rows) {
-      EXPECT_EQ(f.surface.GetPixel(1, y), colour) << c.name << ", row " << y << std::hex << " got 0x" << f.surface.GetPixel(1, y);
+      EXPECT_EQ(f.surface.GetPixel(1, y), colour)
+          << c.name << ", row " << y << std::hex << " got 0x" << f.surface.GetPixel(1, y);
     }
     const Colour border = c.back == kWarm ? kBorder : 0xA8A8A8;
     EXPECT_EQ(f.surface.GetPixel(0, c.height / 2), border) << c.name << ": left border";
@@ -146,17 +172,20 @@ TEST(ApplyStyleDefaults, BackColorByStyleAndScheme) {
     Colour blue, olive, silver, custom;
   };
   const Case cases[] = {
-      {0, kFace, kFace, kFace, kFace},              {4, kFace, kFace, kFace, kFace},
-      {12, kFace, kFace, kFace, kFace},             {2, 0xE7EBEC, 0xDBEEF3, 0xFCF1F0, kKeep},
-      {3, 0xFDECE0, 0xDEEDE8, 0xE3E3E3, kKeep},     {5, 0xFCE1CA, 0xBAD6D4, 0xE0C4C6, kKeep},
-      {8, 0xFFD1AD, 0xBAD6D4, 0xE3DFE0, kKeep},     {10, 0xFFD1AD, 0xBAD6D4, 0xE3DFE0, kKeep},
-      {9, 0xFFD1AD, 0xBAD6D4, 0xE1D6D5, kKeep},     {13, kKeep, kKeep, kKeep, kKeep},
+      {0, kFace, kFace, kFace, kFace},          {4, kFace, kFace, kFace, kFace},
+      {12, kFace, kFace, kFace, kFace},         {2, 0xE7EBEC, 0xDBEEF3, 0xFCF1F0, kKeep},
+      {3, 0xFDECE0, 0xDEEDE8, 0xE3E3E3, kKeep}, {5, 0xFCE1CA, 0xBAD6D4, 0xE0C4C6, kKeep},
+      {8, 0xFFD1AD, 0xBAD6D4, 0xE3DFE0, kKeep}, {10, 0xFFD1AD, 0xBAD6D4, 0xE3DFE0, kKeep},
+      {9, 0xFFD1AD, 0xBAD6D4, 0xE1D6D5, kKeep}, {13, kKeep, kKeep, kKeep, kKeep},
       {14, kKeep, kKeep, kKeep, kKeep},
   };
   const auto colours = platform::SystemColours::Fixed();
   for (const auto& c : cases) {
-    const std::pair<int, Colour> schemes[] = {{SchemeBlue, c.blue}, {SchemeOlive, c.olive}, {SchemeSilver, c.silver},
-                                              {SchemeCustom, c.custom}, {7, c.custom}};
+    const std::pair<int, Colour> schemes[] = {{SchemeBlue, c.blue},
+                                              {SchemeOlive, c.olive},
+                                              {SchemeSilver, c.silver},
+                                              {SchemeCustom, c.custom},
+                                              {7, c.custom}};
     for (const auto& [scheme, expected] : schemes) {
       ButtonRecord r;
       r.ButtonStyle = c.style;

@@ -50,8 +50,9 @@ TEST(KovaButtonWidget, PaintsTheControlsRaster) {
 // A stored caption in a stored font shows on the face: some pixel of the middle row
 // differs from the plain white face around it.
 TEST(KovaButtonWidget, ShowsItsStoredCaption) {
-  Window w("buttonstyle=8\ncolorscheme=3\nbackcolor=0x00FFFFFF\ncaption=Tambah web\n"
-           "font=Tahoma; 8.25pt\n");
+  Window w(
+      "buttonstyle=8\ncolorscheme=3\nbackcolor=0x00FFFFFF\ncaption=Tambah web\n"
+      "font=Tahoma; 8.25pt\n");
   const QImage shown = w.button->grab().toImage().convertToFormat(QImage::Format_RGB32);
   int inked = 0;
   for (int x = 2; x < shown.width() - 2; ++x) inked += (shown.pixel(x, shown.height() / 2) & 0xFFFFFF) != 0xFFFFFF;

@@ -189,12 +189,13 @@ TEST_P(Contrast, MessageBoxes) {
     QApplication::setActiveWindow(box);
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
       const QRect text = label->contentsRect();
-      contrast = test_support::TextContrast(box->grab().toImage(), QRect(label->mapTo(box, text.topLeft()), text.size()));
+      contrast =
+          test_support::TextContrast(box->grab().toImage(), QRect(label->mapTo(box, text.topLeft()), text.size()));
     }
     box->accept();
   });
-  forms::ShowMessage(nullptr, {QStringLiteral("The folder is locked."), QStringLiteral("Selmor"),
-                               forms::MessageIcon::kInformation});
+  forms::ShowMessage(
+      nullptr, {QStringLiteral("The folder is locked."), QStringLiteral("Selmor"), forms::MessageIcon::kInformation});
   EXPECT_GE(contrast, platform::kReadableContrast);
 }
 

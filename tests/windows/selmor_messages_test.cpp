@@ -16,8 +16,9 @@ Message Selmor(const QString& text, MessageIcon icon) { return {text, "Selmor", 
 TEST(SelmorBox, EachMessageHasItsTextAndIcon) {
   const QString folder = QString::fromUtf8("/home/ana/My Folder \u00e9");
   const std::string path = folder.toStdString();
-  const QString unstorable = "This password cannot be stored in the lock file: %1.\n"
-                             "Nothing was written; please choose another password.";
+  const QString unstorable =
+      "This password cannot be stored in the lock file: %1.\n"
+      "Nothing was written; please choose another password.";
   const struct {
     SelmorMessage message;
     Message shown;
@@ -48,8 +49,9 @@ TEST(SelmorBox, EachMessageHasItsTextAndIcon) {
        Selmor("Password length 6 character at least, try again..", MessageIcon::kWarning)},
       {{Id::kConfirmationDiffers, "", ""},
        Selmor("Confirm password not correct, pz try again...", MessageIcon::kWarning)},
-      {{Id::kUnstorablePassword, "", "the character \"\xD0\xB4\" at position 2 is not one of the Windows-1252 "
-                                     "characters that the lock file holds"},
+      {{Id::kUnstorablePassword, "",
+        "the character \"\xD0\xB4\" at position 2 is not one of the Windows-1252 "
+        "characters that the lock file holds"},
        Selmor(unstorable.arg(QString::fromUtf8("the character \"\u0434\" at position 2 is not one of the "
                                                "Windows-1252 characters that the lock file holds")),
               MessageIcon::kWarning)},

@@ -232,7 +232,8 @@ TEST_F(SelmorWindow, ARefusedFolderIsToldAndOpensNoDialog) {
       {true, QString(), {}},
       {false, QString(), {}},
       {true, "/ab", {Selmor("Cannot lock this folder [/ab]", MessageIcon::kCritical)}},
-      {false, plain,
+      {false,
+       plain,
        {Selmor("The folder does not locked. Select other folder which locked by this program..",
                MessageIcon::kInformation)}},
   };
@@ -261,7 +262,8 @@ TEST_F(SelmorWindow, LockAndUnlockRoundTripWritesAndRemovesTheExactFiles) {
   }
   EXPECT_EQ(window->lckAc, 1);
   EXPECT_EQ(window->txtFolder()->text(), folder_);
-  EXPECT_EQ(messages_.messages(), (std::vector<Message>{Selmor(folder_ + " has been locked.", MessageIcon::kInformation)}));
+  EXPECT_EQ(messages_.messages(),
+            (std::vector<Message>{Selmor(folder_ + " has been locked.", MessageIcon::kInformation)}));
   EXPECT_EQ(Bytes(folder_ + "/Desktop.ini"), kDesktopIni);
   const std::string lock_file = Bytes(folder_ + "/kclck.ini");
   EXPECT_EQ(lock_file.size(), 2 * 9 + 2u);
@@ -293,9 +295,11 @@ TEST_F(SelmorWindow, RefusedPasswordsKeepTheDialogOpenThenCancelEndsSilently) {
   std::vector<std::pair<QString, QString>> kept;
   DialogScripts dialogs({[&](QDialog& dialog) {
     auto& form = dynamic_cast<frmPassword&>(dialog);
-    const struct { QString password, confirmation; } tries[] = {
-        {"ab de", "ab de"},       // five characters, the space counted
-        {"Secret", "secret"},     // confirmation in another letter case
+    const struct {
+      QString password, confirmation;
+    } tries[] = {
+        {"ab de", "ab de"},    // five characters, the space counted
+        {"Secret", "secret"},  // confirmation in another letter case
     };
     for (const auto& attempt : tries) {
       MessageRecorder messages;
@@ -310,8 +314,10 @@ TEST_F(SelmorWindow, RefusedPasswordsKeepTheDialogOpenThenCancelEndsSilently) {
   QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
 
   ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0], (std::vector<Message>{Selmor("Password length 6 character at least, try again..", MessageIcon::kWarning)}));
-  EXPECT_EQ(seen[1], (std::vector<Message>{Selmor("Confirm password not correct, pz try again...", MessageIcon::kWarning)}));
+  EXPECT_EQ(seen[0],
+            (std::vector<Message>{Selmor("Password length 6 character at least, try again..", MessageIcon::kWarning)}));
+  EXPECT_EQ(seen[1],
+            (std::vector<Message>{Selmor("Confirm password not correct, pz try again...", MessageIcon::kWarning)}));
   EXPECT_EQ(kept[1], (std::pair<QString, QString>{"Secret", "secret"}));
   EXPECT_EQ(dialogs.left_open(), 0);
   EXPECT_EQ(window->lckAc, 0);
@@ -322,9 +328,9 @@ TEST_F(SelmorWindow, RefusedPasswordsKeepTheDialogOpenThenCancelEndsSilently) {
 
 TEST_F(SelmorWindow, AWrongPasswordThenCancelLeavesTheFolderLocked) {
   auto window = Open();
-  ASSERT_TRUE(LockFolder(*std::make_unique<RealFileSystem>(), folder_.toStdString(), kLockDirection, "right one",
-                         6, false)
-                  .ok());
+  ASSERT_TRUE(
+      LockFolder(*std::make_unique<RealFileSystem>(), folder_.toStdString(), kLockDirection, "right one", 6, false)
+          .ok());
   const QStringList locked = Names(folder_);
   FolderAnswers answers({folder_});
   std::vector<Message> seen;
@@ -391,7 +397,8 @@ TEST_F(SelmorWindow, AFolderNameEndingInSpacesIsUsedAsChosen) {
     DialogScripts dialogs({Lock("pass word", "pass word")});
     QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
   }
-  EXPECT_EQ(messages_.messages(), (std::vector<Message>{Selmor(twin_space + " has been locked.", MessageIcon::kInformation)}));
+  EXPECT_EQ(messages_.messages(),
+            (std::vector<Message>{Selmor(twin_space + " has been locked.", MessageIcon::kInformation)}));
   EXPECT_EQ(Names(twin_space), (QStringList{"Desktop.ini", "kclck.ini"}));
   EXPECT_TRUE(Names(twin).isEmpty());
 
@@ -453,10 +460,11 @@ TEST_F(SelmorWindow, AFolderNameThatIsNotUtf8IsRefusedAtOnce) {
   const QString chosen = QFile::decodeName(bytes);
   ASSERT_NE(QFile::encodeName(chosen), bytes);
   auto window = Open();
-  const Message refused = Selmor("The name of this folder is not valid UTF-8 text, so it cannot be locked or "
-                                 "unlocked under the name the folder chooser gives [" + chosen +
-                                     "].\nRename the folder, then choose it again.",
-                                 MessageIcon::kCritical);
+  const Message refused = Selmor(
+      "The name of this folder is not valid UTF-8 text, so it cannot be locked or "
+      "unlocked under the name the folder chooser gives [" +
+          chosen + "].\nRename the folder, then choose it again.",
+      MessageIcon::kCritical);
   for (QWidget* button : {window->cmdLock(), window->cmdUnlock()}) {
     FolderAnswers answers({chosen});
     DialogScripts dialogs({});

@@ -141,7 +141,10 @@ TEST_F(TarvikWindow, AddWritesAnInternationalNameInItsAsciiForm) {
 TEST_F(TarvikWindow, RefusedNamesWarnWhyAndChangeNothing) {
   WriteHosts(kLocal);
   auto window = Open();
-  const struct { QString typed; const char* why; } cases[] = {
+  const struct {
+    QString typed;
+    const char* why;
+  } cases[] = {
       {"https://www.example.com/", "http://"},
       {"www.example.com/news", "\"/\""},
       {"www.example.com:8080", "\":\""},
@@ -149,8 +152,12 @@ TEST_F(TarvikWindow, RefusedNamesWarnWhyAndChangeNothing) {
       {QString("abcdefghi.").repeated(26), "paling banyak 253 karakter"},
       {QString(64, 'a') + ".com", "lebih dari 63 karakter"},
       // full-width look-alikes become "#" and "/" in the ASCII form
-      {QString::fromUtf8("a\xef\xbc\x83" "b.com"), "\"#\""},
-      {QString::fromUtf8("a.com\xef\xbc\x8f" "x"), "\"/\""},
+      {QString::fromUtf8("a\xef\xbc\x83"
+                         "b.com"),
+       "\"#\""},
+      {QString::fromUtf8("a.com\xef\xbc\x8f"
+                         "x"),
+       "\"/\""},
   };
   for (const auto& c : cases) {
     Type(*window, c.typed);
@@ -308,8 +315,14 @@ TEST(TarvikMessages, NoWayToAskForRightsNamesWhatIsMissing) {
 }
 
 TEST(TarvikMessages, MissingRightsTellHowToRunWithThem) {
-  const struct { int error_number; bool tells_how; } cases[] = {
-      {EACCES, true}, {EPERM, true}, {EROFS, true}, {ENOSPC, false},
+  const struct {
+    int error_number;
+    bool tells_how;
+  } cases[] = {
+      {EACCES, true},
+      {EPERM, true},
+      {EROFS, true},
+      {ENOSPC, false},
   };
   for (const auto& c : cases) {
     WriteResult result;

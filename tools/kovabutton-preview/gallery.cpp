@@ -108,13 +108,14 @@ void PaintLabels(QPainter& painter, const GalleryLayout& layout, int scheme, con
   painter.restore();
   for (int look = 0; look < kLookCount; ++look) {
     const GalleryPoint h = layout.Heading(scheme, look);
-    painter.drawText(QRect(h.x, h.y, layout.CellWidth(), GalleryLayout::kHeadingHeight), Qt::AlignHCenter | Qt::AlignTop,
-                     QLatin1String(kLookNames[look]));
+    painter.drawText(QRect(h.x, h.y, layout.CellWidth(), GalleryLayout::kHeadingHeight),
+                     Qt::AlignHCenter | Qt::AlignTop, QLatin1String(kLookNames[look]));
   }
   for (int style = 0; style < kStyleCount; ++style) {
     const GalleryPoint l = layout.Label(scheme, style);
     painter.drawText(QRect(l.x, l.y, GalleryLayout::kLabelWidth - GalleryLayout::kGap, layout.CellHeight()),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1 %2").arg(style).arg(QLatin1String(kStyleNames[style])));
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("%1 %2").arg(style).arg(QLatin1String(kStyleNames[style])));
   }
 }
 

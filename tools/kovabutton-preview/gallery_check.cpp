@@ -23,8 +23,8 @@ void Fault(const std::string& what) {
 }
 
 std::string Where(int scheme, int style, int look) {
-  return std::string("scheme ") + kSchemeNames[scheme] + ", style " + std::to_string(style) + " " +
-         kStyleNames[style] + ", " + kLookNames[look];
+  return std::string("scheme ") + kSchemeNames[scheme] + ", style " + std::to_string(style) + " " + kStyleNames[style] +
+         ", " + kLookNames[look];
 }
 
 // Pixels clearly darker than the backdrop: label and heading text.
@@ -63,10 +63,8 @@ bool Rounded(int style) {
     case StyleGreyLines:
     case StyleHoverPanel:
     case StyleTopFade:
-    case StyleTopHighlight:
-      return true;
-    default:
-      return false;
+    case StyleTopHighlight: return true;
+    default: return false;
   }
 }
 
@@ -77,10 +75,8 @@ bool SchemeColoured(int style) {
     case StyleHalfGloss:
     case StyleWarmBands:
     case StyleTopFade:
-    case StyleTopHighlight:
-      return true;
-    default:
-      return false;
+    case StyleTopHighlight: return true;
+    default: return false;
   }
 }
 
@@ -103,11 +99,12 @@ void CheckCells(const QImage& image) {
         if (style == StyleThemed || style == StyleHalfGloss) continue;
         const bool backdrop = image.pixel(c.x, c.y) == kGalleryBackground;
         if (backdrop != Rounded(style)) {
-          Fault(Where(scheme, style, look) + (backdrop ? ": square face shows the backdrop at its corner"
-                                                       : ": rounded face covers its corner"));
+          Fault(Where(scheme, style, look) +
+                (backdrop ? ": square face shows the backdrop at its corner" : ": rounded face covers its corner"));
         }
       }
-      if (SameCell(image, scheme, LookNormal, scheme, LookDown, style)) Fault(Where(scheme, style, LookDown) + " looks normal");
+      if (SameCell(image, scheme, LookNormal, scheme, LookDown, style))
+        Fault(Where(scheme, style, LookDown) + " looks normal");
       if (SameCell(image, scheme, LookNormal, scheme, LookDisabled, style)) {
         Fault(Where(scheme, style, LookDisabled) + " looks normal");
       }
@@ -143,8 +140,8 @@ void CheckSchemes(const QImage& image) {
       Fault(std::string("scheme ") + kSchemeNames[scheme] + ": no title");
     }
     const GalleryPoint h = kLayout.Heading(scheme, 0);
-    if (InkIn(image, h.x, h.y, kLookCount * (kLayout.CellWidth() + GalleryLayout::kGap), GalleryLayout::kHeadingHeight) <
-        kLookCount * 15) {
+    if (InkIn(image, h.x, h.y, kLookCount * (kLayout.CellWidth() + GalleryLayout::kGap),
+              GalleryLayout::kHeadingHeight) < kLookCount * 15) {
       Fault(std::string("scheme ") + kSchemeNames[scheme] + ": no look headings");
     }
   }

@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
 
   const platform::SystemColours colours = platform::DesktopSystemColours();
   PreviewThemeEngine theme(req.themes);
-  if (!req.gallery.empty() && !preview::PaintGallery(req, colours, theme).save(QString::fromStdString(req.gallery), "PNG")) {
+  if (!req.gallery.empty() &&
+      !preview::PaintGallery(req, colours, theme).save(QString::fromStdString(req.gallery), "PNG")) {
     return Fail("cannot write \"" + req.gallery + "\"");
   }
   if (req.out.empty()) return 0;

@@ -76,10 +76,13 @@ std::optional<BagValue> LoadPicture(const std::string& path) {
 std::optional<BagValue> ParsePropertyValue(PersistKind kind, const std::string& text) {
   switch (kind) {
     case PersistKind::Bool: return ParseBool(text);
-    case PersistKind::Int: return ParseInRange(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-    case PersistKind::Int16: return ParseInRange(text, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+    case PersistKind::Int:
+      return ParseInRange(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    case PersistKind::Int16:
+      return ParseInRange(text, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
     case PersistKind::Byte: return ParseInRange(text, 0, 255);
-    case PersistKind::Colour: return ParseInRange(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    case PersistKind::Colour:
+      return ParseInRange(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     case PersistKind::String: return BagValue(text);
     case PersistKind::Font: return ParseFont(text);
     case PersistKind::Picture: return LoadPicture(text);
@@ -96,8 +99,10 @@ bool ApplySetting(PreviewRequest& r, const std::string& name, const std::string&
     bool PreviewRequest::*field;
   };
   static const FlagSetting kFlags[] = {
-      {"PointerOver", &PreviewRequest::pointerOver},         {"ButtonHeld", &PreviewRequest::buttonHeld},
-      {"HasFocus", &PreviewRequest::hasFocus},               {"DefaultButton", &PreviewRequest::defaultButton},
+      {"PointerOver", &PreviewRequest::pointerOver},
+      {"ButtonHeld", &PreviewRequest::buttonHeld},
+      {"HasFocus", &PreviewRequest::hasFocus},
+      {"DefaultButton", &PreviewRequest::defaultButton},
       {"ContainerActive", &PreviewRequest::containerActive},
   };
   const auto bad = [&](const char* expected) {

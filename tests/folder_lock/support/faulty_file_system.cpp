@@ -5,10 +5,9 @@
 namespace folder_lock::testing {
 
 const char* OperationName(Operation operation) {
-  static const char* const kNames[] = {"FileExists",           "ReadFileAttributes", "WriteFileAttributes",
-                                       "ReadFolderAttributes", "WriteFolderAttributes", "DeleteFile",
-                                       "ReadFile",             "WriteFile",
-                                       "NamesInFolder"};
+  static const char* const kNames[] = {
+      "FileExists", "ReadFileAttributes", "WriteFileAttributes", "ReadFolderAttributes", "WriteFolderAttributes",
+      "DeleteFile", "ReadFile",           "WriteFile",           "NamesInFolder"};
   return kNames[static_cast<int>(operation)];
 }
 
@@ -16,8 +15,7 @@ void FaultyFileSystem::FailCallNumber(std::size_t index, int error_number) {
   rules_.push_back({Rule::Kind::kCallNumber, index, Operation::kFileExists, "", 0, error_number});
 }
 
-void FaultyFileSystem::FailMatching(Operation operation, const std::string& path_suffix, int error_number,
-                                    int skip) {
+void FaultyFileSystem::FailMatching(Operation operation, const std::string& path_suffix, int error_number, int skip) {
   rules_.push_back({Rule::Kind::kMatching, 0, operation, path_suffix, skip, error_number});
 }
 
@@ -35,13 +33,11 @@ bool FaultyFileSystem::Matches(Rule& rule, std::size_t index, Operation operatio
   const bool ends_with_suffix = path.size() >= rule.suffix.size() &&
                                 path.compare(path.size() - rule.suffix.size(), rule.suffix.size(), rule.suffix) == 0;
   switch (rule.kind) {
-    case Rule::Kind::kCallNumber:
-      return rule.spent = index == rule.call_index;
+    case Rule::Kind::kCallNumber: return rule.spent = index == rule.call_index;
     case Rule::Kind::kMatching:
       if (operation != rule.operation || !ends_with_suffix) return false;
       return rule.spent = rule.skip-- == 0;
-    case Rule::Kind::kAlways:
-      return operation == rule.operation;
+    case Rule::Kind::kAlways: return operation == rule.operation;
   }
   return false;
 }

@@ -8,8 +8,8 @@
 namespace folder_lock {
 
 inline void PrintTo(const SelmorMessage& message, std::ostream* out) {
-  *out << "{id " << static_cast<int>(message.id) << ", path \"" << message.path << "\", reason \""
-       << message.reason << "\"}";
+  *out << "{id " << static_cast<int>(message.id) << ", path \"" << message.path << "\", reason \"" << message.reason
+       << "\"}";
 }
 
 }  // namespace folder_lock

@@ -36,8 +36,7 @@ inline Step Access(int ch) { return {Step::AccessKey, ch}; }
 // A control loaded from a stored layout in run mode, its events written to `log`.
 struct Control {
   explicit Control(std::int32_t mode = ModePush, WindowHandle surface = 0x1000,
-                   const std::function<void(FakeHost&, PropertyBag&)>& prepare = {},
-                   PaintEngines engines = {}) {
+                   const std::function<void(FakeHost&, PropertyBag&)>& prepare = {}, PaintEngines engines = {}) {
     host.surface_handle = surface;
     PropertyBag bag;
     bag.Write("Mode", mode);

@@ -76,7 +76,8 @@ void FakeHost::ShowPopupMenu(const HostObject& menu, int x, int y, int flags, co
 }
 
 void FakeHost::ShowMessageBox(std::string_view text, std::string_view title, MessageBoxIcon icon) {
-  calls.push_back("ShowMessageBox " + std::string(title) + "|" + std::string(text) + "|" + std::to_string(static_cast<int>(icon)));
+  calls.push_back("ShowMessageBox " + std::string(title) + "|" + std::string(text) + "|" +
+                  std::to_string(static_cast<int>(icon)));
 }
 
 void FakeHost::OpenUrl(std::string_view address) { calls.push_back("OpenUrl " + std::string(address)); }

@@ -40,7 +40,8 @@ std::string OutputFolder() {
 std::string CompareSurfaces(const RasterSurface& actual, const RasterSurface& expected, const std::string& name) {
   std::ostringstream diff;
   if (actual.Width() != expected.Width() || actual.Height() != expected.Height()) {
-    diff << "size " << actual.Width() << "x" << actual.Height() << " vs " << expected.Width() << "x" << expected.Height();
+    diff << "size " << actual.Width() << "x" << actual.Height() << " vs " << expected.Width() << "x"
+         << expected.Height();
   } else {
     for (int y = 0; y < actual.Height() && diff.tellp() == 0; ++y) {
       for (int x = 0; x < actual.Width(); ++x) {
