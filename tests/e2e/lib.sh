@@ -76,3 +76,25 @@ close_message() {
   xdotool key Return
   wait_until window_gone '^Selmor$' || fail "the message box after $1 did not close"
 }
+
+# tarvik's steps. A line of tarvik's block in /etc/hosts for NAME.
+block_line() { grep -qxF "127.0.0.1       $1" /etc/hosts; }
+
+# The block written at start: the nine defaults after the system's lines,
+# which stay as they were in the file BEFORE.
+expect_start_block() {
+  wait_until block_line www.spankbang.com || return 1
+  grep -qxF '# BEGIN Ostrel Tarvik' /etc/hosts || fail "no begin marker"
+  head -n 3 /etc/hosts | cmp -s - "$1" || fail "the system's lines were not kept"
+  [ "$(grep -c '^127\.0\.0\.1       ' /etc/hosts)" = 9 ] || fail "the block does not hold the nine defaults"
+}
+
+# Types NAME over the text box's placeholder (it has the focus), presses
+# "Tambah web" in WINDOW and waits for the name to reach the block.
+add_name() {
+  focus_window "$1"
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 20 "$2"
+  click_in "$1" 408 20
+  wait_until block_line "$2" || fail "the added name did not reach the hosts file"
+}

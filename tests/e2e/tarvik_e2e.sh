@@ -37,18 +37,8 @@ trap 'kill "$pid" 2>/dev/null' EXIT
 window=$(wait_window '^Ostrel - Tarvik$')
 [ -n "$window" ] || fail "the window did not open"
 
-block_line() { grep -qxF "127.0.0.1       $1" /etc/hosts; }
-wait_until block_line www.spankbang.com || fail "the hosts file got no block at start"
-grep -qxF '# BEGIN Ostrel Tarvik' /etc/hosts || fail "no begin marker"
-head -n 3 /etc/hosts | cmp -s - "$before" || fail "the system's lines were not kept"
-[ "$(grep -c '^127\.0\.0\.1       ' /etc/hosts)" = 9 ] || fail "the block does not hold the nine defaults"
-
-# Text1 has the focus: replace the placeholder, then press "Tambah web".
-focus_window "$window"
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 20 'e2e.example.org'
-click_in "$window" 408 20
-wait_until block_line e2e.example.org || fail "the added name did not reach the hosts file"
+expect_start_block "$before" || fail "the hosts file got no block at start"
+add_name "$window" e2e.example.org
 [ "$(grep -c '^127\.0\.0\.1       ' /etc/hosts)" = 10 ] || fail "the block does not hold ten names"
 
 shoot "$window" "$shots/tarvik.png"

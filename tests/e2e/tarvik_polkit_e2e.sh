@@ -104,16 +104,8 @@ user)
   window=$(wait_window '^Ostrel - Tarvik$')
   [ -n "$window" ] || { cat "$HOME/tarvik.log"; fail "the window did not open"; }
 
-  block_line() { grep -qxF "127.0.0.1       $1" /etc/hosts; }
-  wait_until block_line www.spankbang.com || { cat "$HOME/tarvik.log"; fail "the block was not written at start"; }
-  head -n 3 /etc/hosts | cmp -s - "$work/before" || fail "the system's lines were not kept"
-  [ "$(grep -c '^127\.0\.0\.1       ' /etc/hosts)" = 9 ] || fail "the block does not hold the nine defaults"
-
-  focus_window "$window"
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 20 'blocked.e2e.example'
-  click_in "$window" 408 20
-  wait_until block_line blocked.e2e.example || fail "the added name did not reach the hosts file"
+  expect_start_block "$work/before" || { cat "$HOME/tarvik.log"; fail "the block was not written at start"; }
+  add_name "$window" blocked.e2e.example
 
   resolved=$(getent hosts blocked.e2e.example | cut -d ' ' -f 1)
   [ "$resolved" = 127.0.0.1 ] || fail "getent hosts answered '$resolved' for a blocked name"
