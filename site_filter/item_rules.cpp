@@ -128,6 +128,17 @@ std::optional<ItemCheck> CheckLengths(std::string_view text) {
   return std::nullopt;
 }
 
+// Why an international name cannot stand: no ASCII form, or one the strict
+// host-name rules would change. A look-alike of a refused character (a
+// full-width "#") is named as that character.
+ItemCheck RefuseInternationalName(std::string_view name, const std::optional<AsciiForm>& ascii) {
+  const std::string why = "The name \"" + std::string(name) + "\" is not a valid international host name";
+  if (!ascii) return Refuse(ItemError::kNoAsciiForm, why + ".");
+  if (auto refused = CheckCharacters(ascii->text)) return *refused;
+  return Refuse(ItemError::kNoAsciiForm,
+                why + ": its ASCII form \"" + ascii->text + "\" holds characters no host name holds.");
+}
+
 // The item with each space-separated name in its ASCII form, or why not.
 std::variant<std::string, ItemCheck> HostsFormOfItem(std::string_view item) {
   std::string hosts_text;
@@ -137,14 +148,7 @@ std::variant<std::string, ItemCheck> HostsFormOfItem(std::string_view item) {
     const std::string_view name = item.substr(start, space - start);
     if (!name.empty()) {
       const auto ascii = AsciiFormOfName(name);
-      const std::string why = "The name \"" + std::string(name) + "\" is not a valid international host name";
-      if (!ascii) return Refuse(ItemError::kNoAsciiForm, why + ".");
-      if (!ascii->strict) {
-        // A look-alike of a refused character (a full-width "#") is named as that character.
-        if (auto refused = CheckCharacters(ascii->text)) return *refused;
-        return Refuse(ItemError::kNoAsciiForm,
-                      why + ": its ASCII form \"" + ascii->text + "\" holds characters no host name holds.");
-      }
+      if (!ascii || !ascii->strict) return RefuseInternationalName(name, ascii);
       hosts_text += ascii->text;
     }
     if (space < item.size()) hosts_text += ' ';
