@@ -71,20 +71,20 @@ WriteResult NoElevation(WriteResult refused, const ElevationCheck& check) {
   return refused;
 }
 
-std::string HelperFailureText(const HelperOutcome& outcome, const std::string& path) {
-  if (!outcome.started) {
-    return "Could not start the helper that writes " + path + ": " +
-           std::error_code(outcome.error_number, std::generic_category()).message() + ".";
+std::string HelperFailureText(const WriteResult& result) {
+  const std::string& path = result.path;
+  switch (ClassifyHelperFailure(result.helper_status)) {
+    case HelperFailure::kNotStarted:
+      return "Could not start the helper that writes " + path + ": " + result.reason + ".";
+    case HelperFailure::kPasswordNotGiven:
+      return "The administrator password was not given; " + path + " was not changed.";
+    case HelperFailure::kNotAllowed:
+      return "The system did not allow tarvik to change " + path + (result.reason.empty() ? "" : ": " + result.reason) +
+             ".";
+    case HelperFailure::kHelperSaid: break;
   }
-  if (outcome.exit_status == kPkexecDismissed) {
-    return "The administrator password was not given; " + path + " was not changed.";
-  }
-  if (outcome.exit_status == kPkexecNotAuthorized && outcome.line.empty()) {
-    const std::string said = FirstLine(outcome.errors);
-    return "The system did not allow tarvik to change " + path + (said.empty() ? "" : ": " + said) + ".";
-  }
-  if (!outcome.line.empty()) return outcome.line;
-  return "The helper that writes " + path + " failed (status " + std::to_string(outcome.exit_status) + ").";
+  if (!result.reason.empty()) return result.reason;
+  return "The helper that writes " + path + " failed (status " + std::to_string(result.helper_status) + ").";
 }
 
 // What the helper, pkexec or the system said of the failure, for the window.
@@ -109,11 +109,18 @@ WriteResult ThroughHelper(const std::vector<std::string>& items, HelperRunner& r
   result.error_number = outcome.started ? 0 : outcome.error_number;
   result.helper_status = outcome.started ? outcome.exit_status : -1;
   result.reason = HelperReason(outcome);
-  result.message = HelperFailureText(outcome, refused.path);
+  result.message = HelperFailureText(result);
   return result;
 }
 
 }  // namespace
+
+HelperFailure ClassifyHelperFailure(int helper_status) {
+  if (helper_status == -1) return HelperFailure::kNotStarted;
+  if (helper_status == kPkexecDismissed) return HelperFailure::kPasswordNotGiven;
+  if (helper_status == kPkexecNotAuthorized) return HelperFailure::kNotAllowed;
+  return HelperFailure::kHelperSaid;
+}
 
 std::string HelperBesideProgram(const std::string& program) {
   if (program.empty()) return {};

@@ -17,6 +17,11 @@ namespace site_filter {
 inline constexpr int kPkexecDismissed = 126;
 inline constexpr int kPkexecNotAuthorized = 127;
 
+// Why a write through the helper failed, from the result's `helper_status`:
+// the one reading of pkexec's statuses, for the result's text and the window's.
+enum class HelperFailure { kNotStarted, kPasswordNotGiven, kNotAllowed, kHelperSaid };
+HelperFailure ClassifyHelperFailure(int helper_status);
+
 // Whether the privileged hosts writer can be asked to write.
 enum class Elevation { kReady, kNoPkexec, kNoPolicy, kNoHelper };
 

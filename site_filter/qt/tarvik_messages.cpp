@@ -41,18 +41,18 @@ forms::Message Titled(QString text, forms::MessageIcon icon) {
 
 QString HelperFailed(const WriteResult& result, const QString& path) {
   const QString reason = QString::fromStdString(result.reason);
-  if (result.helper_status == -1) {
-    return QStringLiteral(
-               "Berkas hosts %1 tidak dapat ditulis: pembantu yang menulisnya dengan hak "
-               "administrator tidak dapat dijalankan (%2)")
-        .arg(path, reason);
-  }
-  if (result.helper_status == kPkexecDismissed) {
-    return QStringLiteral("Berkas hosts %1 tidak diubah: kata sandi administrator tidak diberikan").arg(path);
-  }
-  if (result.helper_status == kPkexecNotAuthorized) {
-    return QStringLiteral("Berkas hosts %1 tidak diubah: sistem tidak mengizinkan Tarvik mengubahnya%2")
-        .arg(path, reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason));
+  switch (ClassifyHelperFailure(result.helper_status)) {
+    case HelperFailure::kNotStarted:
+      return QStringLiteral(
+                 "Berkas hosts %1 tidak dapat ditulis: pembantu yang menulisnya dengan hak "
+                 "administrator tidak dapat dijalankan (%2)")
+          .arg(path, reason);
+    case HelperFailure::kPasswordNotGiven:
+      return QStringLiteral("Berkas hosts %1 tidak diubah: kata sandi administrator tidak diberikan").arg(path);
+    case HelperFailure::kNotAllowed:
+      return QStringLiteral("Berkas hosts %1 tidak diubah: sistem tidak mengizinkan Tarvik mengubahnya%2")
+          .arg(path, reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason));
+    case HelperFailure::kHelperSaid: break;
   }
   return QStringLiteral("Berkas hosts %1 tidak dapat ditulis oleh pembantunya: %2")
       .arg(path, reason.isEmpty() ? QStringLiteral("status %1").arg(result.helper_status) : reason);
