@@ -1,8 +1,9 @@
-# ostrel_subsystem(<folder> [CORE_LIBS libs...] [QT_LIBS libs...])
-# Builds <folder>_core from <folder>/*.cpp (no Qt may be linked or included there)
-# and <folder>_qt from <folder>/qt/*.cpp, which links the core and Qt Widgets.
+# ostrel_subsystem(<folder> [CORE_LIBS libs...] [QT_LIBS libs...] [WIN32_LIBS libs...])
+# Builds <folder>_core from <folder>/*.cpp (no Qt may be linked or included there),
+# <folder>_qt from <folder>/qt/*.cpp, which links the core and Qt Widgets, and in
+# a Windows build <folder>_win32 from <folder>/win32/*.cpp, the plain Win32 side.
 function(ostrel_subsystem name)
-  cmake_parse_arguments(ARG "" "" "CORE_LIBS;QT_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "CORE_LIBS;QT_LIBS;WIN32_LIBS" ${ARGN})
   file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(core_sources)
     add_library(${name}_core STATIC ${core_sources})
@@ -19,6 +20,15 @@ function(ostrel_subsystem name)
       target_link_libraries(${name}_qt PUBLIC ${name}_core)
     endif()
     target_link_libraries(${name}_qt PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets ${ARG_QT_LIBS})
+  endif()
+  file(GLOB win32_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/win32/*.cpp)
+  if(WIN32 AND win32_sources)
+    add_library(${name}_win32 STATIC ${win32_sources})
+    target_include_directories(${name}_win32 PUBLIC ${PROJECT_SOURCE_DIR})
+    if(TARGET ${name}_core)
+      target_link_libraries(${name}_win32 PUBLIC ${name}_core)
+    endif()
+    target_link_libraries(${name}_win32 PUBLIC ${ARG_WIN32_LIBS})
   endif()
 endfunction()
 
