@@ -80,6 +80,8 @@ Section "Uninstall"
   Delete "$INSTDIR\tarvik.exe"
   Delete "$INSTDIR\selmor.exe"
   Delete "$INSTDIR\uninstall.exe"
+  ; A folder that is the working folder cannot be removed.
+  SetOutPath "$TEMP"
   RMDir "$INSTDIR"
 
   SetShellVarContext all
