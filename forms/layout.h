@@ -33,20 +33,21 @@ struct FontSpec {
 using StoredValue = std::variant<bool, std::int64_t, std::string, FontSpec>;
 using StoredProperty = std::pair<std::string, StoredValue>;
 
-struct Rect {
+// A control's place on its window, in twips: its corner and its size.
+struct TwipsRect {
   int left = 0;
   int top = 0;
   int width = 0;
   int height = 0;
 
-  bool operator==(const Rect&) const = default;
+  bool operator==(const TwipsRect&) const = default;
 };
 
 struct ControlLayout {
   std::string name;
   int index = -1;  // member of a control array when >= 0
   ControlKind kind = ControlKind::kTextBox;
-  Rect place;        // twips
+  TwipsRect place;
   std::string text;  // initial text or caption (UTF-8), access key marked by "&"
   std::optional<FontSpec> font;
   std::optional<std::uint32_t> back_color;  // none: the kind's default look

@@ -181,10 +181,10 @@ ControlLayout ReadControl(Reader& reader, const Json& object, std::size_t positi
   } else {
     reader.Fail(where + ": unknown kind \"" + kind + "\"");
   }
-  control.place = Rect{static_cast<int>(reader.Integer(object, "left", where)),
-                       static_cast<int>(reader.Integer(object, "top", where)),
-                       static_cast<int>(reader.Integer(object, "width", where)),
-                       static_cast<int>(reader.Integer(object, "height", where))};
+  control.place = TwipsRect{static_cast<int>(reader.Integer(object, "left", where)),
+                            static_cast<int>(reader.Integer(object, "top", where)),
+                            static_cast<int>(reader.Integer(object, "width", where)),
+                            static_cast<int>(reader.Integer(object, "height", where))};
   control.text = reader.Text(object, "text", where, std::string());
   if (const Json* font = Find(object, "font")) control.font = reader.Font(*font, where);
   control.back_color = OptionalColor(reader, object, where);

@@ -47,7 +47,7 @@ QFont ToQFont(const FontSpec& wanted) {
   return font;
 }
 
-QRect ToPixels(const Rect& twips) {
+QRect ToPixels(const TwipsRect& twips) {
   using styled_button::TwipsToPixels;
   return QRect(TwipsToPixels(twips.left), TwipsToPixels(twips.top), TwipsToPixels(twips.width),
                TwipsToPixels(twips.height));
