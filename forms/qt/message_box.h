@@ -5,17 +5,16 @@
 #include <QString>
 #include <functional>
 
+#include "platform/message_box_icon.h"
+
 class QWidget;
 
 namespace forms {
 
-// The numbers are the message-box icon codes the windows are written against.
-enum class MessageIcon { kCritical = 16, kWarning = 48, kInformation = 64 };
-
 struct Message {
   QString text;
   QString title;
-  MessageIcon icon = MessageIcon::kInformation;
+  platform::MessageBoxIcon icon = platform::MessageBoxIcon::kInformation;
 
   bool operator==(const Message&) const = default;
 };

@@ -35,7 +35,7 @@ QString ReasonFor(ItemError error) {
   return QStringLiteral("nama itu tidak dapat dipakai sebagai nama host");
 }
 
-forms::Message Titled(QString text, forms::MessageIcon icon) {
+forms::Message Titled(QString text, platform::MessageBoxIcon icon) {
   return forms::Message{std::move(text), QString::fromUtf8(kTarvikMessageTitle), icon};
 }
 
@@ -89,19 +89,19 @@ QString HowToGainRights(const WriteResult& result) {
 }  // namespace
 
 forms::Message NothingSelectedMessage() {
-  return Titled(QStringLiteral("Silahkan Pilih Web yang Akan Di Hapus"), forms::MessageIcon::kCritical);
+  return Titled(QStringLiteral("Silahkan Pilih Web yang Akan Di Hapus"), platform::MessageBoxIcon::kCritical);
 }
 
 forms::Message RefusedNameMessage(const std::string& name, ItemError error) {
   return Titled(
       QStringLiteral("Web \"%1\" tidak dapat ditambahkan: %2.").arg(QString::fromStdString(name), ReasonFor(error)),
-      forms::MessageIcon::kWarning);
+      platform::MessageBoxIcon::kWarning);
 }
 
 forms::Message WriteFailedMessage(const WriteResult& result) {
   QString text =
       WhatFailed(result) + QStringLiteral(".\n\nDaftar tetap berubah, tetapi belum berlaku.") + HowToGainRights(result);
-  return Titled(std::move(text), forms::MessageIcon::kCritical);
+  return Titled(std::move(text), platform::MessageBoxIcon::kCritical);
 }
 
 forms::Message DroppedLinesMessage(const std::string& path, const std::vector<std::string>& lines, bool written) {
@@ -121,7 +121,7 @@ forms::Message DroppedLinesMessage(const std::string& path, const std::vector<st
                   : QStringLiteral(
                         "\n\nBaris itu akan dihapus dari blok pada penulisan berikutnya. Tulis "
                         "baris milik Anda sendiri di luar blok Tarvik agar tetap ada.");
-  return Titled(std::move(text), forms::MessageIcon::kWarning);
+  return Titled(std::move(text), platform::MessageBoxIcon::kWarning);
 }
 
 }  // namespace site_filter
