@@ -13,7 +13,8 @@ namespace {
 
 #ifdef _WIN32
 
-constexpr UINT kAnsiCodePage = 1252;
+// The system's own code page: the one its other programs read the files in.
+const UINT kAnsiCodePage = GetACP();
 
 std::optional<std::wstring> ToWide(UINT code_page, std::string_view text) {
   if (text.empty()) return std::wstring();
@@ -28,7 +29,9 @@ std::optional<std::wstring> ToWide(UINT code_page, std::string_view text) {
 std::optional<std::string> FromWide(UINT code_page, const std::wstring& wide) {
   if (wide.empty()) return std::string();
   const int size = static_cast<int>(wide.size());
-  const bool ansi = code_page == kAnsiCodePage;
+  // A character the code page lacks gives its default character, which is
+  // then refused; no near look-alike is put in its place.
+  const bool ansi = code_page != CP_UTF8;
   const DWORD flags = ansi ? WC_NO_BEST_FIT_CHARS : WC_ERR_INVALID_CHARS;
   BOOL used_default = FALSE;
   BOOL* used_default_out = ansi ? &used_default : nullptr;
@@ -39,9 +42,20 @@ std::optional<std::string> FromWide(UINT code_page, const std::wstring& wide) {
   return out;
 }
 
+// Windows reads a byte its code page leaves undefined (0x81 in Windows-1252)
+// as the control character of the same number, and writes it back: such a
+// byte, or such a character, is refused as on Linux. No byte of a Windows
+// code page stands for one of these controls.
+bool HasC1Control(const std::wstring& wide) {
+  for (const wchar_t unit : wide) {
+    if (unit >= 0x80 && unit <= 0x9F) return true;
+  }
+  return false;
+}
+
 std::optional<std::string> Convert(UINT from, UINT to, std::string_view text) {
   const auto wide = ToWide(from, text);
-  if (!wide) return std::nullopt;
+  if (!wide || HasC1Control(*wide)) return std::nullopt;
   return FromWide(to, *wide);
 }
 

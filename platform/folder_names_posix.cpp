@@ -1,7 +1,7 @@
-#include "platform/folder_names.h"
-
 #include <filesystem>
 #include <system_error>
+
+#include "platform/folder_names.h"
 
 namespace platform {
 
