@@ -118,14 +118,20 @@ bool IsPrivateOrNoncharacter(char32_t c) {
 // No processing takes it: unassigned, private, a control or format character,
 // a space the normalisation kept.
 bool IsDisallowed(char32_t c) {
-  if (c < 0x80) return false;
+  if (c < 0x80 || IsJoiner(c)) return false;
   if (IsPrivateOrNoncharacter(c)) return true;
   if (c >= 0x10000) return false;
   const Types types = TypesOf(c);
   return (types.c1 & C1_DEFINED) == 0 || (types.c1 & (C1_CNTRL | C1_SPACE)) != 0;
 }
 
-bool IsMark(char32_t c) { return c >= 0x80 && (TypesOf(c).c3 & (C3_NONSPACING | C3_VOWELMARK)) != 0; }
+// Precomposed letters carry the nonspacing flag too (their decomposition
+// holds a mark), so a letter is never taken for one.
+bool IsMark(char32_t c) {
+  if (c < 0x80) return false;
+  const Types types = TypesOf(c);
+  return (types.c3 & (C3_NONSPACING | C3_VOWELMARK)) != 0 && (types.c1 & C1_ALPHA) == 0;
+}
 
 // A letter, digit or mark: what a nontransitional label may hold beyond ASCII.
 // Symbols and emoji send the name to the transitional processing.
@@ -202,7 +208,15 @@ bool IsValidALabel(const std::u32string& label) {
   const auto decoded = PunycodeDecode(text);
   if (!decoded || decoded->empty()) return false;
   if (std::all_of(decoded->begin(), decoded->end(), [](char32_t c) { return c < 0x80; })) return false;
-  return PunycodeEncode(*decoded) == text;
+  if (std::any_of(decoded->begin(), decoded->end(), IsDisallowed) || IsMark(decoded->front())) return false;
+  if (PunycodeEncode(*decoded) != text) return false;
+  // What the label stands for must already be in mapped form.
+  const std::wstring units = Units(*decoded);
+  const int size = static_cast<int>(units.size());
+  std::string utf8(static_cast<std::size_t>(size) * 3, '\0');
+  utf8.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, units.data(), size, utf8.data(),
+                                                           static_cast<int>(utf8.size()), nullptr, nullptr)));
+  return Mapped(utf8) == decoded;
 }
 
 struct LabelForm {
