@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "site_filter/rights_advice.h"
 #include "site_filter/system_hosts_writer.h"
 
 namespace site_filter {
@@ -68,24 +69,6 @@ QString WhatFailed(const WriteResult& result) {
   return QStringLiteral("Berkas hosts %1 tidak dapat ditulis: %2").arg(path, reason);
 }
 
-// How to gain the rights: the way tarvik would ask is missing, or it never asks.
-QString HowToGainRights(const WriteResult& result) {
-  if (result.error == WriteError::kNoElevation) {
-    return QStringLiteral(
-               "\n\nMengubah berkas hosts memerlukan hak administrator (root), dan Tarvik tidak dapat "
-               "memintanya karena %1 tidak terpasang. Berikan hak itu: pasang Tarvik bersama kebijakan "
-               "polkit-nya, atau tutup Tarvik dan jalankan kembali sebagai administrator, misalnya:\n"
-               "    sudo tarvik")
-        .arg(QString::fromStdString(result.missing));
-  }
-  if (result.RightsMissing()) {
-    return QStringLiteral(
-        "\n\nMengubah berkas hosts memerlukan hak administrator (root). Tutup Tarvik dan jalankan "
-        "kembali dengan hak itu, misalnya:\n    sudo tarvik");
-  }
-  return {};
-}
-
 }  // namespace
 
 forms::Message NothingSelectedMessage() {
@@ -99,8 +82,8 @@ forms::Message RefusedNameMessage(const std::string& name, ItemError error) {
 }
 
 forms::Message WriteFailedMessage(const WriteResult& result) {
-  QString text =
-      WhatFailed(result) + QStringLiteral(".\n\nDaftar tetap berubah, tetapi belum berlaku.") + HowToGainRights(result);
+  QString text = WhatFailed(result) + QStringLiteral(".\n\nDaftar tetap berubah, tetapi belum berlaku.") +
+                 QString::fromStdString(RightsAdvice(result));
   return Titled(std::move(text), platform::MessageBoxIcon::kCritical);
 }
 
