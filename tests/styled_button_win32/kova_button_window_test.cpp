@@ -226,7 +226,8 @@ TEST(KovaButtonWindow, PointerLeaveAndDeactivationReachTheControlThroughItsHooks
 struct OrderClient final : MessageHookClient {
   void Subclass_WndProc(bool before, bool&, std::intptr_t&, HookedMessage& m) override {
     order.push_back(before ? "before" : "after");
-    seen_by_window_first = !before && !TestWindow::Seen().empty() && TestWindow::Seen().back() == static_cast<UINT>(m.message);
+    seen_by_window_first =
+        !before && !TestWindow::Seen().empty() && TestWindow::Seen().back() == static_cast<UINT>(m.message);
   }
   std::vector<std::string> order;
   bool seen_by_window_first = false;

@@ -71,4 +71,9 @@ void PumpMessages() {
 
 LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
 
+bool RunningUnderWine() {
+  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 }  // namespace styled_button

@@ -35,5 +35,7 @@ PropertyBag StoredBag(std::string_view text);
 void PumpMessages();
 // lParam of a mouse message at (x, y).
 LPARAM At(int x, int y);
+// Whether the program runs under Wine (ntdll exports wine_get_version there).
+bool RunningUnderWine();
 
 }  // namespace styled_button
