@@ -2,6 +2,7 @@
 // what the window shows, its shape, mouse, keys, focus, access keys and the hooks.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "styled_button/control/message_hooks.h"
@@ -100,6 +101,24 @@ TEST(KovaButtonWindow, AClickInsideRaisesClickWithCaptureAndFocusMeanwhile) {
   EXPECT_EQ(events.clicks, 1);
   EXPECT_EQ(events.ups, 1);
   EXPECT_EQ(button->control().Record().PaintState, StateNormal);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST(KovaButtonWindow, ADoubleClickAsTheSystemReportsItRaisesEveryEventInOrder) {
+  TestWindow window;
+  KovaButtonWindow* button = window.AddButton(kWarmButton, "Command1");
+  std::vector<std::string> raised;
+  KovaButtonEvents& events = button->control().events;
+  events.MouseDown = [&](std::int16_t&, std::int16_t&, float&, float&) { raised.push_back("MouseDown"); };
+  events.MouseUp = [&](std::int16_t&, std::int16_t&, float&, float&) { raised.push_back("MouseUp"); };
+  button->onClicked = [&] { raised.push_back("Click"); };
+  button->onDblClicked = [&] { raised.push_back("DblClick"); };
+  for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
+    const WPARAM held = message == WM_LBUTTONUP ? 0 : MK_LBUTTON;
+    SendMessageW(button->hwnd(), message, held, At(10, 10));
+  }
+  EXPECT_EQ(raised,
+            (std::vector<std::string>{"MouseDown", "Click", "MouseUp", "MouseDown", "DblClick", "Click", "MouseUp"}));
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
