@@ -103,6 +103,8 @@ class KovaButtonWindow {
   // For the window's message loop, before IsDialogMessage/TranslateMessage: Alt+key
   // (WM_SYSCHAR) for a button's access key, Enter for the default button and Escape
   // for the cancel button of the window the message is for. True when a button took it.
+  // A loop that runs IsDialogMessage gets the Alt+key mnemonics from it as well: the
+  // surface's text is the caption and it answers the dialog manager's BM_CLICK.
   static bool TranslateAccessKey(const MSG& message);
 
   // Posted to a surface to move the focus to the next (wParam 0) or previous

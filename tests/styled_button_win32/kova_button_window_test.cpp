@@ -207,15 +207,23 @@ TEST(KovaButtonWindow, AccessKeysAndTheDefaultAndCancelButtons) {
   EXPECT_TRUE(KovaButtonWindow::TranslateAccessKey(escape));
   EXPECT_EQ(quit_events.clicks, 1);
 
+  // A window whose loop runs the dialog manager gets the mnemonic from the caption.
+  wchar_t text[16] = {};
+  GetWindowTextW(save->hwnd(), text, 16);
+  EXPECT_EQ(std::wstring(text), L"&Save");
+  MSG through_dialog_manager{edit, WM_SYSCHAR, 's', 0, 0, {}};
+  EXPECT_TRUE(IsDialogMessageW(window.hwnd(), &through_dialog_manager));
+  EXPECT_EQ(save_events.clicks, 3);
+
   // On a focused button Enter and Escape are that button's keys.
   SetFocus(quit->hwnd());
   const MSG enter_on_quit{quit->hwnd(), WM_KEYDOWN, VK_RETURN, 0, 0, {}};
   EXPECT_FALSE(KovaButtonWindow::TranslateAccessKey(enter_on_quit));
-  EXPECT_EQ(save_events.clicks, 2);
+  EXPECT_EQ(save_events.clicks, 3);
   // A disabled button's key does nothing.
   save->control().SetEnabled(false);
   EXPECT_FALSE(KovaButtonWindow::TranslateAccessKey(alt_s));
-  EXPECT_EQ(save_events.clicks, 2);
+  EXPECT_EQ(save_events.clicks, 3);
 }
 
 TEST(KovaButtonWindow, PointerLeaveAndDeactivationReachTheControlThroughItsHooks) {
