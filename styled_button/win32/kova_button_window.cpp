@@ -297,7 +297,13 @@ LRESULT CALLBACK KovaButtonWindow::WindowProc(HWND window, UINT message, WPARAM 
     if (self != nullptr && message == WM_NCDESTROY) self->hwnd_ = nullptr;
     return DefWindowProcW(window, message, wparam, lparam);
   }
-  return self->Handle(message, wparam, lparam);
+  // A handler of the control's events may destroy the window (a dialog closed by
+  // its OK button): the object then goes once the outermost message is handled,
+  // not under the control's feet.
+  ++self->handling_;
+  const LRESULT result = self->Handle(message, wparam, lparam);
+  if (--self->handling_ == 0 && self->delete_pending_) delete self;
+  return result;
 }
 
 LRESULT KovaButtonWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -350,7 +356,7 @@ LRESULT KovaButtonWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_NCDESTROY:
       hwnd_ = nullptr;
-      if (!destroying_) delete this;
+      delete_pending_ = !destroying_;
       return 0;
     default: break;
   }

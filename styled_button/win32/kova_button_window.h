@@ -144,6 +144,8 @@ class KovaButtonWindow {
   bool cancel_ = false;
   bool painting_ = false;
   bool destroying_ = false;
+  int handling_ = 0;             // messages of this window being handled, nested
+  bool delete_pending_ = false;  // the window is gone; the object goes when handling_ is 0
   unsigned shape_generation_ = 0;
   std::optional<WindowRegion> shape_;  // the region last given to SetWindowRgn
   wchar_t access_key_ = 0;

@@ -287,5 +287,39 @@ TEST(KovaButtonWindow, TheButtonLeavesWithItsParentWindow) {
   EXPECT_TRUE(WindowProcedures::ForThisThread().ChainLength(reinterpret_cast<WindowHandle>(surface)) == 0);
 }
 
+TEST(KovaButtonWindow, AClickThatClosesItsWindowEndsTheButtonSafely) {
+  TestWindow window;
+  HWND dialog = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 100, window.hwnd(), nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+  KovaButtonWindow* button = CreateKovaButtonWindow(StoredBag(kWarmButton), dialog, "cmdOK");
+  button->setGeometry(10, 10, 97, 25);
+  button->show();
+  HWND surface = button->hwnd();
+  int clicks = 0;
+  button->onClicked = [&] {
+    ++clicks;
+    DestroyWindow(dialog);  // the button's own window goes with it, inside the event
+  };
+  SendMessageW(surface, WM_LBUTTONDOWN, MK_LBUTTON, At(10, 10));
+  SendMessageW(surface, WM_LBUTTONUP, 0, At(10, 10));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(IsWindow(surface));
+  EXPECT_EQ(WindowProcedures::ForThisThread().ChainLength(reinterpret_cast<WindowHandle>(surface)), 0u);
+}
+
+TEST(KovaButtonWindow, NewSystemColoursReachTheButtonsFromTheirWindow) {
+  TestWindow window;
+  KovaButtonWindow* button = window.AddButton(kWarmButton, "Command1");
+  OrderClient client;
+  MessageHooks hooks(client);
+  const auto surface = reinterpret_cast<WindowHandle>(button->hwnd());
+  ASSERT_TRUE(hooks.Install(surface));
+  hooks.AddMessage(surface, WM_SYSCOLORCHANGE, kHookAfter);
+  // Only top-level windows hear of it from the system.
+  SendMessageW(window.hwnd(), WM_SYSCOLORCHANGE, 0, 0);
+  EXPECT_EQ(client.order, (std::vector<std::string>{"after"}));
+  hooks.RemoveAll();
+}
+
 }  // namespace
 }  // namespace styled_button
