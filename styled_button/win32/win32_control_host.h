@@ -1,0 +1,90 @@
+// The host services of a KovaButtonWindow, answered from the surface, its parent
+// window and the desktop.
+#pragma once
+
+#include <windows.h>
+
+#include "styled_button/control/control_host.h"
+
+namespace styled_button {
+
+class KovaButtonWindow;
+
+class Win32ControlHost final : public ControlHost {
+ public:
+  explicit Win32ControlHost(KovaButtonWindow& window) : window_(window) {}
+  ~Win32ControlHost() override;
+  Win32ControlHost(const Win32ControlHost&) = delete;
+  Win32ControlHost& operator=(const Win32ControlHost&) = delete;
+
+  WindowHandle SurfaceHandle() const override;
+  double ScaleWidth() const override;
+  double ScaleHeight() const override;
+  int WidthTwips() const override;
+  int HeightTwips() const override;
+  void SetSizeTwips(int width, int height) override;
+  void SetSurfaceEnabled(bool enabled) override;
+  bool SurfaceEnabled() const override;
+  void SetSurfaceForeColor(Colour colour) override { fore_colour_ = colour; }
+  void SetSurfaceFont(const FontSpec& font) override;
+  std::int16_t SurfacePointer() const override { return pointer_; }
+  void SetSurfacePointer(std::int16_t code) override;
+  Picture SurfaceMouseIcon() const override { return mouse_icon_; }
+  bool SetSurfaceMouseIcon(const Picture& icon) override;
+  void SetAccessKeys(std::string_view keys) override;
+  void Refresh() override;
+  void FacePainted() override;
+  void SetHostToolTipText(std::string_view text) override;
+
+  std::string AmbientDisplayName() const override;
+  FontSpec AmbientFont() const override;
+  bool AmbientUserMode() const override;
+  bool AmbientDisplayAsDefault() const override;
+
+  void PropertyChanged(std::string_view name) override;
+
+  WindowHandle ParentHandle() const override;
+  std::optional<bool> ParentIsMdiChild() const override;
+  std::vector<KovaButton*> ParentControls() const override;
+  WindowHandle ContainerHandle() const override;
+
+  void ShowPopupMenu(const HostObject& menu, int x, int y, int flags, const HostObject& default_item) override;
+  void ShowMessageBox(std::string_view text, std::string_view title, MessageBoxIcon icon) override;
+  void OpenUrl(std::string_view address) override;
+
+  bool PointerOverSurface() const override;
+  void SetCapture() override;
+  void ReleaseCapture() override;
+  bool SurfaceHasCapture() const override;
+  CursorHandle LoadHandCursor() override;
+  void SetCursor(CursorHandle cursor) override;
+  void SendTabKey(bool shift) override;
+  void ProcessWaitingMessages() override;
+
+  bool OffersPointerLeaveNotice() const override { return true; }
+  void TrackPointerLeave(WindowHandle window) override;
+
+  WindowHandle CreateTooltipWindow(const TooltipSpec& wanted) override;
+  void DestroyTooltipWindow(WindowHandle tooltip) override;
+
+  // For the surface's WM_SETCURSOR: the cursor the pointer code (or the hand) asks for.
+  HCURSOR CurrentCursor() const;
+  Colour ForeColour() const { return fore_colour_; }
+  HFONT SurfaceFont() const { return font_; }
+
+ private:
+  KovaButtonWindow& window_;
+  std::int16_t pointer_ = 0;
+  Picture mouse_icon_;
+  HCURSOR icon_cursor_ = nullptr;
+  HCURSOR hand_cursor_ = nullptr;
+  bool hand_shown_ = false;
+  Colour fore_colour_ = 0;
+  HFONT font_ = nullptr;
+};
+
+// The window the control counts as its parent: its top-level window, or the MDI
+// child frame that holds it.
+HWND ParentWindowOf(HWND surface);
+
+}  // namespace styled_button

@@ -1,0 +1,42 @@
+// Text measured and drawn with GDI: DrawTextW into a device-independent bitmap that
+// holds the face, so the caption is blended by the desktop's own font rendering.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "styled_button/drawing/text_engine.h"
+
+namespace styled_button {
+
+class Win32TextEngine : public TextEngine {
+ public:
+  Win32TextEngine() = default;
+  ~Win32TextEngine() override;
+  Win32TextEngine(const Win32TextEngine&) = delete;
+  Win32TextEngine& operator=(const Win32TextEngine&) = delete;
+
+  Rect Measure(std::string_view text, const FontSpec& font, const Rect& bounds, unsigned flags) override;
+  void Draw(RasterSurface& surface, std::string_view text, const FontSpec& font, const Rect& rect, unsigned flags,
+            Colour colour) override;
+  bool HasFace(std::string_view faceName) override;
+
+  // The GDI font a FontSpec draws with: sized in pixels at 96 per inch, as the
+  // Qt host's, so both hosts lay out the same caption alike.
+  static LOGFONTW LogFontOf(const FontSpec& font);
+
+ private:
+  HFONT CachedFont(const FontSpec& font);
+
+  std::optional<FontSpec> last_spec_;
+  HFONT last_font_ = nullptr;
+  std::map<std::string, bool, std::less<>> faces_;
+};
+
+// DrawTextW's flags for the control's text flags (mnemonics always shown).
+UINT DrawTextFlagsOf(unsigned flags);
+
+}  // namespace styled_button
