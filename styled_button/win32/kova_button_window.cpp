@@ -167,7 +167,7 @@ void KovaButtonWindow::RunMenu(HMENU menu, POINT screen_position, UINT flags) {
   TrackPopupMenu(menu, flags | TPM_LEFTBUTTON, screen_position.x, screen_position.y, 0, ParentWindowOf(hwnd_), nullptr);
 }
 
-void KovaButtonWindow::RunMessageBox(const std::string& text, const std::string& title, MessageBoxIcon icon) {
+void KovaButtonWindow::RunMessageBox(const std::string& text, const std::string& title, platform::MessageBoxIcon icon) {
   if (MessageBoxSeamSlot()) {
     MessageBoxSeamSlot()(text, title, icon);
     return;

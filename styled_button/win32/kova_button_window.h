@@ -93,7 +93,8 @@ class KovaButtonWindow {
 
   // While set, About's (and any) message box goes here instead of MessageBoxW.
   // Text and title are UTF-8.
-  using MessageBoxSeam = std::function<void(const std::string& text, const std::string& title, MessageBoxIcon icon)>;
+  using MessageBoxSeam =
+      std::function<void(const std::string& text, const std::string& title, platform::MessageBoxIcon icon)>;
   static void setMessageBoxSeam(MessageBoxSeam seam);
 
   // While set, a drop-down menu is handed here instead of TrackPopupMenu.
@@ -128,7 +129,7 @@ class KovaButtonWindow {
   void SetAccessKey(std::string_view key);
   bool PointerOverSelf() const;
   void RunMenu(HMENU menu, POINT screen_position, UINT flags);
-  void RunMessageBox(const std::string& text, const std::string& title, MessageBoxIcon icon);
+  void RunMessageBox(const std::string& text, const std::string& title, platform::MessageBoxIcon icon);
   UINT DialogCode(const MSG* message) const;
   void MoveFocus(bool backwards) const;
 
