@@ -107,3 +107,23 @@ configure_file("${ostrel_template}" "${ostrel_staged}" @ONLY)
 ]])
   install(FILES ${staged} DESTINATION ${destination})
 endfunction()
+
+# ostrel_win32_resources(<target> <rc template> PICTURES <png>...)
+# The resources a Windows program and its window tests are built with, as an
+# object library to link into each: <rc template> from the calling folder,
+# configured with @ICON@, an .ico holding the pictures (made with icotool,
+# each as a bitmap, which every Windows version reads), and @SOURCE@, the
+# calling folder.
+function(ostrel_win32_resources target template)
+  cmake_parse_arguments(ARG "" "" "PICTURES" ${ARGN})
+  find_program(OSTREL_ICOTOOL icotool REQUIRED)
+  set(ICON ${CMAKE_CURRENT_BINARY_DIR}/${target}.ico)
+  add_custom_command(OUTPUT ${ICON} COMMAND ${OSTREL_ICOTOOL} -c -o ${ICON} ${ARG_PICTURES}
+                     DEPENDS ${ARG_PICTURES} VERBATIM)
+  set(SOURCE ${CMAKE_CURRENT_SOURCE_DIR})
+  get_filename_component(rc_name ${template} NAME_WE)
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${rc_name}.rc)
+  configure_file(${template} ${rc} @ONLY)
+  add_library(${target} OBJECT ${rc})
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ICON})
+endfunction()

@@ -22,6 +22,10 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 
 }  // namespace
 
+Message ToMessage(const MessageText& text) {
+  return {QString::fromStdString(text.text), QString::fromStdString(text.title), text.icon};
+}
+
 void SetMessageHandler(MessageHandler handler) { Handler() = std::move(handler); }
 
 void ShowMessage(QWidget* parent, const Message& message) {

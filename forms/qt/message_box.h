@@ -5,12 +5,11 @@
 #include <QString>
 #include <functional>
 
+#include "forms/message_text.h"
+
 class QWidget;
 
 namespace forms {
-
-// The numbers are the message-box icon codes the windows are written against.
-enum class MessageIcon { kCritical = 16, kWarning = 48, kInformation = 64 };
 
 struct Message {
   QString text;
@@ -19,6 +18,9 @@ struct Message {
 
   bool operator==(const Message&) const = default;
 };
+
+// The box for a message phrased by a core.
+Message ToMessage(const MessageText& text);
 
 // Shows the message modally over `parent` and returns when it is closed.
 void ShowMessage(QWidget* parent, const Message& message);

@@ -1,0 +1,124 @@
+#include "site_filter/tarvik_texts.h"
+
+#include <array>
+
+#include "site_filter/system_hosts_writer.h"
+
+namespace site_filter {
+namespace {
+
+struct Reason {
+  ItemError error;
+  const char* text;
+};
+
+constexpr std::array<Reason, 8> kRefusalReasons = {{
+    {ItemError::kControlCharacter,
+     "nama itu mengandung karakter kontrol (misalnya baris baru) yang akan merusak berkas hosts"},
+    {ItemError::kSlash,
+     "nama itu mengandung \"/\". Tulis nama host saja, tanpa \"http://\" dan tanpa jalur, misalnya www.contoh.com"},
+    {ItemError::kColon, "nama itu mengandung \":\". Tulis nama host saja, tanpa \"http://\" dan tanpa nomor port"},
+    {ItemError::kHash, "nama itu mengandung \"#\", yang menjadikan sisa baris sebuah komentar"},
+    {ItemError::kNoAsciiForm,
+     "nama internasional itu tidak mempunyai bentuk ASCII (IDNA) yang dapat dicocokkan oleh sistem"},
+    {ItemError::kListFull, "daftar sudah penuh (32767 nama)"},
+    {ItemError::kTooLong, "nama itu terlalu panjang: nama host paling banyak 253 karakter"},
+    {ItemError::kLabelTooLong,
+     "satu bagian nama itu di antara dua titik lebih dari 63 karakter, lebih panjang dari yang "
+     "dapat dimuat nama host"},
+}};
+
+std::string ReasonFor(ItemError error) {
+  for (const Reason& reason : kRefusalReasons) {
+    if (reason.error == error) return reason.text;
+  }
+  return "nama itu tidak dapat dipakai sebagai nama host";
+}
+
+forms::MessageText Titled(std::string text, forms::MessageIcon icon) {
+  return {std::move(text), kTarvikMessageTitle, icon};
+}
+
+std::string HelperFailed(const WriteResult& result, const std::string& path) {
+  const std::string& reason = result.reason;
+  switch (ClassifyHelperFailure(result.helper_status)) {
+    case HelperFailure::kNotStarted:
+      return "Berkas hosts " + path +
+             " tidak dapat ditulis: pembantu yang menulisnya dengan hak administrator tidak dapat dijalankan (" +
+             reason + ")";
+    case HelperFailure::kPasswordNotGiven:
+      return "Berkas hosts " + path + " tidak diubah: kata sandi administrator tidak diberikan";
+    case HelperFailure::kNotAllowed:
+      return "Berkas hosts " + path + " tidak diubah: sistem tidak mengizinkan Tarvik mengubahnya" +
+             (reason.empty() ? std::string() : " (" + reason + ")");
+    case HelperFailure::kHelperSaid: break;
+  }
+  return "Berkas hosts " + path + " tidak dapat ditulis oleh pembantunya: " +
+         (reason.empty() ? "status " + std::to_string(result.helper_status) : reason);
+}
+
+std::string WhatFailed(const WriteResult& result) {
+  const std::string& path = result.path;
+  if (result.error == WriteError::kDamagedBlock) {
+    return "Berkas hosts " + path + " tidak diubah karena blok Tarvik di dalamnya rusak: " + result.reason;
+  }
+  if (result.error == WriteError::kHelperFailed) return HelperFailed(result, path);
+  return "Berkas hosts " + path + " tidak dapat ditulis: " + result.reason;
+}
+
+// How to gain the rights: the way tarvik would ask is missing, or it never asks.
+std::string HowToGainRights(const WriteResult& result) {
+#ifdef _WIN32
+  // Windows asks for the rights when the program starts (its manifest
+  // requires them), so a program without them was started another way.
+  if (result.RightsMissing()) {
+    return "\n\nMengubah berkas hosts memerlukan hak administrator. Tutup Tarvik dan jalankan kembali "
+           "sebagai administrator (klik kanan, lalu \"Run as administrator\").";
+  }
+#else
+  if (result.error == WriteError::kNoElevation) {
+    return "\n\nMengubah berkas hosts memerlukan hak administrator (root), dan Tarvik tidak dapat "
+           "memintanya karena " +
+           result.missing +
+           " tidak terpasang. Berikan hak itu: pasang Tarvik bersama kebijakan "
+           "polkit-nya, atau tutup Tarvik dan jalankan kembali sebagai administrator, misalnya:\n"
+           "    sudo tarvik";
+  }
+  if (result.RightsMissing()) {
+    return "\n\nMengubah berkas hosts memerlukan hak administrator (root). Tutup Tarvik dan jalankan "
+           "kembali dengan hak itu, misalnya:\n    sudo tarvik";
+  }
+#endif
+  return {};
+}
+
+}  // namespace
+
+forms::MessageText NothingSelectedText() {
+  return Titled("Silahkan Pilih Web yang Akan Di Hapus", forms::MessageIcon::kCritical);
+}
+
+forms::MessageText RefusedNameText(const std::string& name, ItemError error) {
+  return Titled("Web \"" + name + "\" tidak dapat ditambahkan: " + ReasonFor(error) + ".",
+                forms::MessageIcon::kWarning);
+}
+
+forms::MessageText WriteFailedText(const WriteResult& result) {
+  return Titled(WhatFailed(result) + ".\n\nDaftar tetap berubah, tetapi belum berlaku." + HowToGainRights(result),
+                forms::MessageIcon::kCritical);
+}
+
+forms::MessageText DroppedLinesText(const std::string& path, const std::vector<std::string>& lines, bool written) {
+  constexpr std::size_t kShown = 10;
+  std::string text = std::to_string(lines.size()) + " baris di dalam blok Tarvik pada berkas hosts " + path +
+                     " bukan nama yang dapat dimuat daftar, sehingga tidak diambil:\n";
+  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) text += "\n    " + lines[i];
+  if (lines.size() > kShown) text += "\n    ... dan " + std::to_string(lines.size() - kShown) + " baris lainnya";
+  text += written ? "\n\nBaris itu telah dihapus dari blok. Tulis baris milik Anda sendiri di luar blok Tarvik agar "
+                    "tetap ada."
+                  : "\n\nBaris itu akan dihapus dari blok pada penulisan berikutnya. Tulis baris milik Anda sendiri "
+                    "di luar blok Tarvik agar tetap ada.";
+  return Titled(std::move(text), forms::MessageIcon::kWarning);
+}
+
+}  // namespace site_filter
