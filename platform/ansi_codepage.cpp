@@ -13,7 +13,8 @@ namespace {
 
 #ifdef _WIN32
 
-constexpr UINT kAnsiCodePage = 1252;
+// The system's own code page: the one its other programs read the files in.
+const UINT kAnsiCodePage = GetACP();
 
 std::optional<std::wstring> ToWide(UINT code_page, std::string_view text) {
   if (text.empty()) return std::wstring();
@@ -28,7 +29,9 @@ std::optional<std::wstring> ToWide(UINT code_page, std::string_view text) {
 std::optional<std::string> FromWide(UINT code_page, const std::wstring& wide) {
   if (wide.empty()) return std::string();
   const int size = static_cast<int>(wide.size());
-  const bool ansi = code_page == kAnsiCodePage;
+  // A character the code page lacks gives its default character, which is
+  // then refused; no near look-alike is put in its place.
+  const bool ansi = code_page != CP_UTF8;
   const DWORD flags = ansi ? WC_NO_BEST_FIT_CHARS : WC_ERR_INVALID_CHARS;
   BOOL used_default = FALSE;
   BOOL* used_default_out = ansi ? &used_default : nullptr;

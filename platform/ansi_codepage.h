@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// Conversions between the windows' UTF-8 text and the ANSI code page
-// (Windows-1252) that stored files use, one byte per character. No value when a
+// Conversions between the windows' UTF-8 text and the ANSI code page that
+// stored files use, one byte per character: the system's own on Windows,
+// Windows-1252 elsewhere. No value when a
 // character has no form on the other side; nothing is replaced or dropped.
 std::optional<std::string> Utf8ToAnsi(std::string_view utf8);
 std::optional<std::string> AnsiToUtf8(std::string_view ansi);

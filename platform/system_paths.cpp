@@ -2,6 +2,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "platform/wide_paths.h"
 #endif
 
 namespace platform {
@@ -9,14 +11,24 @@ namespace platform {
 #ifdef _WIN32
 
 std::string SystemDirectoryPath() {
-  char buffer[255] = {};
-  const UINT copied = GetSystemDirectoryA(buffer, sizeof buffer);
-  // A failed call copies nothing; the path then starts at the bare separator.
-  const std::string directory = copied < sizeof buffer ? std::string(buffer, copied) : std::string();
-  return directory + "\\";
+  std::wstring buffer(MAX_PATH, L'\0');
+  UINT copied = GetSystemDirectoryW(buffer.data(), static_cast<UINT>(buffer.size()));
+  if (copied >= buffer.size()) {
+    buffer.assign(copied, L'\0');
+    copied = GetSystemDirectoryW(buffer.data(), static_cast<UINT>(buffer.size()));
+  }
+  // Without the folder there is no path at all: a bare separator would name a
+  // network server.
+  if (copied == 0 || copied >= buffer.size()) return std::string();
+  buffer.resize(copied);
+  const auto utf8 = Utf8FromWide(buffer);
+  return utf8.ok() ? utf8.value() + "\\" : std::string();
 }
 
-std::string HostsFilePath() { return SystemDirectoryPath() + "\\drivers\\etc\\Hosts"; }
+std::string HostsFilePath() {
+  const std::string system = SystemDirectoryPath();
+  return system.empty() ? std::string() : system + "drivers\\etc\\hosts";
+}
 
 #else
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -104,6 +105,10 @@ class KovaButtonWindow {
   // for the cancel button of the window the message is for. True when a button took it.
   static bool TranslateAccessKey(const MSG& message);
 
+  // Posted to a surface to move the focus to the next (wParam 0) or previous
+  // (wParam 1) tab stop of its window, as Tab and Shift+Tab do.
+  static UINT MoveFocusMessage();
+
  private:
   friend class Win32ControlHost;
   friend KovaButtonWindow* CreateKovaButtonWindow(const PropertyBag& bag, HWND parent, std::string_view name, int id);
@@ -111,7 +116,9 @@ class KovaButtonWindow {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   bool HandleMouse(UINT message, WPARAM wparam, LPARAM lparam);
-  bool HandleKey(UINT message, WPARAM wparam, LPARAM lparam);
+  bool HandleKey(UINT message, WPARAM wparam);
+  void ForwardMouse(void (KovaButton::*handler)(std::int16_t, std::int16_t, float, float), std::int16_t button,
+                    WPARAM wparam, LPARAM lparam);
   void Paint();
   void ShowFace(HDC dc) const;
   void UpdateWindowShape();
@@ -121,6 +128,7 @@ class KovaButtonWindow {
   void RunMenu(HMENU menu, POINT screen_position, UINT flags);
   void RunMessageBox(const std::string& text, const std::string& title, MessageBoxIcon icon);
   UINT DialogCode(const MSG* message) const;
+  void MoveFocus(bool backwards) const;
 
   HWND hwnd_ = nullptr;
   std::string name_;
@@ -135,13 +143,13 @@ class KovaButtonWindow {
   bool painting_ = false;
   bool destroying_ = false;
   unsigned shape_generation_ = 0;
-  SIZE shape_size_{};
-  bool shape_set_ = false;
+  std::optional<WindowRegion> shape_;  // the region last given to SetWindowRgn
   wchar_t access_key_ = 0;
   std::string host_tooltip_text_;
   POINT last_menu_position_{};
   UINT last_menu_flags_ = 0;
   // While a mouse message is handled: its position, for "is the pointer over the surface".
+  bool implicit_capture_ = false;  // taken at a press, given back at the release
   bool has_event_position_ = false;
   POINT event_position_{};
 };

@@ -2,12 +2,8 @@
 
 #include <cerrno>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
 #include <sys/stat.h>
 #include <sys/xattr.h>
-#endif
 
 namespace platform {
 
@@ -16,33 +12,6 @@ namespace {
 std::uint32_t MergeSettable(std::uint32_t stored, std::uint32_t wanted) {
   return (stored & ~kSettableAttributes) | (wanted & kSettableAttributes);
 }
-
-#ifdef _WIN32
-
-constexpr DWORD kKeptByWindows = FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_TEMPORARY;
-
-Result<std::uint32_t> ReadAttributes(const std::string& path, bool folder) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return LastSystemError();
-  const bool is_folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-  if (folder && !is_folder) return ErrorFromNumber(ERROR_DIRECTORY);
-  if (!folder && is_folder) return ErrorFromNumber(ERROR_ACCESS_DENIED);
-  if (!folder && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-    return ErrorFromNumber(ERROR_CANT_ACCESS_FILE);
-  }
-  return static_cast<std::uint32_t>(attributes);
-}
-
-MaybeError WriteAttributes(const std::string& path, std::uint32_t wanted, bool folder) {
-  const auto stored = ReadAttributes(path, folder);
-  if (!stored.ok()) return stored.error();
-  DWORD value = (stored.value() & kKeptByWindows) | (wanted & kSettableAttributes);
-  if (value == 0) value = FILE_ATTRIBUTE_NORMAL;
-  if (!SetFileAttributesA(path.c_str(), value)) return LastSystemError();
-  return std::nullopt;
-}
-
-#else
 
 struct XattrCalls {
   ssize_t (*get)(const char*, const char*, void*, size_t);
@@ -113,8 +82,6 @@ MaybeError WriteAttributes(const std::string& path, std::uint32_t wanted, bool f
   if (RefusesExtendedAttributes(errno) && value == kAttributeNormal) return std::nullopt;
   return LastSystemError();
 }
-
-#endif
 
 }  // namespace
 

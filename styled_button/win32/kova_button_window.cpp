@@ -1,0 +1,435 @@
+#include "styled_button/win32/kova_button_window.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <cwctype>
+
+#include "styled_button/win32/face_bitmap.h"
+#include "styled_button/win32/wide_text.h"
+#include "styled_button/win32/win32_control_host.h"
+#include "styled_button/win32/win32_system_colours.h"
+#include "styled_button/win32/window_hooks.h"
+
+namespace styled_button {
+
+namespace {
+
+KovaButtonWindow::MessageBoxSeam& MessageBoxSeamSlot() {
+  static KovaButtonWindow::MessageBoxSeam seam;
+  return seam;
+}
+KovaButtonWindow::MenuSeam& MenuSeamSlot() {
+  static KovaButtonWindow::MenuSeam seam;
+  return seam;
+}
+
+ATOM RegisterSurfaceClass(WNDPROC procedure) {
+  static const ATOM atom = [procedure] {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    // Double clicks arrive as such; no class cursor, so WM_SETCURSOR alone picks it.
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = procedure;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = KovaButtonWindow::kClassName;
+    return RegisterClassExW(&wc);
+  }();
+  return atom;
+}
+
+// Shift 1, Ctrl 2, Alt 4, as the keys are held now.
+std::int16_t ShiftNow() {
+  std::int16_t shift = 0;
+  if (GetKeyState(VK_SHIFT) < 0) shift |= 1;
+  if (GetKeyState(VK_CONTROL) < 0) shift |= 2;
+  if (GetKeyState(VK_MENU) < 0) shift |= 4;
+  return shift;
+}
+
+bool AnyMouseButton(WPARAM wparam) { return (wparam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0; }
+
+struct KeySearch {
+  wchar_t key = 0;        // an access key, or 0
+  bool default_ = false;  // the default button
+  bool cancel = false;    // the cancel button
+  KovaButtonWindow* found = nullptr;
+};
+
+BOOL CALLBACK FindKeyOwner(HWND child, LPARAM search_in) {
+  auto& search = *reinterpret_cast<KeySearch*>(search_in);
+  KovaButtonWindow* button = KovaButtonWindow::FromHandle(child);
+  if (button == nullptr || !IsWindowVisible(child) || !IsWindowEnabled(child)) return TRUE;
+  const bool match = (search.key != 0 && button->accessKey() == search.key) ||
+                     (search.default_ && button->isDefault()) || (search.cancel && button->isCancel());
+  if (!match) return TRUE;
+  search.found = button;
+  return FALSE;
+}
+
+KovaButtonWindow* KeyOwner(HWND any_window, KeySearch search) {
+  HWND root = GetAncestor(any_window, GA_ROOT);
+  if (root == nullptr) return nullptr;
+  EnumChildWindows(root, FindKeyOwner, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Whether the focused window takes this key itself (a focused button, a multi-line edit).
+bool FocusWantsKey(const MSG& message) {
+  HWND focus = GetFocus();
+  if (focus == nullptr) return false;
+  MSG copy = message;
+  const LRESULT code = SendMessageW(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&copy));
+  return (code & (DLGC_WANTMESSAGE | DLGC_WANTALLKEYS)) != 0;
+}
+
+}  // namespace
+
+// --- creation and end ---------------------------------------------------------------------------
+
+KovaButtonWindow::KovaButtonWindow(HWND parent, std::string_view name, int id)
+    : name_(name), colours_(DesktopSystemColours()), host_(std::make_unique<Win32ControlHost>(*this)) {
+  RegisterSurfaceClass(WindowProc);
+  const std::wstring title = Widen(name);
+  hwnd_ = CreateWindowExW(0, kClassName, title.c_str(), WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0, 97, 25, parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
+  theme_.SetWindow(hwnd_);
+  button_ = std::make_unique<KovaButton>(*host_, PaintEngines{&text_, &theme_, &colours_});
+  // Pointer leave, colour and theme changes reach the control's hooks from here.
+  FeedHooksFrom(hwnd_);
+  KovaButtonEvents& events = button_->events;
+  events.Click = [this] {
+    if (onClicked) onClicked();
+  };
+  events.DblClick = [this] {
+    if (onDblClicked) onDblClicked();
+  };
+  events.MouseEnter = [this] {
+    if (onMouseEntered) onMouseEntered();
+  };
+  events.MouseLeave = [this] {
+    if (onMouseLeft) onMouseLeft();
+  };
+}
+
+KovaButtonWindow::~KovaButtonWindow() {
+  destroying_ = true;
+  button_->Terminate();
+  if (hwnd_ != nullptr && IsWindow(hwnd_)) DestroyWindow(hwnd_);
+}
+
+KovaButtonWindow* KovaButtonWindow::FromHandle(HWND window) {
+  if (window == nullptr) return nullptr;
+  const ATOM atom = RegisterSurfaceClass(WindowProc);
+  if (static_cast<ATOM>(GetClassWord(window, GCW_ATOM)) != atom) return nullptr;
+  return reinterpret_cast<KovaButtonWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+UINT KovaButtonWindow::MoveFocusMessage() {
+  static const UINT message = RegisterWindowMessageW(L"OstrelKovaButtonMoveFocus");
+  return message;
+}
+
+KovaButtonWindow* CreateKovaButtonWindow(const PropertyBag& bag, HWND parent, std::string_view name, int id) {
+  auto* window = new KovaButtonWindow(parent, name, id);
+  window->WatchParentWindow();
+  window->control().ReadProperties(bag);
+  return window;
+}
+
+KovaButtonWindow* NewKovaButtonWindow(HWND parent, std::string_view name, int id) {
+  auto* window = new KovaButtonWindow(parent, name, id);
+  window->control().InitProperties();
+  return window;
+}
+
+void KovaButtonWindow::WatchParentWindow() {
+  HWND parent = ParentWindowOf(hwnd_);
+  if (parent != nullptr && parent != hwnd_) FeedHooksFrom(parent);
+}
+
+// --- seams -----------------------------------------------------------------------------------------------
+
+void KovaButtonWindow::setMessageBoxSeam(MessageBoxSeam seam) { MessageBoxSeamSlot() = std::move(seam); }
+void KovaButtonWindow::setMenuSeam(MenuSeam seam) { MenuSeamSlot() = std::move(seam); }
+
+void KovaButtonWindow::RunMenu(HMENU menu, POINT screen_position, UINT flags) {
+  last_menu_position_ = screen_position;
+  last_menu_flags_ = flags;
+  if (MenuSeamSlot()) {
+    MenuSeamSlot()(menu, screen_position, flags);
+    return;
+  }
+  // The chosen item's WM_COMMAND goes to the window that holds the button.
+  TrackPopupMenu(menu, flags | TPM_LEFTBUTTON, screen_position.x, screen_position.y, 0, ParentWindowOf(hwnd_), nullptr);
+}
+
+void KovaButtonWindow::RunMessageBox(const std::string& text, const std::string& title, MessageBoxIcon icon) {
+  if (MessageBoxSeamSlot()) {
+    MessageBoxSeamSlot()(text, title, icon);
+    return;
+  }
+  // The icon codes 16, 48 and 64 are MessageBoxW's own.
+  MessageBoxW(GetAncestor(hwnd_, GA_ROOT), Widen(text).c_str(), Widen(title).c_str(), MB_OK | static_cast<UINT>(icon));
+}
+
+// --- what the window sets ------------------------------------------------------------------------------
+
+void KovaButtonWindow::setGeometry(int x, int y, int width, int height) {
+  SetWindowPos(hwnd_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void KovaButtonWindow::show(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
+
+void KovaButtonWindow::setDefault(bool on) {
+  if (default_ == on) return;
+  default_ = on;
+  button_->OnAmbientChanged("DisplayAsDefault");
+}
+
+void KovaButtonWindow::setPopupMenu(HMENU menu, int align, int flags, UINT default_item) {
+  const HostObject attached =
+      menu != nullptr ? HostObject{HostObjectKind::Menu, reinterpret_cast<std::uintptr_t>(menu)} : HostObject{};
+  const HostObject item = default_item != 0 ? HostObject{HostObjectKind::MenuItem, default_item} : HostObject{};
+  button_->SetPopupMenu(attached, align, flags, item);
+}
+
+HWND KovaButtonWindow::tooltipWindow() const {
+  auto* tooltip = reinterpret_cast<HWND>(button_->Record().TooltipWindow);
+  return IsWindow(tooltip) ? tooltip : nullptr;
+}
+
+// --- access keys ------------------------------------------------------------------------------------------
+
+void KovaButtonWindow::SetAccessKey(std::string_view key) {
+  const std::wstring wide = Widen(key);
+  access_key_ = wide.empty() ? 0 : static_cast<wchar_t>(std::towlower(static_cast<wint_t>(wide[0])));
+}
+
+bool KovaButtonWindow::TranslateAccessKey(const MSG& message) {
+  KovaButtonWindow* owner = nullptr;
+  std::int16_t ascii = 0;
+  if (message.message == WM_SYSCHAR) {
+    KeySearch search;
+    search.key = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(message.wParam)));
+    owner = KeyOwner(message.hwnd, search);
+    if (owner != nullptr) ascii = static_cast<std::int16_t>(owner->access_key_);
+  } else if (message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE)) {
+    if (FocusWantsKey(message)) return false;
+    KeySearch search;
+    search.default_ = message.wParam == VK_RETURN;
+    search.cancel = message.wParam == VK_ESCAPE;
+    owner = KeyOwner(message.hwnd, search);
+    ascii = message.wParam == VK_RETURN ? 13 : 27;
+  }
+  if (owner == nullptr) return false;
+  owner->control().OnAccessKey(ascii);
+  return true;
+}
+
+UINT KovaButtonWindow::DialogCode(const MSG* message) const {
+  UINT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+  // Enter and Escape on the focused button are its own keys, not the window's
+  // default or cancel button's.
+  if (message != nullptr && message->message == WM_KEYDOWN &&
+      (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE)) {
+    code |= DLGC_WANTMESSAGE;
+  }
+  return code;
+}
+
+void KovaButtonWindow::MoveFocus(bool backwards) const {
+  HWND from = GetFocus() != nullptr ? GetFocus() : hwnd_;
+  HWND root = GetAncestor(from, GA_ROOT);
+  HWND next = GetNextDlgTabItem(root, from, backwards ? TRUE : FALSE);
+  if (next != nullptr) SetFocus(next);
+}
+
+// --- showing the face ----------------------------------------------------------------------------------------
+
+void KovaButtonWindow::ShowFace(HDC dc) const {
+  const RasterSurface& surface = button_->Surface();
+  const int width = surface.PixelWidth();
+  const int height = surface.PixelHeight();
+  if (width <= 0 || height <= 0) return;
+  const BITMAPINFO info = TopDownBitmapInfo(width, height);
+  SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0, static_cast<UINT>(height),
+                    surface.Bits(), &info, DIB_RGB_COLORS);
+}
+
+void KovaButtonWindow::UpdateWindowShape() {
+  const RasterSurface& surface = button_->Surface();
+  if (surface.RegionGeneration() == shape_generation_) return;
+  shape_generation_ = surface.RegionGeneration();
+  // The painters apply their shape at every redraw; the window hears of it only when it changed.
+  const std::optional<WindowRegion>& region = surface.AppliedWindowRegion();
+  if (region == shape_) return;
+  shape_ = region;
+  SetWindowRgn(hwnd_, region ? RegionOf(*region) : nullptr, painting_ ? FALSE : TRUE);
+}
+
+void KovaButtonWindow::Paint() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(hwnd_, &paint);
+  painting_ = true;
+  button_->OnPaint();
+  painting_ = false;
+  if (dc != nullptr) ShowFace(dc);
+  EndPaint(hwnd_, &paint);
+}
+
+// --- messages -------------------------------------------------------------------------------------------------
+
+LRESULT CALLBACK KovaButtonWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<KovaButtonWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr || !self->button_) {
+    if (self != nullptr && message == WM_NCDESTROY) self->hwnd_ = nullptr;
+    return DefWindowProcW(window, message, wparam, lparam);
+  }
+  return self->Handle(message, wparam, lparam);
+}
+
+LRESULT KovaButtonWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (HandleMouse(message, wparam, lparam) || HandleKey(message, wparam)) return 0;
+  if (message == MoveFocusMessage()) {
+    MoveFocus(wparam != 0);
+    return 0;
+  }
+  switch (message) {
+    case WM_PAINT: Paint(); return 0;
+    case WM_PRINTCLIENT: ShowFace(reinterpret_cast<HDC>(wparam)); return 0;
+    case WM_ERASEBKGND: return 1;  // the face covers every pixel
+    case WM_SIZE: button_->OnResize(); return 0;
+    case WM_SHOWWINDOW:
+      if (wparam != 0) {
+        WatchParentWindow();
+        button_->OnShow();
+      } else {
+        button_->OnHide();
+      }
+      break;
+    case WM_SETFOCUS: button_->OnGotFocus(); return 0;
+    case WM_KILLFOCUS: button_->OnLostFocus(); return 0;
+    case WM_GETDLGCODE: return DialogCode(reinterpret_cast<const MSG*>(lparam));
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(host_->SurfaceFont());
+    case WM_SETCURSOR:
+      if (LOWORD(lparam) != HTCLIENT) break;
+      SetCursor(host_->CurrentCursor());
+      return TRUE;
+    case WM_SYSCHAR: {
+      // Alt+key while the button has the focus, where the window's loop left it.
+      const MSG typed{hwnd_, message, wparam, lparam, 0, {}};
+      if (TranslateAccessKey(typed)) return 0;
+      break;
+    }
+    case WM_SYSCOLORCHANGE:
+      // Read again before the hooks hear of the change.
+      colours_ = DesktopSystemColours();
+      InvalidateRect(hwnd_, nullptr, FALSE);
+      return 0;
+    case WM_DESTROY:
+      // A tooltip is owned by the top-level window, so it would outlive the button.
+      if (HWND tooltip = tooltipWindow()) DestroyWindow(tooltip);
+      button_->Record().TooltipWindow = 0;
+      return 0;
+    case WM_NCDESTROY:
+      hwnd_ = nullptr;
+      if (!destroying_) delete this;
+      return 0;
+    default: break;
+  }
+  return DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
+void KovaButtonWindow::ForwardMouse(void (KovaButton::*handler)(std::int16_t, std::int16_t, float, float),
+                                    std::int16_t button, WPARAM wparam, LPARAM lparam) {
+  event_position_ = POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+  has_event_position_ = true;
+  std::int16_t shift = 0;
+  if (wparam & MK_SHIFT) shift |= 1;
+  if (wparam & MK_CONTROL) shift |= 2;
+  if (GetKeyState(VK_MENU) < 0) shift |= 4;
+  (button_.get()->*handler)(button, shift, static_cast<float>(event_position_.x),
+                            static_cast<float>(event_position_.y));
+  has_event_position_ = false;
+}
+
+bool KovaButtonWindow::HandleMouse(UINT message, WPARAM wparam, LPARAM lparam) {
+  const auto press = [&](std::int16_t button) {
+    if (GetFocus() != hwnd_) SetFocus(hwnd_);
+    // Moves and the release reach the surface until the last button is up.
+    if (GetCapture() != hwnd_) {
+      SetCapture(hwnd_);
+      implicit_capture_ = true;
+    }
+    ForwardMouse(&KovaButton::OnMouseDown, button, wparam, lparam);
+  };
+  const auto release = [&](std::int16_t button) {
+    ForwardMouse(&KovaButton::OnMouseUp, button, wparam, lparam);
+    if (implicit_capture_ && !AnyMouseButton(wparam)) {
+      implicit_capture_ = false;
+      if (GetCapture() == hwnd_) ReleaseCapture();
+    }
+  };
+  switch (message) {
+    case WM_LBUTTONDOWN: press(1); return true;
+    case WM_RBUTTONDOWN: press(2); return true;
+    case WM_MBUTTONDOWN: press(4); return true;
+    case WM_LBUTTONUP: release(1); return true;
+    case WM_RBUTTONUP: release(2); return true;
+    case WM_MBUTTONUP: release(4); return true;
+    case WM_MOUSEMOVE: {
+      std::int16_t held = 0;
+      if (wparam & MK_LBUTTON) held |= 1;
+      if (wparam & MK_RBUTTON) held |= 2;
+      if (wparam & MK_MBUTTON) held |= 4;
+      ForwardMouse(&KovaButton::OnMouseMove, held, wparam, lparam);
+      return true;
+    }
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+      event_position_ = POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+      has_event_position_ = true;
+      implicit_capture_ = true;
+      button_->OnDblClick();
+      has_event_position_ = false;
+      return true;
+    default: return false;
+  }
+}
+
+bool KovaButtonWindow::HandleKey(UINT message, WPARAM wparam) {
+  const auto key = static_cast<std::int16_t>(wparam & 0xFFFF);
+  switch (message) {
+    case WM_KEYDOWN: button_->OnKeyDown(key, ShiftNow()); return true;
+    case WM_KEYUP: button_->OnKeyUp(key, ShiftNow()); return true;
+    case WM_CHAR: button_->OnKeyPress(key); return true;
+    case WM_SYSKEYDOWN:
+      // The control hears Alt+key too; the system still gets its menu keys.
+      button_->OnKeyDown(key, ShiftNow());
+      return false;
+    case WM_SYSKEYUP: button_->OnKeyUp(key, ShiftNow()); return false;
+    default: return false;
+  }
+}
+
+bool KovaButtonWindow::PointerOverSelf() const {
+  const auto inside = [this](POINT p) {
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    if (!PtInRect(&client, p)) return false;
+    const std::optional<WindowRegion>& region = button_->Surface().AppliedWindowRegion();
+    return !region || region->Contains(p.x, p.y);
+  };
+  if (has_event_position_) return inside(event_position_);
+  POINT cursor{};
+  if (!GetCursorPos(&cursor)) return false;
+  return WindowFromPoint(cursor) == hwnd_;
+}
+
+}  // namespace styled_button

@@ -1,0 +1,51 @@
+#include "styled_button/win32/window_hooks.h"
+
+#include <commctrl.h>
+
+#include "styled_button/control/message_hooks.h"
+#include "styled_button/win32/kova_button_window.h"
+
+namespace styled_button {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 0x4B42;  // one subclass per window, whoever asks
+
+BOOL CALLBACK ForwardColourChange(HWND child, LPARAM message) {
+  if (KovaButtonWindow::FromHandle(child) != nullptr) SendMessageW(child, static_cast<UINT>(message), 0, 0);
+  return TRUE;
+}
+
+LRESULT CALLBACK HookedWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(window, HookedWindowProc, kSubclassId);
+    return DefSubclassProc(window, message, wparam, lparam);
+  }
+  WindowProcedures& procedures = WindowProcedures::ForThisThread();
+  const auto handle = reinterpret_cast<WindowHandle>(window);
+  LRESULT result = 0;
+  if (!procedures.IsHooked(handle)) {
+    result = DefSubclassProc(window, message, wparam, lparam);
+  } else {
+    const HookedMessage hooked{handle, static_cast<std::int32_t>(message), static_cast<std::intptr_t>(wparam),
+                               static_cast<std::intptr_t>(lparam)};
+    result = procedures.Deliver(hooked, [window](HookedMessage& m) {
+      return static_cast<std::intptr_t>(DefSubclassProc(window, static_cast<UINT>(m.message),
+                                                        static_cast<WPARAM>(m.wParam), static_cast<LPARAM>(m.lParam)));
+    });
+  }
+  // Only top-level windows hear of new system colours; their buttons are told
+  // here, as a window tells its common controls.
+  if (message == WM_SYSCOLORCHANGE && KovaButtonWindow::FromHandle(window) == nullptr) {
+    EnumChildWindows(window, ForwardColourChange, static_cast<LPARAM>(message));
+  }
+  return result;
+}
+
+}  // namespace
+
+bool FeedHooksFrom(HWND window) {
+  if (window == nullptr) return false;
+  return SetWindowSubclass(window, HookedWindowProc, kSubclassId, 0) != FALSE;
+}
+
+}  // namespace styled_button
