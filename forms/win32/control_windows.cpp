@@ -5,7 +5,7 @@
 #include <string>
 
 #include "forms/layout_rules.h"
-#include "forms/win32/wide_text.h"
+#include "styled_button/win32/wide_text.h"
 #include "styled_button/record/twips.h"
 
 namespace forms {
@@ -47,12 +47,12 @@ HWND CreateControlWindow(const ControlLayout& control, HWND parent, int id) {
   if (control.visible) style |= WS_VISIBLE;
   if (CanTakeFocus(control)) style |= WS_TABSTOP;
   const Rect& place = control.place;
-  HWND window =
-      CreateWindowExW(kind.ex_style, kind.window_class, Widen(control.text).c_str(), style, TwipsToPixels(place.left),
-                      TwipsToPixels(place.top), TwipsToPixels(place.width), TwipsToPixels(place.height), parent,
-                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  HWND window = CreateWindowExW(kind.ex_style, kind.window_class, styled_button::Widen(control.text).c_str(), style,
+                                TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(place.width),
+                                TwipsToPixels(place.height), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                GetModuleHandleW(nullptr), nullptr);
   if (window && !control.password_char.empty()) {
-    const std::wstring mask = Widen(control.password_char);
+    const std::wstring mask = styled_button::Widen(control.password_char);
     SendMessageW(window, EM_SETPASSWORDCHAR, mask.empty() ? 0 : mask.front(), 0);
   }
   return window;
@@ -66,7 +66,7 @@ HFONT CreateFontFor(const FontSpec& spec) {
   font.lfItalic = spec.italic ? TRUE : FALSE;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfQuality = DEFAULT_QUALITY;
-  const std::wstring face = Widen(spec.name);
+  const std::wstring face = styled_button::Widen(spec.name);
   face.copy(font.lfFaceName, std::min<std::size_t>(face.size(), LF_FACESIZE - 1));
   return CreateFontIndirectW(&font);
 }
@@ -95,9 +95,11 @@ std::wstring WideText(HWND control) {
 
 }  // namespace
 
-std::string ControlText(HWND control) { return Narrow(WideText(control)); }
+std::string ControlText(HWND control) { return styled_button::Narrow(WideText(control)); }
 
-void SetControlText(HWND control, std::string_view text) { SetWindowTextW(control, Widen(text).c_str()); }
+void SetControlText(HWND control, std::string_view text) {
+  SetWindowTextW(control, styled_button::Widen(text).c_str());
+}
 
 void FitToText(HWND label) {
   const std::wstring text = WideText(label);

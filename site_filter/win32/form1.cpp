@@ -58,8 +58,6 @@ void Form1::WriteHostsFile() {
   if (!result.ok()) ShowWriteFailure(result);
 }
 
-void Form1::ShowWriteFailure(const WriteResult& result) {
-  forms::ShowMessage(window_.hwnd(), WriteFailedText(result));
-}
+void Form1::ShowWriteFailure(const WriteResult& result) { forms::ShowMessage(window_.hwnd(), WriteFailedText(result)); }
 
 }  // namespace site_filter
