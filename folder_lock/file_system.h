@@ -22,7 +22,7 @@ class FileSystem {
   virtual platform::MaybeError WriteFileAttributes(const std::string& path, std::uint32_t attributes) = 0;
   virtual platform::Result<std::uint32_t> ReadFolderAttributes(const std::string& path) = 0;
   virtual platform::MaybeError WriteFolderAttributes(const std::string& path, std::uint32_t attributes) = 0;
-  // Deletes even a read-only file; a missing file is reported as such (ENOENT).
+  // Deletes even a read-only file; a missing file is reported as such (IsNotFound).
   virtual platform::MaybeError DeleteFile(const std::string& path) = 0;
   virtual platform::Result<std::string> ReadFile(const std::string& path) = 0;
   // Writes the whole file or leaves the old one as it was.

@@ -1,6 +1,5 @@
 #include "folder_lock/real_file_system.h"
 
-#include <cerrno>
 #include <utility>
 
 #include "platform/file_attributes.h"
@@ -42,7 +41,7 @@ platform::MaybeError RealFileSystem::DeleteFile(const std::string& path) { retur
 
 platform::Result<std::string> RealFileSystem::ReadFile(const std::string& path) {
   platform::WholeFile file = platform::ReadWholeFile(path, LockFileRules());
-  if (file.missing) return platform::ErrorFromNumber(ENOENT);
+  if (file.missing) return platform::NotFoundError();
   if (!file.outcome.ok()) return file.outcome.error;
   return std::move(file.content);
 }

@@ -34,6 +34,8 @@ SystemError ErrorFromNumber(int number) { return {number, MessageOf(static_cast<
 
 SystemError LastSystemError() { return ErrorFromNumber(static_cast<int>(GetLastError())); }
 
+SystemError NotFoundError() { return ErrorFromNumber(ERROR_FILE_NOT_FOUND); }
+
 bool IsNotFound(const SystemError& error) {
   return error.number == ERROR_FILE_NOT_FOUND || error.number == ERROR_PATH_NOT_FOUND;
 }
@@ -43,6 +45,8 @@ bool IsNotFound(const SystemError& error) {
 SystemError ErrorFromNumber(int number) { return {number, std::generic_category().message(number)}; }
 
 SystemError LastSystemError() { return ErrorFromNumber(errno); }
+
+SystemError NotFoundError() { return ErrorFromNumber(ENOENT); }
 
 bool IsNotFound(const SystemError& error) { return error.number == ENOENT; }
 

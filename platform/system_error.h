@@ -18,6 +18,9 @@ SystemError ErrorFromNumber(int number);
 // The error of the system call that failed last on this thread.
 SystemError LastSystemError();
 
+// The error a call gives for a path that names nothing.
+SystemError NotFoundError();
+
 // True when the error says that the file or its folder does not exist.
 bool IsNotFound(const SystemError& error);
 
