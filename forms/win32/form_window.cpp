@@ -249,6 +249,13 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         return 0;
       }
       break;
+    case WM_NEXTDLGCTL: {
+      // The dialog manager moves the focus with this message (an access key
+      // moves it to the control after its label); a plain window must do it.
+      HWND target = LOWORD(lparam) ? reinterpret_cast<HWND>(wparam) : GetNextDlgTabItem(hwnd, GetFocus(), wparam != 0);
+      if (target) SetFocus(target);
+      return 0;
+    }
     case WM_CLOSE: Close(); return 0;
     case WM_DESTROY:
       hwnd_ = nullptr;

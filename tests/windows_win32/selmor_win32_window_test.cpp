@@ -256,22 +256,26 @@ TEST_F(SelmorWin32Window, RefusedPasswordsKeepTheDialogOpenThenCancelEndsSilentl
   EXPECT_EQ(Attributes(folder_ + "\\kclck.ini"), INVALID_FILE_ATTRIBUTES);
 }
 
+HWND pressed_box = nullptr;
+
+// Presses OK on selmor's message box once it is up.
+void CALLBACK PressOk(HWND, UINT, UINT_PTR, DWORD) {
+  HWND box = FindWindowW(L"#32770", L"Selmor");
+  if (!box) return;
+  pressed_box = box;
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
 // The one box the seam does not answer: a real MessageBoxW, closed by a
 // timer of this thread that presses its OK button.
 TEST_F(SelmorWin32Window, ARealMessageBoxShowsModallyAndCloses) {
-  static HWND found = nullptr;
-  found = nullptr;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
-    HWND box = FindWindowW(L"#32770", L"Selmor");
-    if (!box) return;
-    found = box;
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-  });
+  pressed_box = nullptr;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, PressOk);
   forms::SetMessageHandler(nullptr);
   forms::ShowMessage(window_.hwnd(), Selmor("Invalid password try again.", MessageIcon::kCritical));
   KillTimer(nullptr, timer);
-  ASSERT_NE(found, nullptr);
-  EXPECT_FALSE(IsWindow(found));
+  ASSERT_NE(pressed_box, nullptr);
+  EXPECT_FALSE(IsWindow(pressed_box));
 }
 
 }  // namespace

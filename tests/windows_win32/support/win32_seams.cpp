@@ -70,12 +70,11 @@ void Type(HWND box, const std::string& text) {
 }
 
 void PressAltKey(HWND focus, wchar_t key) {
-  // What the keyboard driver posts for Alt+key: the dialog manager takes the
-  // access key from WM_SYSCHAR.
+  // The dialog manager takes the access key from the WM_SYSCHAR that Alt+key
+  // gives; Alt's own up and down are left out, since Alt alone would enter
+  // the window's menu mode.
   constexpr LPARAM kAltDown = 1 << 29;
-  PostMessageW(focus, WM_SYSKEYDOWN, VK_MENU, kAltDown);
   PostMessageW(focus, WM_SYSCHAR, key, kAltDown);
-  PostMessageW(focus, WM_SYSKEYUP, VK_MENU, 0);
   PumpMessages();
 }
 

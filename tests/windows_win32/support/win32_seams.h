@@ -69,7 +69,7 @@ class DialogScripts {
 void Click(HWND window);
 // Replaces the box's text by typing the characters (UTF-8) as WM_CHAR.
 void Type(HWND box, const std::string& text);
-// Alt with the key, through the window thread's loop as the keyboard sends it.
+// Alt with the key, through the window thread's loop.
 void PressAltKey(HWND focus, wchar_t key);
 // Runs the messages waiting for this thread.
 void PumpMessages();
