@@ -106,6 +106,7 @@ TEST_F(SelmorWin32Window, MainWindowOpensAsItsLayoutSays) {
   EXPECT_LE(std::abs((frame.left + frame.right) - (area.left + area.right)), 1);
   EXPECT_LE(std::abs((frame.top + frame.bottom) - (area.top + area.bottom)), 1);
   EXPECT_NE(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0), 0);
+  EXPECT_EQ(test_support::WindowBackColour(hwnd), RGB(255, 255, 192));
 
   EXPECT_FALSE(IsWindowVisible(window_.txtFolder()));
   EXPECT_TRUE(Placed(hwnd, window_.cmdUnlock(), {152, 16, 289, 57}));
@@ -143,6 +144,10 @@ TEST_F(SelmorWin32Window, PasswordDialogOpensAsItsLayoutSaysAndMasksWithPlus) {
   EXPECT_TRUE(Placed(hwnd, dialog.txtRePwd(), {104, 35, 295, 58}));
   EXPECT_TRUE(Placed(hwnd, dialog.cmdOK(), {128, 72, 209, 97}));
   EXPECT_EQ(GetFocus(), dialog.txtpwd());
+  // the labels and the check box stand on their stored white
+  EXPECT_EQ(test_support::ControlBackColour(hwnd, dialog.Check1(), WM_CTLCOLORSTATIC), RGB(255, 255, 255));
+  EXPECT_EQ(test_support::ControlBackColour(hwnd, dialog.window().Control("lblLabels(1)"), WM_CTLCOLORSTATIC),
+            RGB(255, 255, 255));
 
   EXPECT_EQ(PasswordChar(dialog.txtpwd()), L'+');
   Click(dialog.Check1());

@@ -78,6 +78,30 @@ void PressAltKey(HWND focus, wchar_t key) {
   PumpMessages();
 }
 
+COLORREF WindowBackColour(HWND window) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 4, 4);
+  const HGDIOBJ old = SelectObject(dc, bitmap);
+  SendMessageW(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  const COLORREF colour = GetPixel(dc, 1, 1);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+COLORREF ControlBackColour(HWND window, HWND control, UINT message) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  const auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageW(window, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+  DeleteDC(dc);
+  LOGBRUSH described = {};
+  if (!brush || !GetObjectW(brush, sizeof(described), &described)) return CLR_INVALID;
+  return described.lbColor;
+}
+
 void PumpMessages() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) forms::DispatchOne(message);
