@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <shlobj.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "folder_lock/win32/frm_password.h"
 #include "folder_lock/win32/frm_unlock.h"
 #include "forms/win32/control_windows.h"
+#include "forms/win32/folder_browser.h"
 #include "forms/win32/message_box.h"
 #include "styled_button/win32/wide_text.h"
 #include "tests/support/temp_folder.h"
@@ -281,6 +284,48 @@ TEST_F(SelmorWin32Window, ARealMessageBoxShowsModallyAndCloses) {
   KillTimer(nullptr, timer);
   ASSERT_NE(pressed_box, nullptr);
   EXPECT_FALSE(IsWindow(pressed_box));
+}
+
+std::wstring folder_to_choose;
+HWND browser_seen = nullptr;
+
+BOOL CALLBACK FindShownDialog(HWND window, LPARAM found) {
+  wchar_t name[16] = {};
+  GetClassNameW(window, name, 16);
+  if (std::wstring(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+// Chooses `folder_to_choose` in the shell's folder browser once it is up, or
+// cancels it when that is empty.
+void CALLBACK ChooseInBrowser(HWND, UINT, UINT_PTR, DWORD) {
+  HWND browser = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindShownDialog, reinterpret_cast<LPARAM>(&browser));
+  if (!browser || browser == browser_seen) return;
+  browser_seen = browser;
+  if (!folder_to_choose.empty()) {
+    SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(folder_to_choose.c_str()));
+  }
+  PostMessageW(browser, WM_COMMAND, folder_to_choose.empty() ? IDCANCEL : IDOK, 0);
+}
+
+// The shell's own browser, not the seam: it gives the chosen folder's path, or
+// nothing when cancelled.
+TEST_F(SelmorWin32Window, TheShellsFolderBrowserGivesTheChosenFolder) {
+  for (const std::string& chosen : {folder_, std::string()}) {
+    folder_to_choose = styled_button::Widen(chosen);
+    browser_seen = nullptr;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, ChooseInBrowser);
+    const std::optional<std::string> path = forms::BrowseForFolder(window_.hwnd(), "Lock the Folder");
+    KillTimer(nullptr, timer);
+    EXPECT_NE(browser_seen, nullptr);
+    if (chosen.empty()) {
+      EXPECT_EQ(path, std::nullopt);
+    } else {
+      EXPECT_EQ(path, chosen);
+    }
+  }
 }
 
 }  // namespace
