@@ -20,8 +20,10 @@ constexpr std::string_view kClassIds[] = {
 
 #ifdef _WIN32
 constexpr char kSeparator = '\\';
+constexpr std::string_view kSeparators = "\\/";
 #else
 constexpr char kSeparator = '/';
+constexpr std::string_view kSeparators = "/";
 #endif
 
 }  // namespace
@@ -64,7 +66,7 @@ std::optional<KeptDesktopIni> ParseKeptDesktopIni(std::string_view stored) {
 
 std::string PathInFolder(std::string_view folder, std::string_view name) {
   std::string path(folder);
-  if (path.empty() || path.back() != kSeparator) path += kSeparator;
+  if (path.empty() || kSeparators.find(path.back()) == std::string_view::npos) path += kSeparator;
   path += name;
   return path;
 }

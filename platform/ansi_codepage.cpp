@@ -42,9 +42,20 @@ std::optional<std::string> FromWide(UINT code_page, const std::wstring& wide) {
   return out;
 }
 
+// Windows reads a byte its code page leaves undefined (0x81 in Windows-1252)
+// as the control character of the same number, and writes it back: such a
+// byte, or such a character, is refused as on Linux. No byte of a Windows
+// code page stands for one of these controls.
+bool HasC1Control(const std::wstring& wide) {
+  for (const wchar_t unit : wide) {
+    if (unit >= 0x80 && unit <= 0x9F) return true;
+  }
+  return false;
+}
+
 std::optional<std::string> Convert(UINT from, UINT to, std::string_view text) {
   const auto wide = ToWide(from, text);
-  if (!wide) return std::nullopt;
+  if (!wide || HasC1Control(*wide)) return std::nullopt;
   return FromWide(to, *wide);
 }
 

@@ -9,7 +9,7 @@ namespace platform {
 
 // The names of everything in the folder (files, folders, links; not "." and
 // ".."), as the file system stores them: on Linux their bytes, whatever text
-// they hold. The order is the file system's.
+// they hold; on Windows UTF-8. The order is the file system's.
 Result<std::vector<std::string>> NamesInFolder(const std::string& path);
 
 }  // namespace platform

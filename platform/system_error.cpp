@@ -15,13 +15,16 @@ namespace platform {
 
 namespace {
 
-// The system's own text for the code, in its language, without the line end
-// it closes with.
+// The system's own text for the code, in its language, without the full
+// stop and line end it closes with.
 std::string MessageOf(DWORD number) {
   wchar_t* text = nullptr;
   const DWORD flags = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
   DWORD size = FormatMessageW(flags, nullptr, number, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  while (size > 0 && (text[size - 1] == L'\r' || text[size - 1] == L'\n' || text[size - 1] == L' ')) --size;
+  while (size > 0 &&
+         (text[size - 1] == L'\r' || text[size - 1] == L'\n' || text[size - 1] == L' ' || text[size - 1] == L'.')) {
+    --size;  // the messages that quote it end their own sentence
+  }
   const auto utf8 = Utf8FromWide(std::wstring_view(text ? text : L"", size));
   if (text) LocalFree(text);
   if (!utf8.ok() || utf8.value().empty()) return "system error " + std::to_string(number);

@@ -56,6 +56,12 @@ bool IsLink(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_REPARSE_POIN
 bool IsFolder(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 bool IsNotFoundCode(DWORD code) { return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND; }
 
+DWORD KeptAttributes(DWORD old) {
+  const DWORD kept = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+  return kept == 0 ? FILE_ATTRIBUTE_NORMAL : kept;
+}
+
 std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L'\\')); }
 
 // The file a link leads to, so that it is replaced and the link stays.
@@ -268,7 +274,12 @@ FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, 
   const TemporaryNameSource names = rules.temporary_names
                                         ? rules.temporary_names
                                         : TemporaryNameSource([&] { return RandomTemporaryName(path, tag); });
-  const Temporary temporary = CreateTemporary(FolderOf(target), names, content);
+  Temporary temporary = CreateTemporary(FolderOf(target), names, content);
+  // ReplaceFileW carries the old attributes over on Windows, Wine's does not:
+  // the new file has them before it takes the name (Read-only only after).
+  if (temporary.outcome.ok() && exists && !SetFileAttributesW(temporary.path.c_str(), KeptAttributes(attributes))) {
+    temporary.outcome = FailedLast(FileStep::kKeepOwnerAndMode);
+  }
   if (!temporary.outcome.ok()) {
     if (!temporary.path.empty()) DeleteFileW(temporary.path.c_str());
     return temporary.outcome;

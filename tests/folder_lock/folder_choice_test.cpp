@@ -2,10 +2,15 @@
 #include "folder_lock/folder_choice.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+
+#include <filesystem>
 
 #include "folder_lock/lock_engine.h"
+#include "folder_lock/lock_files.h"
 #include "folder_lock/password_codec.h"
 #include "folder_lock/real_file_system.h"
 #include "folder_lock/selmor_lock.h"
@@ -78,11 +83,13 @@ void ExpectChoice(const FolderChoice& choice, const Expected& expected, const st
 TEST(ChooseFolder, UnsuitableFoldersAreRefusedAndChangeNothing) {
   TempFolder root;
   const std::string folder = root.Child("My Folder"), plain = root.Child("plain"), kept = root.Child("kept");
-  for (const std::string& path : {folder, plain, kept}) ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
-  PutFile(folder + "/notes.txt", "keep me");
-  PutFile(folder + "/kclck.ini", "ab\r\n");
-  PutFile(plain + "/Desktop.ini", "[.ShellClassInfo]\r\n");
-  PutFile(kept + "/.kclck-desktop.ini", "mine");
+  for (const std::string& path : {folder, plain, kept}) {
+    ASSERT_TRUE(std::filesystem::create_directory(ostrel_test::PathOf(path))) << path;
+  }
+  PutFile(PathInFolder(folder, "notes.txt"), "keep me");
+  PutFile(PathInFolder(folder, "kclck.ini"), "ab\r\n");
+  PutFile(PathInFolder(plain, "Desktop.ini"), "[.ShellClassInfo]\r\n");
+  PutFile(PathInFolder(kept, ".kclck-desktop.ini"), "mine");
   const auto capture = [&] { return std::vector{CaptureFolder(folder), CaptureFolder(plain), CaptureFolder(kept)}; };
   const auto before = capture();
   const struct {
@@ -103,7 +110,9 @@ TEST(ChooseFolder, UnsuitableFoldersAreRefusedAndChangeNothing) {
       {kLockDirection, folder, {false, SelmorMessage{Id::kAlreadyLocked, "", ""}}},
       {kUnlockDirection, plain, {false, SelmorMessage{Id::kNotLocked, "", ""}}},
       // Told before the password is asked; the engine refuses it all the same.
-      {kLockDirection, kept, {false, SelmorMessage{Id::kKeptCopyInTheWay, kept + "/.kclck-desktop.ini", ""}}},
+      {kLockDirection,
+       kept,
+       {false, SelmorMessage{Id::kKeptCopyInTheWay, PathInFolder(kept, ".kclck-desktop.ini"), ""}}},
       {kLockDirection, plain, {true, std::nullopt}},
   };
   RealFileSystem files;
@@ -111,7 +120,7 @@ TEST(ChooseFolder, UnsuitableFoldersAreRefusedAndChangeNothing) {
     ExpectChoice(ChooseFolder(files, c.direction, Chosen(c.chosen), ReadAsQt), c.expected, c.chosen);
   }
   EXPECT_EQ(capture(), before);
-  EXPECT_EQ(FileBytes(kept + "/.kclck-desktop.ini"), "mine");
+  EXPECT_EQ(FileBytes(PathInFolder(kept, ".kclck-desktop.ini")), "mine");
 }
 
 TEST(ChooseFolder, ALockFileThatCannotBeUsedKeepsTheFolderLocked) {
@@ -124,15 +133,20 @@ TEST(ChooseFolder, ALockFileThatCannotBeUsedKeepsTheFolderLocked) {
       {"empty", "", false, "the lock file is empty"},
       {"no password before the line end", "\r\n", false, "the lock file holds no password"},
       {"decodes to nothing", "A\r\n", false, "its password does not decode"},
+#ifndef _WIN32  // Wine makes no symbolic links.
       {"a link to nowhere", "", true, "a symbolic link, which is never followed"},
+#endif
   };
   TempFolder root;
   const std::string lock_file = root.Child("kclck.ini");
   RealFileSystem files;
   for (const auto& c : cases) {
-    unlink(lock_file.c_str());
+    std::error_code ignored;
+    std::filesystem::remove(ostrel_test::PathOf(lock_file), ignored);
     if (c.dangling_link) {
+#ifndef _WIN32
       ASSERT_EQ(symlink(root.Child("nowhere").c_str(), lock_file.c_str()), 0);
+#endif
     } else {
       PutFile(lock_file, c.bytes);
     }
@@ -153,6 +167,7 @@ TEST(ChooseFolder, UnlockingTakesThePasswordTheLockFileHolds) {
   EXPECT_EQ(choice.stored_password, *EncodePassword(kPasswordKey, "pass word"));
 }
 
+#ifndef _WIN32  // Windows names are UTF-16: there is no name that is not valid text.
 // Qt's text of a name that is not valid UTF-8 holds U+FFFD instead of its
 // bytes and names no folder: refused before any password is asked.
 TEST(ChooseFolder, AFolderNameThatIsNotUtf8IsRefusedAtOnce) {
@@ -189,6 +204,7 @@ TEST(ChooseFolder, AFolderNameThatIsNotUtf8IsRefusedAtOnce) {
   ExpectChoice(ChooseFolder(files, kUnlockDirection, Chosen(replacement), ReadAsQt), {true, std::nullopt},
                "alone, locked");
 }
+#endif
 
 }  // namespace
 }  // namespace folder_lock

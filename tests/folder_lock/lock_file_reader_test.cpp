@@ -1,8 +1,12 @@
 #include "folder_lock/lock_file_reader.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+
+#include <filesystem>
 
 #include "folder_lock/real_file_system.h"
 #include "tests/support/temp_folder.h"
@@ -58,12 +62,17 @@ TEST(ReadStoredPassword, RefusesWhatCannotOpenToAPassword) {
       {"missing", [](const TempFolder&) {}},
       {"empty", [](const TempFolder& f) { PutFile(f.Child("kclck.ini"), ""); }},
       {"empty field", [](const TempFolder& f) { PutFile(f.Child("kclck.ini"), "\r\n"); }},
-      {"a folder", [](const TempFolder& f) { ASSERT_EQ(mkdir(f.Child("kclck.ini").c_str(), 0755), 0); }},
+      {"a folder",
+       [](const TempFolder& f) {
+         ASSERT_TRUE(std::filesystem::create_directory(ostrel_test::PathOf(f.Child("kclck.ini"))));
+       }},
+#ifndef _WIN32  // Wine makes no symbolic links.
       {"a link",
        [](const TempFolder& f) {
          PutFile(f.Child("elsewhere"), "\x96\x95\r\n");
          ASSERT_EQ(symlink(f.Child("elsewhere").c_str(), f.Child("kclck.ini").c_str()), 0);
        }},
+#endif
   };
   for (const auto& c : cases) {
     TempFolder folder;

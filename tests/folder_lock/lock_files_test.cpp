@@ -48,8 +48,15 @@ TEST(KeptDesktopIni, KeepsBytesAndAttributes) {
 }
 
 TEST(PathInFolder, AddsOneSeparator) {
+#ifdef _WIN32  // either slash ends a folder there
+  EXPECT_EQ(PathInFolder("C:\\a\\b", "kclck.ini"), "C:\\a\\b\\kclck.ini");
+  EXPECT_EQ(PathInFolder("C:\\a\\b\\", "kclck.ini"), "C:\\a\\b\\kclck.ini");
+  EXPECT_EQ(PathInFolder("C:/a/b/", "kclck.ini"), "C:/a/b/kclck.ini");
+  EXPECT_EQ(PathInFolder("D:", "kclck.ini"), "D:\\kclck.ini");
+#else
   EXPECT_EQ(PathInFolder("/home/a/b", "kclck.ini"), "/home/a/b/kclck.ini");
   EXPECT_EQ(PathInFolder("/home/a/b/", "kclck.ini"), "/home/a/b/kclck.ini");
+#endif
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "folder_lock/lock_engine.h"
 #include "folder_lock/lock_files.h"
 #include "folder_lock/real_file_system.h"
+#include "platform/file_attributes.h"
 #include "support/faulty_file_system.h"
 #include "support/selmor_message_print.h"
 #include "support/folder_state.h"
@@ -24,6 +25,9 @@ using ostrel_test::PutFile;
 using ostrel_test::TempFolder;
 using testing::CaptureFolder;
 using testing::FaultyFileSystem;
+using testing::kDenied;
+using testing::kIoError;
+using testing::kNoSpace;
 using testing::Operation;
 using Id = SelmorMessageId;
 
@@ -34,9 +38,11 @@ TEST(RunSelmorLock, LocksWithActionSixWithoutHidingTheFolder) {
   EXPECT_EQ(RunSelmorLock(files, {folder.path(), folder.path()}, kLockDirection, "  ab  "), std::nullopt);
   EXPECT_EQ(FileBytes(folder.Child("kclck.ini")).size(), 14u);
   EXPECT_EQ(FileBytes(folder.Child("Desktop.ini")), DesktopIniBytes(kSelmorLockAction));
-  EXPECT_EQ(files.ReadFolderAttributes(folder.path()).value(), 4u);  // System, not Hidden
+  // Windows adds its Directory bit.
+  EXPECT_EQ(files.ReadFolderAttributes(folder.path()).value() & platform::kSettableAttributes,
+            4u);  // System, not Hidden
   EXPECT_EQ(RunSelmorLock(files, {folder.path(), folder.path()}, kUnlockDirection, "  ab  "), std::nullopt);
-  EXPECT_EQ(files.ReadFolderAttributes(folder.path()).value(), 0u);
+  EXPECT_EQ(files.ReadFolderAttributes(folder.path()).value() & platform::kSettableAttributes, 0u);
 }
 
 TEST(RunSelmorLock, AFailureTellsWhatFailedAndWhatBecameOfTheFolder) {
@@ -45,25 +51,25 @@ TEST(RunSelmorLock, AFailureTellsWhatFailedAndWhatBecameOfTheFolder) {
     int direction;
     void (*fail)(FaultyFileSystem&);
     Id id;
-    const char* why;
+    std::string why;
   } cases[] = {
       {"lock, undone", kLockDirection,
-       [](FaultyFileSystem& f) { f.FailMatching(Operation::kWriteFile, "kclck.ini", ENOSPC); }, Id::kLockFailed,
-       "No space left on device"},
+       [](FaultyFileSystem& f) { f.FailMatching(Operation::kWriteFile, "kclck.ini", kNoSpace); }, Id::kLockFailed,
+       platform::ErrorFromNumber(kNoSpace).reason},
       {"lock, halfway", kLockDirection,
        [](FaultyFileSystem& f) {
-         f.FailAlways(Operation::kWriteFolderAttributes, EIO);
-         f.FailAlways(Operation::kDeleteFile, EACCES);
+         f.FailAlways(Operation::kWriteFolderAttributes, kIoError);
+         f.FailAlways(Operation::kDeleteFile, kDenied);
        },
        Id::kLockFailedHalfway, "could not be put back"},
       {"unlock, still locked", kUnlockDirection,
-       [](FaultyFileSystem& f) { f.FailMatching(Operation::kDeleteFile, "kclck.ini", EACCES); }, Id::kUnlockFailed,
-       "Permission denied"},
+       [](FaultyFileSystem& f) { f.FailMatching(Operation::kDeleteFile, "kclck.ini", kDenied); }, Id::kUnlockFailed,
+       platform::ErrorFromNumber(kDenied).reason},
       {"unlock, halfway", kUnlockDirection,
        [](FaultyFileSystem& f) {
-         f.FailMatching(Operation::kDeleteFile, "kclck.ini", EACCES);
-         f.FailAlways(Operation::kWriteFileAttributes, EIO);
-         f.FailAlways(Operation::kWriteFile, EIO);
+         f.FailMatching(Operation::kDeleteFile, "kclck.ini", kDenied);
+         f.FailAlways(Operation::kWriteFileAttributes, kIoError);
+         f.FailAlways(Operation::kWriteFile, kIoError);
        },
        Id::kUnlockFailedHalfway, "could not be put back"},
   };

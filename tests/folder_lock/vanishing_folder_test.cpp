@@ -100,7 +100,7 @@ TEST(VanishingFolder, DeletedAtAnyCall) {
       files.BeforeCall(Prepare(scenario, chosen, files) + call, [&] { std::filesystem::remove_all(chosen); });
       const LockOutcome outcome = RunScenario(scenario, chosen, files);
       ASSERT_FALSE(outcome.ok()) << row;
-      EXPECT_EQ(outcome.failure->error.number, ENOENT) << row << ": " << DescribeFailure(*outcome.failure);
+      EXPECT_TRUE(platform::IsNotFound(outcome.failure->error)) << row << ": " << DescribeFailure(*outcome.failure);
       EXPECT_FALSE(std::filesystem::exists(chosen)) << row << ": something was made at the old path";
     }
   }

@@ -1,26 +1,38 @@
 #include "platform/file_attributes.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/wide_paths.h"
+#else
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <vector>
-
 #include "tests/support/extended_attributes.h"
-#include "tests/support/temp_folder.h"
+#endif
 
 namespace platform {
 namespace {
 
 using ostrel_test::PutFile;
-using ostrel_test::StoredAttributeText;
 using ostrel_test::TempFolder;
+
+#ifndef _WIN32
+using ostrel_test::StoredAttributeText;
 
 void Store(const std::string& path, const std::string& value) {
   ASSERT_EQ(lsetxattr(path.c_str(), kDosAttributeName, value.data(), value.size(), 0), 0) << path;
 }
+#endif
 
 std::string FromHex(std::string_view hex) {
   std::string bytes;
@@ -178,6 +190,7 @@ TEST(DosAttributeRecord, RefusesDamagedRecordsAndUnknownVersions) {
   }
 }
 
+#ifndef _WIN32  // On Linux the attributes live in an extended attribute, read back here.
 TEST(FileAttributes, StoreTheTextFormAndKeepOtherBits) {
   TempFolder folder;
   const std::string file = folder.Child("Desktop.ini");
@@ -207,35 +220,6 @@ TEST(FileAttributes, StoreTheTextFormAndKeepOtherBits) {
   ASSERT_FALSE(WriteFolderAttributes(dir, kAttributeSystem));
   EXPECT_EQ(StoredAttributeText(dir), "0x4");
   EXPECT_EQ(ReadFolderAttributes(dir).value(), 4u);
-}
-
-TEST(FileAttributes, RefuseWhatIsNotTheExpectedKind) {
-  TempFolder folder;
-  const std::string file = folder.Child("file"), link = folder.Child("link"), dir = folder.Child("dir");
-  PutFile(file, "x");
-  ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
-  ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
-  struct Case {
-    std::string path;
-    bool folder;
-    int error;
-  };
-  const Case cases[] = {
-      {link, false, ELOOP},
-      {dir, false, EISDIR},
-      {file, true, ENOTDIR},
-      {folder.Child("none"), false, ENOENT},
-      {folder.Child("none"), true, ENOENT},
-  };
-  for (const auto& c : cases) {
-    const auto read = c.folder ? ReadFolderAttributes(c.path) : ReadFileAttributes(c.path);
-    const auto write = c.folder ? WriteFolderAttributes(c.path, 6) : WriteFileAttributes(c.path, 6);
-    ASSERT_FALSE(read.ok()) << c.path;
-    EXPECT_EQ(read.error().number, c.error) << c.path;
-    ASSERT_TRUE(write) << c.path;
-    EXPECT_EQ(write->number, c.error) << c.path;
-  }
-  EXPECT_EQ(StoredAttributeText(file), "");  // the link's target was not touched
 }
 
 // A damaged record, or one of a version not known here, may be a newer
@@ -272,6 +256,89 @@ TEST(FileAttributes, FileSystemWithoutExtendedAttributes) {
   EXPECT_EQ(refused->number, ENOTSUP);
   EXPECT_FALSE(refused->reason.empty());
 }
+
+#endif
+
+#ifdef _WIN32
+DWORD SystemAttributes(const std::string& path) { return GetFileAttributesW(WidePath(path).value().c_str()); }
+
+// Wine gives every file it sets attributes on the Archive bit: a file's
+// attributes are compared without it.
+constexpr DWORD kWithoutArchive = ~DWORD{FILE_ATTRIBUTE_ARCHIVE};
+
+TEST(FileAttributes, RefuseWhatIsNotTheExpectedKind) {
+  TempFolder folder;
+  const std::string file = folder.Child("file"), link = folder.Child("link"), dir = folder.Child("dir");
+  PutFile(file, "x");
+  std::filesystem::create_directory(ostrel_test::PathOf(dir));
+  struct Case {
+    std::string path;
+    bool folder;
+    int error;
+  };
+#ifdef _WIN32
+  const std::vector<Case> cases = {
+      {dir, false, ERROR_ACCESS_DENIED},
+      {file, true, ERROR_DIRECTORY},
+      {folder.Child("none"), false, ERROR_FILE_NOT_FOUND},
+      {folder.Child("none"), true, ERROR_FILE_NOT_FOUND},
+  };
+#else
+  ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
+  const std::vector<Case> cases = {
+      {link, false, ELOOP},
+      {dir, false, EISDIR},
+      {file, true, ENOTDIR},
+      {folder.Child("none"), false, ENOENT},
+      {folder.Child("none"), true, ENOENT},
+  };
+#endif
+  for (const auto& c : cases) {
+    const auto read = c.folder ? ReadFolderAttributes(c.path) : ReadFileAttributes(c.path);
+    const auto write = c.folder ? WriteFolderAttributes(c.path, 6) : WriteFileAttributes(c.path, 6);
+    ASSERT_FALSE(read.ok()) << c.path;
+    EXPECT_EQ(read.error().number, c.error) << c.path;
+    ASSERT_TRUE(write) << c.path;
+    EXPECT_EQ(write->number, c.error) << c.path;
+  }
+#ifndef _WIN32                               // Wine makes no symbolic links.
+  EXPECT_EQ(StoredAttributeText(file), "");  // the link's target was not touched
+#endif
+}
+
+// The system's own attributes, read back through GetFileAttributesW.
+TEST(FileAttributes, AreTheSystemsOwnAndKeepOtherBits) {
+  TempFolder folder;
+  const std::string file = folder.Child("Desktop.ini"), dir = folder.Child("sub");
+  PutFile(file, "x");
+  ASSERT_TRUE(CreateDirectoryW(WidePath(dir).value().c_str(), nullptr));
+  // Wine does not store this bit (it keeps only the settable ones): what is
+  // there before the write is what must stay.
+  ASSERT_TRUE(SetFileAttributesW(WidePath(file).value().c_str(), FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
+  const DWORD other = SystemAttributes(file) & ~kSettableAttributes;
+
+  ASSERT_FALSE(WriteFileAttributes(file, kAttributeHidden | kAttributeSystem));
+  EXPECT_EQ(SystemAttributes(file) & kWithoutArchive, (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | other));
+  EXPECT_EQ(ReadFileAttributes(file).value(), SystemAttributes(file));
+  ASSERT_FALSE(WriteFileAttributes(file, kAttributeNormal));
+  EXPECT_EQ(SystemAttributes(file) & kWithoutArchive & ~DWORD{FILE_ATTRIBUTE_NORMAL}, other);
+
+  struct Row {
+    std::uint32_t written;
+    DWORD read_back;
+  };
+  const Row rows[] = {
+      {kAttributeSystem, FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_SYSTEM},
+      {kAttributeHidden | kAttributeSystem, FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
+      {kAttributeNormal, FILE_ATTRIBUTE_DIRECTORY},
+  };
+  for (const Row& row : rows) {
+    ASSERT_FALSE(WriteFolderAttributes(dir, row.written)) << row.written;
+    EXPECT_EQ(SystemAttributes(dir), row.read_back) << row.written;
+    EXPECT_EQ(ReadFolderAttributes(dir).value(), row.read_back) << row.written;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace platform

@@ -1,13 +1,22 @@
 #include "platform/whole_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
+#include <vector>
 
+#include "platform/file_attributes.h"
+#include "platform/folder_names.h"
 #include "tests/support/temp_folder.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/wide_paths.h"
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace platform {
 namespace {
@@ -16,6 +25,19 @@ using ostrel_test::FileBytes;
 using ostrel_test::PutFile;
 using ostrel_test::TempFolder;
 
+// The numbers each system gives for the same refusals.
+#ifdef _WIN32
+constexpr int kIsFolder = 336;  // ERROR_DIRECTORY_NOT_SUPPORTED
+constexpr int kNoFolder = ERROR_PATH_NOT_FOUND;
+constexpr int kNoFile = ERROR_FILE_NOT_FOUND;
+constexpr int kTooLarge = ERROR_FILE_TOO_LARGE;
+#else
+constexpr int kIsFolder = EISDIR;
+constexpr int kNoFolder = ENOENT;
+constexpr int kNoFile = ENOENT;
+constexpr int kTooLarge = EFBIG;
+#endif
+
 // The rules of selmor's lock files: links refused, at most 16 MiB.
 FileRules LockFileRules() {
   FileRules rules;
@@ -23,10 +45,24 @@ FileRules LockFileRules() {
   return rules;
 }
 
-std::size_t EntriesIn(const std::string& folder) {
-  std::size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
-  return count;
+std::size_t EntriesIn(const std::string& folder) { return NamesInFolder(folder).value().size(); }
+
+// Through the system's own call, so that a folder path longer than the
+// standard library takes can be made too.
+void MakeFolder(const std::string& path) {
+#ifdef _WIN32
+  ASSERT_TRUE(CreateDirectoryW(WidePath(path).value().c_str(), nullptr)) << path << " " << GetLastError();
+#else
+  ASSERT_EQ(mkdir(path.c_str(), 0755), 0) << path;
+#endif
+}
+
+void RemoveFolder(const std::string& path) {
+#ifdef _WIN32
+  RemoveDirectoryW(WidePath(path).value().c_str());
+#else
+  rmdir(path.c_str());
+#endif
 }
 
 TEST(ReplaceWholeFile, WritesEveryByteAndKeepsPermissions) {
@@ -36,12 +72,21 @@ TEST(ReplaceWholeFile, WritesEveryByteAndKeepsPermissions) {
   ASSERT_TRUE(ReplaceWholeFile(file, bytes, LockFileRules()).ok());
   EXPECT_EQ(FileBytes(file), bytes);
 
+#ifdef _WIN32
+  // Hidden and System stay; Wine keeps the Archive bit it gives every file.
+  ASSERT_FALSE(WriteFileAttributes(file, kAttributeHidden | kAttributeSystem));
+  ASSERT_TRUE(ReplaceWholeFile(file, "new", LockFileRules()).ok());
+  EXPECT_EQ(FileBytes(file), "new");
+  const DWORD attributes = GetFileAttributesW(WidePath(file).value().c_str());
+  EXPECT_EQ(attributes & ~FILE_ATTRIBUTE_ARCHIVE, DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM});
+#else
   ASSERT_EQ(chmod(file.c_str(), 0604), 0);
   ASSERT_TRUE(ReplaceWholeFile(file, "new", LockFileRules()).ok());
   EXPECT_EQ(FileBytes(file), "new");
   struct stat info {};
   ASSERT_EQ(stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0604u);
+#endif
   EXPECT_EQ(EntriesIn(folder.path()), 1u);  // no temporary left behind
 }
 
@@ -50,38 +95,46 @@ TEST(ReplaceWholeFile, RefusesLinksAndFoldersAndLeavesNothingBehind) {
   const std::string target = folder.Child("target"), link = folder.Child("Desktop.ini");
   const std::string dir = folder.Child("kclck.ini");
   PutFile(target, "mine");
-  ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
-  ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+  MakeFolder(dir);
   struct Case {
     std::string path;
     int error;
   };
-  const Case cases[] = {{link, ELOOP}, {dir, EISDIR}, {folder.Child("missing/x"), ENOENT}};
+  std::vector<Case> cases = {{dir, kIsFolder}, {folder.Child("missing") + ostrel_test::kSeparator + "x", kNoFolder}};
+#ifndef _WIN32  // Wine makes no symbolic links: CreateSymbolicLinkW succeeds and leaves nothing.
+  ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+  cases.push_back({link, ELOOP});
+#endif
   for (const auto& c : cases) {
     const FileOutcome outcome = ReplaceWholeFile(c.path, "written", LockFileRules());
     ASSERT_FALSE(outcome.ok()) << c.path;
     EXPECT_EQ(outcome.error.number, c.error) << c.path;
   }
   EXPECT_EQ(FileBytes(target), "mine");
-  EXPECT_EQ(EntriesIn(folder.path()), 3u);
+  EXPECT_EQ(EntriesIn(folder.path()), cases.size());  // the target, the folder, any link: no temporary
 }
 
 TEST(ReadWholeFile, ReadsOnlyRegularFiles) {
   TempFolder folder;
   const std::string file = folder.Child("f"), link = folder.Child("l"), fifo = folder.Child("p");
   PutFile(file, std::string(10000, 'z'));
-  ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(ReadWholeFile(file, LockFileRules()).content, std::string(10000, 'z'));
-  ASSERT_EQ(symlink(folder.Child("none").c_str(), folder.Child("dangling").c_str()), 0);
-  EXPECT_TRUE(FileExistsNoFollow(link));
-  EXPECT_TRUE(FileExistsNoFollow(folder.Child("dangling")));
+  EXPECT_TRUE(FileExistsNoFollow(file));
   EXPECT_FALSE(FileExistsNoFollow(folder.path()));
   struct Case {
     std::string path;
     int error;
   };
-  const Case cases[] = {{link, ELOOP}, {fifo, EINVAL}, {folder.path(), EISDIR}};
+  std::vector<Case> cases = {{folder.path(), kIsFolder}};
+#ifndef _WIN32  // Wine makes no symbolic links, and Windows has no FIFOs in folders.
+  ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(symlink(folder.Child("none").c_str(), folder.Child("dangling").c_str()), 0);
+  EXPECT_TRUE(FileExistsNoFollow(link));
+  EXPECT_TRUE(FileExistsNoFollow(folder.Child("dangling")));
+  cases.push_back({link, ELOOP});
+  cases.push_back({fifo, EINVAL});
+#endif
   for (const auto& c : cases) {
     const WholeFile read = ReadWholeFile(c.path, LockFileRules());
     ASSERT_FALSE(read.outcome.ok()) << c.path;
@@ -97,17 +150,17 @@ TEST(ReadWholeFile, FollowsLinksAndLimitsSizeOnlyWhereTheRulesSay) {
   TempFolder folder;
   const std::string file = folder.Child("f"), link = folder.Child("l");
   PutFile(file, std::string(17, 'y'));
-  ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
   struct Case {
     std::string path;
     bool follow_links;
     std::size_t largest;
     int error;  // 0: the 17 bytes are read
   };
-  const Case cases[] = {
-      {file, false, 0, 0}, {file, false, 17, 0},    {file, false, 16, EFBIG},
-      {link, true, 0, 0},  {link, false, 0, ELOOP}, {link, true, 16, EFBIG},
-  };
+  std::vector<Case> cases = {{file, false, 0, 0}, {file, false, 17, 0}, {file, false, 16, kTooLarge}};
+#ifndef _WIN32  // Wine makes no symbolic links.
+  ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
+  cases.insert(cases.end(), {{link, true, 0, 0}, {link, false, 0, ELOOP}, {link, true, 16, EFBIG}});
+#endif
   for (const auto& c : cases) {
     FileRules rules;
     rules.follow_links = c.follow_links;
@@ -120,6 +173,7 @@ TEST(ReadWholeFile, FollowsLinksAndLimitsSizeOnlyWhereTheRulesSay) {
   }
 }
 
+#ifndef _WIN32  // Windows files have no mode: a new one takes its folder's rights.
 TEST(ReplaceWholeFile, GivesTheModeTheRulesSay) {
   TempFolder folder;
   const std::string kept = folder.Child("kept"), fresh = folder.Child("fresh");
@@ -138,19 +192,57 @@ TEST(ReplaceWholeFile, GivesTheModeTheRulesSay) {
   EXPECT_EQ(FileBytes(kept), "new");
   EXPECT_EQ(EntriesIn(folder.path()), 2u);
 }
+#endif
 
 TEST(RemoveFile, RemovesFilesAndLinksButNotFolders) {
   TempFolder folder;
   const std::string file = folder.Child("f"), link = folder.Child("l");
   PutFile(file, "x");
+#ifdef _WIN32
+  ASSERT_FALSE(WriteFileAttributes(file, kAttributeReadOnly));
+#else  // Wine makes no symbolic links.
   ASSERT_EQ(chmod(file.c_str(), 0400), 0);
   ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
   EXPECT_FALSE(RemoveFile(link));
   EXPECT_EQ(FileBytes(file), "x");  // the link went, not its target
-  EXPECT_FALSE(RemoveFile(file));   // read-only too
+#endif
+  EXPECT_FALSE(RemoveFile(file));  // read-only too
   EXPECT_FALSE(FileExistsNoFollow(file));
-  EXPECT_EQ(RemoveFile(file)->number, ENOENT);
-  EXPECT_EQ(RemoveFile(folder.path())->number, EISDIR);
+  EXPECT_EQ(RemoveFile(file)->number, kNoFile);
+  EXPECT_EQ(RemoveFile(folder.path())->number, kIsFolder);
+}
+
+// Any folder name and any depth: the paths are UTF-16 with the long-path
+// prefix inside on Windows.
+TEST(WholeFiles, RoundTripInFoldersOfAnyNameAndDepth) {
+  TempFolder folder;
+  const std::string named = folder.Child("Ordner \xC3\xA9 \xD0\x96 \xE4\xB8\xAD \xF0\x9F\x98\x80");
+  MakeFolder(named);
+  std::vector<std::string> deep_folders;
+  std::string deep = folder.path();
+  while (deep.size() <= 300) {
+    deep += ostrel_test::kSeparator + std::string(60, 'd');
+    MakeFolder(deep);
+    deep_folders.push_back(deep);
+  }
+  for (const std::string& where : {named, deep}) {
+    const std::string file = where + ostrel_test::kSeparator + "kclck.ini";
+    ASSERT_TRUE(ReplaceWholeFile(file, "first", LockFileRules()).ok()) << file;
+    ASSERT_TRUE(ReplaceWholeFile(file, "second", LockFileRules()).ok()) << file;
+    EXPECT_EQ(ReadWholeFile(file, LockFileRules()).content, "second") << file;
+    const auto names = NamesInFolder(where);
+    ASSERT_TRUE(names.ok()) << file << ": " << names.error().reason;
+    EXPECT_EQ(names.value(), std::vector<std::string>{"kclck.ini"}) << file;
+    ASSERT_FALSE(WriteFileAttributes(file, kAttributeHidden)) << file;
+    const auto attributes = ReadFileAttributes(file);
+    ASSERT_TRUE(attributes.ok()) << file << ": " << attributes.error().reason;
+    EXPECT_EQ(attributes.value() & kAttributeHidden, kAttributeHidden) << file;
+    EXPECT_TRUE(FileExistsNoFollow(file)) << file;
+    EXPECT_FALSE(RemoveFile(file)) << file;
+  }
+  EXPECT_EQ(NamesInFolder(folder.path()).value().size(), 2u);
+  // The standard library may not reach that deep: the folders go here.
+  for (auto it = deep_folders.rbegin(); it != deep_folders.rend(); ++it) RemoveFolder(*it);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +8,18 @@
 #include "folder_lock/real_file_system.h"
 
 namespace folder_lock::testing {
+
+// Each system's numbers for the failures the tests make, so that the reasons
+// in messages are the system's own.
+#ifdef _WIN32
+inline constexpr int kNoSpace = 112;   // ERROR_DISK_FULL
+inline constexpr int kDenied = 5;      // ERROR_ACCESS_DENIED
+inline constexpr int kIoError = 1117;  // ERROR_IO_DEVICE
+#else
+inline constexpr int kNoSpace = ENOSPC;
+inline constexpr int kDenied = EACCES;
+inline constexpr int kIoError = EIO;
+#endif
 
 enum class Operation {
   kFileExists,
