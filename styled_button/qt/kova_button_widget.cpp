@@ -98,6 +98,9 @@ void KovaButtonWidget::setMenuSeam(MenuSeam seam) { MenuSeamSlot() = std::move(s
 void KovaButtonWidget::setTooltipFactory(TooltipFactory factory) { TooltipFactorySlot() = std::move(factory); }
 
 void KovaButtonWidget::RunMenu(QMenu* menu, const QPoint& global_position) {
+  // Where the pointer is once the menu closes is the pointer's own place, not
+  // that of the press that opened the menu.
+  event_position_.reset();
   if (MenuSeamSlot()) {
     MenuSeamSlot()(menu, global_position);
     return;

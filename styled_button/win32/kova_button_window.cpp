@@ -156,6 +156,9 @@ void KovaButtonWindow::setMenuSeam(MenuSeam seam) { MenuSeamSlot() = std::move(s
 void KovaButtonWindow::RunMenu(HMENU menu, POINT screen_position, UINT flags) {
   last_menu_position_ = screen_position;
   last_menu_flags_ = flags;
+  // Where the pointer is once the menu closes is the pointer's own place, not
+  // that of the press that opened the menu.
+  has_event_position_ = false;
   if (MenuSeamSlot()) {
     MenuSeamSlot()(menu, screen_position, flags);
     return;
