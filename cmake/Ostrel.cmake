@@ -32,22 +32,25 @@ function(ostrel_subsystem name)
   endif()
 endfunction()
 
-# ostrel_tests(LIBS libs... [QT] [LINUX_ONLY names...])
+# ostrel_tests(LIBS libs... [QT] [LINUX_ONLY names...] [WINDOWS_ONLY names...])
 # One test program per *_test.cpp in the calling folder, so a broken file stops
 # only its own program. QT tests get a QApplication on the offscreen platform.
 # LINUX_ONLY names the programs a Windows build leaves out (each says why where
-# it is named).
+# it is named); WINDOWS_ONLY the programs of what only a Windows build has.
 function(ostrel_tests)
-  cmake_parse_arguments(ARG "QT" "" "LIBS;LINUX_ONLY" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "LIBS;LINUX_ONLY;WINDOWS_ONLY" ${ARGN})
   if(ARG_QT AND NOT OSTREL_WITH_QT)
     return()
   endif()
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(WIN32)
-    foreach(name ${ARG_LINUX_ONLY})
-      list(REMOVE_ITEM test_sources ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
-    endforeach()
+    set(left_out ${ARG_LINUX_ONLY})
+  else()
+    set(left_out ${ARG_WINDOWS_ONLY})
   endif()
+  foreach(name ${left_out})
+    list(REMOVE_ITEM test_sources ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+  endforeach()
   file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
   foreach(src ${test_sources})
     get_filename_component(test_name ${src} NAME_WE)

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "site_filter/hosts_block.h"
 #include "site_filter/item_rules.h"
 
@@ -46,8 +50,12 @@ platform::FileRules HostsFileRules(const TemporaryNameSource& names) {
 }
 
 bool WriteResult::RightsMissing() const {
-  return (error == WriteError::kFileFailed || error == WriteError::kNoElevation) &&
-         (error_number == EACCES || error_number == EPERM || error_number == EROFS);
+  if (error != WriteError::kFileFailed && error != WriteError::kNoElevation) return false;
+#ifdef _WIN32
+  return error_number == ERROR_ACCESS_DENIED || error_number == ERROR_PRIVILEGE_NOT_HELD;
+#else
+  return error_number == EACCES || error_number == EPERM || error_number == EROFS;
+#endif
 }
 
 HostsTexts HostsTextsOf(const std::vector<std::string>& items) {

@@ -1,7 +1,5 @@
 #include "site_filter/item_rules.h"
 
-#include <idn2.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -9,6 +7,8 @@
 #include <cstdlib>
 #include <optional>
 #include <variant>
+
+#include "site_filter/ascii_form.h"
 
 namespace site_filter {
 namespace {
@@ -75,33 +75,9 @@ std::optional<ItemCheck> CheckCharacters(std::string_view item) {
   return std::nullopt;
 }
 
-std::optional<std::string> ToAscii(const std::string& name, int flags) {
-  char* output = nullptr;
-  if (idn2_to_ascii_8z(name.c_str(), &output, flags) != IDN2_OK) return std::nullopt;
-  std::string converted(output);
-  idn2_free(output);
-  return converted;
-}
-
-// A name's ASCII form, and whether the strict host-name rules (letters,
-// digits, hyphens) take it as it is. The library drops a character those
-// rules refuse rather than failing ("b\u00fcc#her" would become "b\u00fccher"),
-// so the form is made with and without them, and a name whose two forms
-// differ is refused: it would block another name than the one typed.
-struct AsciiForm {
-  std::string text;  // without the strict rules: what the name stands for
-  bool strict = false;
-};
-
-std::optional<AsciiForm> AsciiFormOfName(std::string_view name) {
+std::optional<AsciiForm> AsciiFormOf(std::string_view name) {
   if (IsAscii(name)) return AsciiForm{std::string(name), true};
-  const std::string input(name);
-  for (const int mode : {IDN2_NONTRANSITIONAL, IDN2_TRANSITIONAL}) {
-    const auto plain = ToAscii(input, IDN2_NFC_INPUT | mode);
-    const auto strict = ToAscii(input, IDN2_NFC_INPUT | mode | IDN2_USE_STD3_ASCII_RULES);
-    if (plain && strict) return AsciiForm{*plain, *plain == *strict};
-  }
-  return std::nullopt;
+  return AsciiFormOfName(name);
 }
 
 // The length of the longest label: the longest run between dots and spaces.
@@ -147,7 +123,7 @@ std::variant<std::string, ItemCheck> HostsFormOfItem(std::string_view item) {
     const std::size_t space = std::min(item.find(' ', start), item.size());
     const std::string_view name = item.substr(start, space - start);
     if (!name.empty()) {
-      const auto ascii = AsciiFormOfName(name);
+      const auto ascii = AsciiFormOf(name);
       if (!ascii || !ascii->strict) return RefuseInternationalName(name, ascii);
       hosts_text += ascii->text;
     }

@@ -1,6 +1,8 @@
-#include "site_filter/program_run.h"
-
+// Programs are started only on Linux: Windows has no resolver programs to run
+// and no helper to elevate.
 #ifndef _WIN32
+
+#include "site_filter/program_run.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -201,21 +203,6 @@ ProgramOutcome RunProgram(const std::string& program, const std::vector<std::str
     outcome.exit_status = *status;
   }
   CloseAll(channels);
-  return outcome;
-}
-
-}  // namespace site_filter
-
-#else
-
-#include <cerrno>
-
-namespace site_filter {
-
-ProgramOutcome RunProgram(const std::string&, const std::vector<std::string>&, std::string_view, std::size_t,
-                          std::optional<std::chrono::milliseconds>) {
-  ProgramOutcome outcome;
-  outcome.error_number = ENOSYS;
   return outcome;
 }
 

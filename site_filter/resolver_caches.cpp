@@ -1,24 +1,19 @@
+// The Linux caches are flushed by their programs; Windows flushes its DNS
+// client through dnsapi.dll (dns_client_cache_win32.cpp).
+#ifndef _WIN32
+
 #include "site_filter/resolver_caches.h"
 
 #include <system_error>
 
 #include "site_filter/program_run.h"
 
-#ifndef _WIN32
 #include <unistd.h>
-#endif
 
 namespace site_filter {
 namespace {
 
-bool Exists(const char* path) {
-#ifndef _WIN32
-  return access(path, F_OK) == 0;
-#else
-  (void)path;
-  return false;
-#endif
-}
+bool Exists(const char* path) { return access(path, F_OK) == 0; }
 
 std::string Problem(const ResolverCache& cache, const ProgramOutcome& outcome, std::chrono::milliseconds time_limit) {
   if (outcome.timed_out) {
@@ -57,3 +52,5 @@ FlushReport FlushResolverCaches(std::span<const ResolverCache> caches, std::chro
 }
 
 }  // namespace site_filter
+
+#endif

@@ -1,3 +1,7 @@
+// Linux: a direct write, else the pkexec helper. Windows has its own
+// composition in system_hosts_writer_win32.cpp.
+#ifndef _WIN32
+
 #include "site_filter/system_hosts_writer.h"
 
 #include <filesystem>
@@ -7,9 +11,7 @@
 #include "site_filter/helper_protocol.h"
 #include "site_filter/program_run.h"
 
-#ifndef _WIN32
 #include <unistd.h>
-#endif
 
 #if !defined(OSTREL_HOSTS_HELPER_FROM_PROGRAM) || !defined(OSTREL_HOSTS_POLICY)
 #error "the build names where the hosts helper and its policy are installed"
@@ -18,33 +20,15 @@
 namespace site_filter {
 namespace {
 
-bool IsExecutable(const std::string& path) {
-#ifndef _WIN32
-  return access(path.c_str(), X_OK) == 0;
-#else
-  (void)path;
-  return false;
-#endif
-}
+bool IsExecutable(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
 
 std::string RunningProgramPath() {
-#ifndef _WIN32
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::string() : self.string();
-#else
-  return {};
-#endif
 }
 
-bool Exists(const std::string& path) {
-#ifndef _WIN32
-  return access(path.c_str(), F_OK) == 0;
-#else
-  (void)path;
-  return false;
-#endif
-}
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 std::string FirstLine(std::string_view text) {
   const std::string_view line = text.substr(0, text.find('\n'));
@@ -173,3 +157,5 @@ HostsWriter SystemHostsWriter(std::string path) {
 }
 
 }  // namespace site_filter
+
+#endif

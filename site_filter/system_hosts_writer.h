@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -7,10 +8,25 @@
 
 #include "platform/system_paths.h"
 #include "site_filter/hosts_writer.h"
-#include "site_filter/resolver_caches.h"
 #include "site_filter/start_fill.h"
 
+#ifndef _WIN32
+#include "site_filter/resolver_caches.h"
+#endif
+
 namespace site_filter {
+
+#ifdef _WIN32
+
+// Writes the list into the system's hosts file with the program's own rights:
+// Windows has no helper to ask, and the program's manifest asks for the
+// rights at start. `after_write` runs after each successful write (the
+// program's flushes the DNS client's cache). Without the rights the result
+// says to start tarvik as administrator.
+WriteResult WriteSystemHostsFile(const std::vector<std::string>& items, const std::string& path,
+                                 const std::function<void()>& after_write);
+
+#else
 
 // pkexec's own exit statuses: the password was not given, or the action was
 // not allowed.
@@ -77,8 +93,10 @@ WriteResult WriteSystemHostsFile(const std::vector<std::string>& items, HelperRu
                                  const std::string& path = platform::HostsFilePath(),
                                  std::span<const ResolverCache> caches = KnownResolverCaches());
 
+#endif
+
 // The program's writer of the system's hosts file at `path`: direct when it
-// has the rights, otherwise through the helper with pkexec.
+// has the rights; on Linux otherwise through the helper with pkexec.
 HostsWriter SystemHostsWriter(std::string path);
 
 }  // namespace site_filter

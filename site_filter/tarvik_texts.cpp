@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "site_filter/rights_advice.h"
 #include "site_filter/system_hosts_writer.h"
 
 namespace site_filter {
@@ -66,32 +67,6 @@ std::string WhatFailed(const WriteResult& result) {
   return "Berkas hosts " + path + " tidak dapat ditulis: " + result.reason;
 }
 
-// How to gain the rights: the way tarvik would ask is missing, or it never asks.
-std::string HowToGainRights(const WriteResult& result) {
-#ifdef _WIN32
-  // Windows asks for the rights when the program starts (its manifest
-  // requires them), so a program without them was started another way.
-  if (result.RightsMissing()) {
-    return "\n\nMengubah berkas hosts memerlukan hak administrator. Tutup Tarvik dan jalankan kembali "
-           "sebagai administrator (klik kanan, lalu \"Run as administrator\").";
-  }
-#else
-  if (result.error == WriteError::kNoElevation) {
-    return "\n\nMengubah berkas hosts memerlukan hak administrator (root), dan Tarvik tidak dapat "
-           "memintanya karena " +
-           result.missing +
-           " tidak terpasang. Berikan hak itu: pasang Tarvik bersama kebijakan "
-           "polkit-nya, atau tutup Tarvik dan jalankan kembali sebagai administrator, misalnya:\n"
-           "    sudo tarvik";
-  }
-  if (result.RightsMissing()) {
-    return "\n\nMengubah berkas hosts memerlukan hak administrator (root). Tutup Tarvik dan jalankan "
-           "kembali dengan hak itu, misalnya:\n    sudo tarvik";
-  }
-#endif
-  return {};
-}
-
 }  // namespace
 
 forms::MessageText NothingSelectedText() {
@@ -104,7 +79,7 @@ forms::MessageText RefusedNameText(const std::string& name, ItemError error) {
 }
 
 forms::MessageText WriteFailedText(const WriteResult& result) {
-  return Titled(WhatFailed(result) + ".\n\nDaftar tetap berubah, tetapi belum berlaku." + HowToGainRights(result),
+  return Titled(WhatFailed(result) + ".\n\nDaftar tetap berubah, tetapi belum berlaku." + RightsAdvice(result),
                 forms::MessageIcon::kCritical);
 }
 

@@ -33,9 +33,9 @@ class ValidateItemTest : public testing::TestWithParam<ItemCase> {};
 TEST_P(ValidateItemTest, AcceptsOrRefuses) {
   const ItemCase& c = GetParam();
   const ItemCheck check = ValidateItem(c.item);
-  EXPECT_EQ(check.error, c.error);
+  EXPECT_EQ(check.error, c.error) << c.item;
   if (c.error == ItemError::kNone) {
-    EXPECT_EQ(check.hosts_text, c.hosts_text);
+    EXPECT_EQ(check.hosts_text, c.hosts_text) << c.item;
     EXPECT_TRUE(check.message.empty());
   } else {
     EXPECT_FALSE(check.message.empty());
@@ -89,6 +89,52 @@ INSTANTIATE_TEST_SUITE_P(
                  "b.com",
                  ItemError::kNoAsciiForm, ""},                   // no-break space
         ItemCase{"\xc3\xbc_x.de", ItemError::kNoAsciiForm, ""},  // "_" would be dropped
+        // beyond that, a name's many spellings all give the one form browsers look up:
+        // full-width forms, dots and case, ignored and deviation characters;
+        // the Linux and Windows builds each pass these rows
+        ItemCase{"\xef\xbd\x97\xef\xbd\x97\xef\xbd\x97\xef\xbc\x8e"
+                 "b\xc3\xbc"
+                 "cher\xef\xbc\x8e"
+                 "de",
+                 ItemError::kNone, "www.xn--bcher-kva.de"},
+        ItemCase{"\xe4\xbe\x8b\xe3\x81\x88\xe3\x80\x82\xe3\x83\x86\xe3\x82\xb9\xe3\x83\x88", ItemError::kNone,
+                 "xn--r8jz45g.xn--zckzah"},  // ideographic full stop
+        ItemCase{"\xce\xb2\xcf\x8c\xce\xbb\xce\xbf\xcf\x82.com", ItemError::kNone,
+                 "xn--nxasmm1c.com"},  // final sigma kept
+        ItemCase{"\xce\x92\xce\x8c\xce\x9b\xce\x9f\xce\xa3.com", ItemError::kNone, "xn--nxasmq6b.com"},
+        ItemCase{"\xd0\x9f\xd0\xa0\xd0\x98\xd0\x9c\xd0\x95\xd0\xa0.\xd0\xa0\xd0\xa4", ItemError::kNone,
+                 "xn--e1afmkfd.xn--p1ai"},
+        ItemCase{"\xd7\xa2\xd7\x91\xd7\xa8\xd7\x99\xd7\xaa.il", ItemError::kNone, "xn--5dbqzzl.il"},
+        ItemCase{"\xc4\xb0stanbul.tr", ItemError::kNone, "xn--istanbul-o0e.tr"},  // dotted capital I
+        ItemCase{"\xef\xac\x81.com", ItemError::kNone, "fi.com"},                 // ligature
+        ItemCase{"\xe2\x85\xab\xc3\xbc.de", ItemError::kNone, "xn--xii-joa.de"},  // Roman numeral
+        ItemCase{"e\xcc\x81.com", ItemError::kNone, "xn--9ca.com"},               // combining accent
+        ItemCase{"b\xc3\xbc\xc2\xad"
+                 "cher.de",
+                 ItemError::kNone, "xn--bcher-kva.de"},                            // soft hyphen
+        ItemCase{"\xc3\xbc\xe2\x80\x8bx.com", ItemError::kNone, "xn--x-dha.com"},  // zero-width space
+        ItemCase{"\xc3\xbc\xe2\x80\x8dx.com", ItemError::kNone, "xn--x-dha.com"},  // joiner, no virama
+        ItemCase{"a\xe0\xa4\x95\xe0\xa5\x8d\xe2\x80\x8d.com", ItemError::kNone, "xn--a-uud2o090g.com"},
+        ItemCase{"\xe2\x98\x83.com", ItemError::kNone, "xn--n3h.com"},             // a symbol: transitional
+        ItemCase{"\xc3\x9f\xe2\x98\x83.com", ItemError::kNone, "xn--ss-gsx.com"},  // so "\xc3\x9f" becomes "ss"
+        ItemCase{"\xc3\xbc.xn--bcher-kva.de", ItemError::kNone, "xn--tda.xn--bcher-kva.de"},
+        ItemCase{"\xc3\xbc..de", ItemError::kNone, "xn--tda..de"},
+        // and refused alike
+        ItemCase{"\xc3\xbc.xn--abc.de", ItemError::kNoAsciiForm, ""},  // not a valid encoding
+        ItemCase{"\xc3\xbc.xn--ss-.de", ItemError::kNoAsciiForm, ""},
+        ItemCase{"-b\xc3\xbc"
+                 "cher.de",
+                 ItemError::kNoAsciiForm, ""},
+        ItemCase{"\xc3\xbc.ab--c.de", ItemError::kNoAsciiForm, ""},
+        ItemCase{"\xc3\xbc.\xcc\x81.de", ItemError::kNoAsciiForm, ""},       // leading combining mark
+        ItemCase{"\xee\x80\x80.com", ItemError::kNoAsciiForm, ""},           // private use
+        ItemCase{"\xcd\xb8.com", ItemError::kNoAsciiForm, ""},               // unassigned
+        ItemCase{"\xc3\xbc\xe2\x80\x8ex.com", ItemError::kNoAsciiForm, ""},  // direction mark
+        ItemCase{"\xc3\xbc\xe2\x80\xa8x.com", ItemError::kNoAsciiForm, ""},  // line separator
+        ItemCase{"b\xc3\xbc\xef\xbc\x83"
+                 "cher.de",
+                 ItemError::kNoAsciiForm, ""},                               // full-width # in a name
+        ItemCase{"\xc3\xbc\xe3\x80\x80x.com", ItemError::kNoAsciiForm, ""},  // ideographic space
         // a host name's length bounds, as typed and in the ASCII form
         ItemCase{Labels(4, 62) + "a", ItemError::kNone, Labels(4, 62) + "a"},  // 253
         ItemCase{Labels(4, 62) + "ab", ItemError::kTooLong, ""},

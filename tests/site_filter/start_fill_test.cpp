@@ -23,7 +23,7 @@ std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<st
   return a;
 }
 
-std::string BlockOf(const std::vector<std::string>& items) { return SpliceBlock("", items, "\n").content; }
+std::string BlockOf(const std::vector<std::string>& items) { return SpliceBlock("", items, kHostsLineEnd).content; }
 
 TEST(TambahTest, RestoresEarlierAdditionsAndKeepsForeignLines) {
   TempFolder folder;
@@ -71,9 +71,9 @@ TEST(TambahTest, MissingFileGetsTheNineDefaults) {
 TEST(TambahTest, FailedWriteIsReportedAndTheListStays) {
   TempFolder folder;
   DenyList list;
-  const StartResult result = Tambah(list, folder.Child("gone/hosts"));
+  const StartResult result = Tambah(list, folder.Child("gone") + ostrel_test::kSeparator + "hosts");
   EXPECT_EQ(result.write.error, WriteError::kFileFailed);
-  EXPECT_NE(result.write.message.find("No such file or directory"), std::string::npos) << result.write.message;
+  EXPECT_TRUE(platform::IsNotFound({result.write.error_number, {}})) << result.write.message;
   EXPECT_EQ(ItemsOf(list), Defaults());
 }
 

@@ -1,3 +1,6 @@
+// chattr flags and mount namespaces are Linux's own; no Windows test uses them.
+#ifndef _WIN32
+
 #include "support/immutable_file.h"
 
 #include <fcntl.h>
@@ -19,3 +22,5 @@ bool SetImmutable(const std::string& path, bool on) {
 }
 
 }  // namespace site_filter_test
+
+#endif

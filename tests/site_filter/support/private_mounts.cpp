@@ -1,3 +1,6 @@
+// chattr flags and mount namespaces are Linux's own; no Windows test uses them.
+#ifndef _WIN32
+
 #include "support/private_mounts.h"
 
 #include <sched.h>
@@ -91,3 +94,5 @@ ChildRun InPrivateMountNamespace(const std::function<std::string()>& body) {
 }
 
 }  // namespace site_filter_test
+
+#endif

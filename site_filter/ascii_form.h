@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace site_filter {
+
+// A name's ASCII form, and whether the strict host-name rules (letters,
+// digits, hyphens) take it as it is. A conversion may drop a character those
+// rules refuse rather than fail ("b\u00fcc#her" would become "b\u00fccher"),
+// so a name whose form those rules would change is refused by the caller: it
+// would block another name than the one typed.
+struct AsciiForm {
+  std::string text;  // without the strict rules: what the name stands for
+  bool strict = false;
+};
+
+// The form browsers look a name (UTF-8, no spaces) up by: the nontransitional
+// one ("fa\u00df.de" gives "xn--fa-hia.de"), or the transitional one for a name
+// only that processing takes. No value when neither does. Linux and Windows
+// builds give the same answers; each uses what its system offers.
+std::optional<AsciiForm> AsciiFormOfName(std::string_view name);
+
+}  // namespace site_filter

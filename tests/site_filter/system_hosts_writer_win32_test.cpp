@@ -1,0 +1,98 @@
+// What the hosts writer does differently on Windows: where the file is, the
+// line end, its attributes, the rights message and the DNS client's cache.
+// Wine's name lookup ignores the prefix's hosts file, so the content is checked,
+// never a lookup.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/system_paths.h"
+#include "site_filter/dns_client_cache.h"
+#include "site_filter/rights_advice.h"
+#include "site_filter/system_hosts_writer.h"
+#include "tests/support/temp_folder.h"
+
+namespace site_filter {
+namespace {
+
+using ostrel_test::FileBytes;
+using ostrel_test::PutFile;
+using ostrel_test::TempFolder;
+
+const std::string kForeign = "127.0.0.1       localhost\r\n";
+const std::string kBlockAB =
+    "# BEGIN Ostrel Tarvik\r\n127.0.0.1       a.com\r\n127.0.0.1       b.com\r\n# END Ostrel Tarvik\r\n";
+
+DWORD AttributesOf(const std::string& path) { return GetFileAttributesA(path.c_str()); }
+
+TEST(WindowsHostsPathTest, IsTheSystemFoldersDriversEtcHosts) {
+  const std::string path = platform::HostsFilePath();
+  char system[MAX_PATH] = {};
+  ASSERT_GT(GetSystemDirectoryA(system, MAX_PATH), 0u);
+  EXPECT_EQ(path, std::string(system) + "\\drivers\\etc\\hosts");
+}
+
+TEST(WindowsHostsWriterTest, WritesCrLfLinesAndFlushesAfterEachSuccess) {
+  TempFolder folder;
+  const std::string hosts = folder.Child("hosts");
+  PutFile(hosts, kForeign);
+  int flushes = 0;
+  const auto flush = [&flushes] { ++flushes; };
+  ASSERT_TRUE(WriteSystemHostsFile({"a.com", "b.com"}, hosts, flush).ok());
+  EXPECT_EQ(FileBytes(hosts), kForeign + kBlockAB);
+  EXPECT_EQ(flushes, 1);
+  ASSERT_TRUE(WriteSystemHostsFile({"fa\xc3\x9f.de"}, hosts, flush).ok());
+  EXPECT_EQ(FileBytes(hosts),
+            kForeign + "# BEGIN Ostrel Tarvik\r\n127.0.0.1       xn--fa-hia.de\r\n# END Ostrel Tarvik\r\n");
+  EXPECT_EQ(flushes, 2);
+}
+
+TEST(WindowsHostsWriterTest, KeepsHiddenAndSystemAttributes) {
+  TempFolder folder;
+  const std::string hosts = folder.Child("hosts");
+  PutFile(hosts, kForeign);
+  ASSERT_TRUE(SetFileAttributesA(hosts.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+  ASSERT_TRUE(WriteSystemHostsFile({"a.com", "b.com"}, hosts, {}).ok());
+  EXPECT_EQ(FileBytes(hosts), kForeign + kBlockAB);
+  // Wine adds the Archive bit to a file it sets attributes on.
+  EXPECT_EQ(AttributesOf(hosts) & ~FILE_ATTRIBUTE_ARCHIVE, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+}
+
+// A file the program may not change: the write is refused, nothing is flushed,
+// and the user is told to start tarvik as administrator.
+TEST(WindowsHostsWriterTest, WithoutRightsSaysToStartAsAdministrator) {
+  TempFolder folder;
+  const std::string hosts = folder.Child("hosts");
+  PutFile(hosts, kForeign);
+  ASSERT_TRUE(SetFileAttributesA(hosts.c_str(), FILE_ATTRIBUTE_READONLY));
+  int flushes = 0;
+  const WriteResult result = WriteSystemHostsFile({"a.com"}, hosts, [&flushes] { ++flushes; });
+  SetFileAttributesA(hosts.c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(result.error, WriteError::kNoElevation);
+  EXPECT_EQ(result.error_number, static_cast<int>(ERROR_ACCESS_DENIED));
+  EXPECT_TRUE(result.RightsMissing());
+  EXPECT_NE(result.message.find("start it again as administrator"), std::string::npos) << result.message;
+  EXPECT_NE(RightsAdvice(result).find("Jalankan sebagai administrator"), std::string::npos) << RightsAdvice(result);
+  EXPECT_EQ(RightsAdvice(result).find("sudo"), std::string::npos);
+  EXPECT_EQ(FileBytes(hosts), kForeign);
+  EXPECT_EQ(flushes, 0);
+}
+
+TEST(WindowsHostsWriterTest, OtherFailuresGiveNoRightsAdvice) {
+  TempFolder folder;
+  const std::string hosts = folder.Child("gone") + "\\hosts";
+  const WriteResult result = WriteSystemHostsFile({"a.com"}, hosts, {});
+  EXPECT_EQ(result.error, WriteError::kFileFailed);
+  EXPECT_FALSE(result.RightsMissing());
+  EXPECT_EQ(RightsAdvice(result), "");
+}
+
+TEST(DnsClientCacheTest, FlushesThroughDnsapiOrSkipsWhereAbsent) {
+  // Wine's dnsapi.dll has the entry point and answers that it flushed.
+  EXPECT_EQ(FlushDnsClientCache(), DnsFlush::kFlushed);
+  EXPECT_EQ(FlushDnsClientCache(L"ostrel-no-such-library.dll"), DnsFlush::kUnavailable);
+  EXPECT_EQ(FlushDnsClientCache(L"kernel32.dll"), DnsFlush::kUnavailable);
+}
+
+}  // namespace
+}  // namespace site_filter
