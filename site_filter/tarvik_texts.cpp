@@ -40,6 +40,8 @@ forms::MessageText Titled(std::string text, forms::MessageIcon icon) {
   return {std::move(text), kTarvikMessageTitle, icon};
 }
 
+#ifndef _WIN32
+// Only where tarvik asks a privileged helper to write: Windows has none.
 std::string HelperFailed(const WriteResult& result, const std::string& path) {
   const std::string& reason = result.reason;
   switch (ClassifyHelperFailure(result.helper_status)) {
@@ -58,12 +60,16 @@ std::string HelperFailed(const WriteResult& result, const std::string& path) {
          (reason.empty() ? "status " + std::to_string(result.helper_status) : reason);
 }
 
+#endif
+
 std::string WhatFailed(const WriteResult& result) {
   const std::string& path = result.path;
   if (result.error == WriteError::kDamagedBlock) {
     return "Berkas hosts " + path + " tidak diubah karena blok Tarvik di dalamnya rusak: " + result.reason;
   }
+#ifndef _WIN32
   if (result.error == WriteError::kHelperFailed) return HelperFailed(result, path);
+#endif
   return "Berkas hosts " + path + " tidak dapat ditulis: " + result.reason;
 }
 
