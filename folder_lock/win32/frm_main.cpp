@@ -18,6 +18,16 @@ namespace {
 // name's text is the name.
 std::string ReadNameAsIs(std::string_view name) { return std::string(name); }
 
+// Shows the dialog modally; a dialog that could not be built says why
+// instead, and lckAc stays 0.
+void ShowModally(LockDialog& dialog, HWND owner) {
+  if (!dialog.LoadError().empty()) {
+    forms::ShowMessage(owner, {dialog.LoadError(), kSelmorTitle, forms::MessageIcon::kCritical});
+    return;
+  }
+  forms::RunModal(dialog.window(), owner);
+}
+
 }  // namespace
 
 ChosenFolder ChosenFolderOf(const std::string& path) { return {path, path}; }
@@ -49,7 +59,7 @@ void frmMain::cmdLock_Click() {
   forms::SetControlText(txtFolder(), *path);
   {
     frmPassword dialog(*this);
-    forms::RunModal(dialog.window(), hwnd());
+    ShowModally(dialog, hwnd());
   }
   if (lckAc != 1) return;
   forms::ShowMessage(hwnd(), SelmorText({SelmorMessageId::kLocked, forms::ControlText(txtFolder()), ""}));
@@ -61,7 +71,7 @@ void frmMain::cmdUnlock_Click() {
   forms::SetControlText(txtFolder(), *path);
   {
     frmUnlock dialog(*this);
-    forms::RunModal(dialog.window(), hwnd());
+    ShowModally(dialog, hwnd());
   }
   if (lckAc != 1) return;
   forms::ShowMessage(hwnd(), SelmorText({SelmorMessageId::kUnlocked, forms::ControlText(txtFolder()), ""}));

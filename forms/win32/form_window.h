@@ -54,7 +54,8 @@ class FormWindow {
   // with this object, so a click handler that closes it returns to live
   // controls.
   void Close();
-  bool closed() const { return closed_; }
+  // Also true of a window that was never built.
+  bool closed() const { return closed_ || !hwnd_; }
 
   // Set while the window is shown modally over `owner` (forms/win32/modal.h).
   void SetModalOwner(HWND owner) { modal_owner_ = owner; }
