@@ -68,15 +68,25 @@ bool UndoLog::Restore(const FileSnapshot& file) {
   const auto bytes = files_.ReadFile(file.path);
   if (!file.exists) {
     if (!bytes.ok() && platform::IsNotFound(bytes.error())) return true;
+    if (!ClearReadOnly(file.path)) return false;
     const auto error = files_.DeleteFile(file.path);
     return !error || platform::IsNotFound(*error);
   }
   if (!bytes.ok() || bytes.value() != file.bytes) {
-    if (files_.WriteFile(file.path, file.bytes)) return false;
+    if (!ClearReadOnly(file.path) || files_.WriteFile(file.path, file.bytes)) return false;
   }
   const auto attributes = files_.ReadFileAttributes(file.path);
   if (attributes.ok() && SameSettable(attributes.value(), file.attributes)) return true;
   return !files_.WriteFileAttributes(file.path, file.attributes);
+}
+
+// Windows neither replaces nor deletes a Read-only file, and the unlock may
+// have just put one back: its attributes are cleared first, and the
+// snapshot's written after.
+bool UndoLog::ClearReadOnly(const std::string& path) {
+  const auto attributes = files_.ReadFileAttributes(path);
+  if (!attributes.ok() || (attributes.value() & platform::kAttributeReadOnly) == 0) return true;
+  return !files_.WriteFileAttributes(path, platform::kAttributeNormal);
 }
 
 bool UndoLog::Restore(const FolderSnapshot& folder) {

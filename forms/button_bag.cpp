@@ -5,15 +5,6 @@
 namespace forms {
 namespace {
 
-styled_button::FontSpec ToButtonFont(const FontSpec& font) {
-  styled_button::FontSpec wanted;
-  wanted.faceName = font.name;
-  wanted.sizePoints = font.size_points;
-  wanted.weight = font.weight;
-  wanted.italic = font.italic;
-  return wanted;
-}
-
 styled_button::BagValue ToBagValue(const StoredValue& value) {
   return std::visit(
       [](const auto& stored) -> styled_button::BagValue {
@@ -21,8 +12,6 @@ styled_button::BagValue ToBagValue(const StoredValue& value) {
         // Colours above 0x7FFFFFFF (system colour references) keep their bits.
         if constexpr (std::is_same_v<T, std::int64_t>)
           return static_cast<std::int32_t>(stored);
-        else if constexpr (std::is_same_v<T, FontSpec>)
-          return ToButtonFont(stored);
         else
           return stored;
       },

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "styled_button/record/font_spec.h"
+
 namespace forms {
 
 enum class ControlKind { kTextBox, kListBox, kCheckBox, kLabel, kKovaButton };
@@ -20,35 +22,29 @@ enum class BorderStyle { kFixedSingle, kFixedDialog };
 
 enum class StartUpPosition { kManual = 0, kCenterOwner = 1, kCenterScreen = 2 };
 
-struct FontSpec {
-  std::string name;
-  double size_points = 8.25;
-  int weight = 400;
-  bool italic = false;
-
-  bool operator==(const FontSpec&) const = default;
-};
-
-// One stored property of a button, under its persistence key.
-using StoredValue = std::variant<bool, std::int64_t, std::string, FontSpec>;
+// One stored property of a button, under its persistence key. A font, stored for
+// a button or a window, is the controls' own font record: a layout names its
+// face, size, weight and italic, and leaves the rest at the record's defaults.
+using StoredValue = std::variant<bool, std::int64_t, std::string, styled_button::FontSpec>;
 using StoredProperty = std::pair<std::string, StoredValue>;
 
-struct Rect {
+// A control's place on its window, in twips: its corner and its size.
+struct TwipsRect {
   int left = 0;
   int top = 0;
   int width = 0;
   int height = 0;
 
-  bool operator==(const Rect&) const = default;
+  bool operator==(const TwipsRect&) const = default;
 };
 
 struct ControlLayout {
   std::string name;
   int index = -1;  // member of a control array when >= 0
   ControlKind kind = ControlKind::kTextBox;
-  Rect place;        // twips
+  TwipsRect place;
   std::string text;  // initial text or caption (UTF-8), access key marked by "&"
-  std::optional<FontSpec> font;
+  std::optional<styled_button::FontSpec> font;
   std::optional<std::uint32_t> back_color;  // none: the kind's default look
   bool transparent = false;                 // labels drawn over the window
   bool visible = true;
@@ -76,10 +72,10 @@ struct WindowLayout {
   int client_height = 0;  // twips
   StartUpPosition start_up = StartUpPosition::kCenterScreen;
   bool show_in_taskbar = true;
-  std::vector<std::string> icon;        // resource paths of the icon's pictures, one per size
-  std::string focus;                    // key of the control that has the focus at opening
-  std::optional<FontSpec> font;         // the window's font, taken by every control without its own
-  std::vector<ControlLayout> controls;  // in tab order
+  std::vector<std::string> icon;                // resource paths of the icon's pictures, one per size
+  std::string focus;                            // key of the control that has the focus at opening
+  std::optional<styled_button::FontSpec> font;  // the window's font, taken by every control without its own
+  std::vector<ControlLayout> controls;          // in tab order
 };
 
 }  // namespace forms

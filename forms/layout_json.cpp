@@ -93,18 +93,18 @@ class Reader {
     return value->get<bool>();
   }
 
-  FontSpec Font(const Json& value, const std::string& where) {
+  styled_button::FontSpec Font(const Json& value, const std::string& where) {
     if (!value.is_object()) {
       Fail(where + ": a font must be an object");
       return {};
     }
     CheckKeys(value, {"name", "size", "weight", "italic"}, where + " font");
-    FontSpec font;
-    font.name = Text(value, "name", where + " font");
+    styled_button::FontSpec font;
+    font.faceName = Text(value, "name", where + " font");
     const Json* size = Find(value, "size");
     const double points = size != nullptr && size->is_number() ? size->get<double>() : 0.0;
     if (points <= 0) Fail(where + ": a font needs a size in points");
-    font.size_points = points;
+    font.sizePoints = points;
     font.weight = static_cast<int>(Integer(value, "weight", where + " font", 400));
     font.italic = Flag(value, "italic", where + " font", false);
     return font;
@@ -181,10 +181,10 @@ ControlLayout ReadControl(Reader& reader, const Json& object, std::size_t positi
   } else {
     reader.Fail(where + ": unknown kind \"" + kind + "\"");
   }
-  control.place = Rect{static_cast<int>(reader.Integer(object, "left", where)),
-                       static_cast<int>(reader.Integer(object, "top", where)),
-                       static_cast<int>(reader.Integer(object, "width", where)),
-                       static_cast<int>(reader.Integer(object, "height", where))};
+  control.place = TwipsRect{static_cast<int>(reader.Integer(object, "left", where)),
+                            static_cast<int>(reader.Integer(object, "top", where)),
+                            static_cast<int>(reader.Integer(object, "width", where)),
+                            static_cast<int>(reader.Integer(object, "height", where))};
   control.text = reader.Text(object, "text", where, std::string());
   if (const Json* font = Find(object, "font")) control.font = reader.Font(*font, where);
   control.back_color = OptionalColor(reader, object, where);

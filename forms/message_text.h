@@ -5,15 +5,14 @@
 
 #include <string>
 
-namespace forms {
+#include "platform/message_box_icon.h"
 
-// The numbers are the message-box icon codes the windows are written against.
-enum class MessageIcon { kCritical = 16, kWarning = 48, kInformation = 64 };
+namespace forms {
 
 struct MessageText {
   std::string text;
   std::string title;
-  MessageIcon icon = MessageIcon::kInformation;
+  platform::MessageBoxIcon icon = platform::MessageBoxIcon::kInformation;
 
   bool operator==(const MessageText&) const = default;
 };

@@ -36,7 +36,7 @@ std::string ReasonFor(ItemError error) {
   return "nama itu tidak dapat dipakai sebagai nama host";
 }
 
-forms::MessageText Titled(std::string text, forms::MessageIcon icon) {
+forms::MessageText Titled(std::string text, platform::MessageBoxIcon icon) {
   return {std::move(text), kTarvikMessageTitle, icon};
 }
 
@@ -76,17 +76,17 @@ std::string WhatFailed(const WriteResult& result) {
 }  // namespace
 
 forms::MessageText NothingSelectedText() {
-  return Titled("Silahkan Pilih Web yang Akan Di Hapus", forms::MessageIcon::kCritical);
+  return Titled("Silahkan Pilih Web yang Akan Di Hapus", platform::MessageBoxIcon::kCritical);
 }
 
 forms::MessageText RefusedNameText(const std::string& name, ItemError error) {
   return Titled("Web \"" + name + "\" tidak dapat ditambahkan: " + ReasonFor(error) + ".",
-                forms::MessageIcon::kWarning);
+                platform::MessageBoxIcon::kWarning);
 }
 
 forms::MessageText WriteFailedText(const WriteResult& result) {
   return Titled(WhatFailed(result) + ".\n\nDaftar tetap berubah, tetapi belum berlaku." + RightsAdvice(result),
-                forms::MessageIcon::kCritical);
+                platform::MessageBoxIcon::kCritical);
 }
 
 forms::MessageText DroppedLinesText(const std::string& path, const std::vector<std::string>& lines, bool written) {
@@ -99,7 +99,7 @@ forms::MessageText DroppedLinesText(const std::string& path, const std::vector<s
                     "tetap ada."
                   : "\n\nBaris itu akan dihapus dari blok pada penulisan berikutnya. Tulis baris milik Anda sendiri "
                     "di luar blok Tarvik agar tetap ada.";
-  return Titled(std::move(text), forms::MessageIcon::kWarning);
+  return Titled(std::move(text), platform::MessageBoxIcon::kWarning);
 }
 
 }  // namespace site_filter

@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("selmor"));
   folder_lock::frmMain window;
   if (!window.LoadError().empty()) {
-    forms::ShowMessage(
-        nullptr, {QString::fromStdString(window.LoadError()), QStringLiteral("Selmor"), forms::MessageIcon::kCritical});
+    forms::ShowMessage(nullptr, {QString::fromStdString(window.LoadError()), QStringLiteral("Selmor"),
+                                 platform::MessageBoxIcon::kCritical});
     return 1;
   }
   ostrel::FirstPaintProbe::WatchIfAsked(window);

@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
   const std::string hosts = platform::HostsFilePath();
   site_filter::Form1 window(hosts, site_filter::SystemHostsWriter(hosts));
   if (!window.LoadError().empty()) {
-    forms::ShowMessage(nullptr, {QString::fromStdString(window.LoadError()),
-                                 QString::fromUtf8(site_filter::kTarvikMessageTitle), forms::MessageIcon::kCritical});
+    forms::ShowMessage(nullptr,
+                       {QString::fromStdString(window.LoadError()), QString::fromUtf8(site_filter::kTarvikMessageTitle),
+                        platform::MessageBoxIcon::kCritical});
     return 1;
   }
   ostrel::FirstPaintProbe::WatchIfAsked(window);

@@ -22,7 +22,7 @@ std::string ReadNameAsIs(std::string_view name) { return std::string(name); }
 // instead, and lckAc stays 0.
 void ShowModally(LockDialog& dialog, HWND owner) {
   if (!dialog.LoadError().empty()) {
-    forms::ShowMessage(owner, {dialog.LoadError(), kSelmorTitle, forms::MessageIcon::kCritical});
+    forms::ShowMessage(owner, {dialog.LoadError(), kSelmorTitle, platform::MessageBoxIcon::kCritical});
     return;
   }
   forms::RunModal(dialog.window(), owner);

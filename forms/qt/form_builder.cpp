@@ -38,16 +38,17 @@ void SubstituteDesktopFonts() {
   (void)done;
 }
 
-QFont ToQFont(const FontSpec& wanted) {
+// Only what a layout can name: face, size, weight and italic.
+QFont ToQFont(const styled_button::FontSpec& wanted) {
   SubstituteDesktopFonts();
-  QFont font(QString::fromStdString(wanted.name));
-  font.setPointSizeF(wanted.size_points);
+  QFont font(QString::fromStdString(wanted.faceName));
+  font.setPointSizeF(wanted.sizePoints);
   font.setWeight(static_cast<QFont::Weight>(wanted.weight));
   font.setItalic(wanted.italic);
   return font;
 }
 
-QRect ToPixels(const Rect& twips) {
+QRect ToPixels(const TwipsRect& twips) {
   using styled_button::TwipsToPixels;
   return QRect(TwipsToPixels(twips.left), TwipsToPixels(twips.top), TwipsToPixels(twips.width),
                TwipsToPixels(twips.height));

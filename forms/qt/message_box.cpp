@@ -3,21 +3,14 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "platform/qt/message_box_icon.h"
+
 namespace forms {
 namespace {
 
 MessageHandler& Handler() {
   static MessageHandler handler;
   return handler;
-}
-
-QMessageBox::Icon BoxIcon(MessageIcon icon) {
-  switch (icon) {
-    case MessageIcon::kCritical: return QMessageBox::Critical;
-    case MessageIcon::kWarning: return QMessageBox::Warning;
-    case MessageIcon::kInformation: return QMessageBox::Information;
-  }
-  return QMessageBox::NoIcon;
 }
 
 }  // namespace
@@ -33,7 +26,7 @@ void ShowMessage(QWidget* parent, const Message& message) {
     Handler()(parent, message);
     return;
   }
-  QMessageBox box(BoxIcon(message.icon), message.title, message.text, QMessageBox::Ok, parent);
+  QMessageBox box(platform::QtMessageBoxIcon(message.icon), message.title, message.text, QMessageBox::Ok, parent);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "forms/message_text.h"
+#include "platform/message_box_icon.h"
 
 class QWidget;
 
@@ -14,7 +15,7 @@ namespace forms {
 struct Message {
   QString text;
   QString title;
-  MessageIcon icon = MessageIcon::kInformation;
+  platform::MessageBoxIcon icon = platform::MessageBoxIcon::kInformation;
 
   bool operator==(const Message&) const = default;
 };

@@ -1,19 +1,16 @@
 #include "forms/win32/control_windows.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "forms/layout_rules.h"
-#include "styled_button/win32/wide_text.h"
 #include "styled_button/record/twips.h"
+#include "styled_button/win32/wide_text.h"
+#include "styled_button/win32/win32_text_engine.h"
 
 namespace forms {
 namespace {
 
 using styled_button::TwipsToPixels;
-
-constexpr int kTwipsPerPoint = 20;
 
 struct WindowKind {
   const wchar_t* window_class;
@@ -46,7 +43,7 @@ HWND CreateControlWindow(const ControlLayout& control, HWND parent, int id) {
   DWORD style = WS_CHILD | kind.style;
   if (control.visible) style |= WS_VISIBLE;
   if (CanTakeFocus(control)) style |= WS_TABSTOP;
-  const Rect& place = control.place;
+  const TwipsRect& place = control.place;
   HWND window = CreateWindowExW(kind.ex_style, kind.window_class, styled_button::Widen(control.text).c_str(), style,
                                 TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(place.width),
                                 TwipsToPixels(place.height), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
@@ -58,16 +55,8 @@ HWND CreateControlWindow(const ControlLayout& control, HWND parent, int id) {
   return window;
 }
 
-HFONT CreateFontFor(const FontSpec& spec) {
-  LOGFONTW font = {};
-  const int twips = static_cast<int>(std::lround(spec.size_points * kTwipsPerPoint));
-  font.lfHeight = -TwipsToPixels(twips);  // negative: the characters' height, not the cell's
-  font.lfWeight = spec.weight;
-  font.lfItalic = spec.italic ? TRUE : FALSE;
-  font.lfCharSet = DEFAULT_CHARSET;
-  font.lfQuality = DEFAULT_QUALITY;
-  const std::wstring face = styled_button::Widen(spec.name);
-  face.copy(font.lfFaceName, std::min<std::size_t>(face.size(), LF_FACESIZE - 1));
+HFONT CreateFontFor(const styled_button::FontSpec& spec) {
+  const LOGFONTW font = styled_button::Win32TextEngine::LogFontOf(spec);
   return CreateFontIndirectW(&font);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "forms/layout.h"
+#include "styled_button/record/font_spec.h"
 
 namespace forms {
 
@@ -20,8 +21,9 @@ inline int ControlIdOf(std::size_t tab_index) { return 100 + static_cast<int>(ta
 // which the window's button factory makes.
 HWND CreateControlWindow(const ControlLayout& control, HWND parent, int id);
 
-// The font, its size converted from points through twips to pixels.
-HFONT CreateFontFor(const FontSpec& spec);
+// The font as the buttons' text engine makes it, so that controls and
+// captions in one font look alike.
+HFONT CreateFontFor(const styled_button::FontSpec& spec);
 // The system's message font, for controls whose layout names none.
 HFONT MessageFont();
 

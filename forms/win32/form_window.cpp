@@ -175,7 +175,7 @@ HBRUSH FormWindow::Brush(std::uint32_t color_ref) {
   return it->second;
 }
 
-HFONT FormWindow::Font(const FontSpec& spec) {
+HFONT FormWindow::Font(const styled_button::FontSpec& spec) {
   fonts_.push_back(CreateFontFor(spec));
   return fonts_.back();
 }

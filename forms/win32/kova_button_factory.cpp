@@ -11,7 +11,7 @@ HWND MakeKovaButton(const ControlLayout& control, HWND parent, int id) {
   styled_button::KovaButtonWindow* button =
       styled_button::CreateKovaButtonWindow(BagOf(control), parent, control.Key(), id);
   if (!button) return nullptr;
-  const Rect& place = control.place;
+  const TwipsRect& place = control.place;
   button->setGeometry(TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(place.width),
                       TwipsToPixels(place.height));
   // The windows answer Click as they answer the system's buttons.

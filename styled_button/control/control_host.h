@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/message_box_icon.h"
 #include "styled_button/record/colour.h"
 #include "styled_button/record/font_spec.h"
 #include "styled_button/record/picture.h"
@@ -26,8 +27,6 @@ struct HostObject {
   HostObjectKind kind = HostObjectKind::None;
   std::uintptr_t id = 0;
 };
-
-enum class MessageBoxIcon { Critical = 16, Warning = 48, Information = 64 };
 
 // What the control's own tooltip window shows. Colours are resolved RGB values.
 struct TooltipSpec {
@@ -98,7 +97,7 @@ class ControlHost {
   // Modal: returns when the menu closes. flags: 8 = right edge at x,
   // 32 = bottom edge at y; (x, y) in surface pixels.
   virtual void ShowPopupMenu(const HostObject& menu, int x, int y, int flags, const HostObject& default_item) = 0;
-  virtual void ShowMessageBox(std::string_view text, std::string_view title, MessageBoxIcon icon) = 0;
+  virtual void ShowMessageBox(std::string_view text, std::string_view title, platform::MessageBoxIcon icon) = 0;
   virtual void OpenUrl(std::string_view address) = 0;
 
   // --- input services (pointer, capture, cursor, keys) -----------------------

@@ -27,7 +27,7 @@ void KovaButton::About() {
       "KovaButton v 1.02\n"
       "Ostrel button control\n"
       "Drawn by the Ostrel team for tarvik and selmor.",
-      "About", MessageBoxIcon::Information);
+      "About", platform::MessageBoxIcon::kInformation);
 }
 
 }  // namespace styled_button

@@ -11,6 +11,7 @@
 #include <QShortcut>
 
 #include "platform/qt/desktop_palette.h"
+#include "platform/qt/message_box_icon.h"
 #include "styled_button/control/message_hooks.h"
 #include "styled_button/qt/hook_event_filter.h"
 #include "styled_button/qt/qt_control_host.h"
@@ -32,15 +33,6 @@ KovaButtonWidget::MenuSeam& MenuSeamSlot() {
 KovaButtonWidget::TooltipFactory& TooltipFactorySlot() {
   static KovaButtonWidget::TooltipFactory factory;
   return factory;
-}
-
-QMessageBox::Icon BoxIcon(MessageBoxIcon icon) {
-  switch (icon) {
-    case MessageBoxIcon::Critical: return QMessageBox::Critical;
-    case MessageBoxIcon::Warning: return QMessageBox::Warning;
-    case MessageBoxIcon::Information: return QMessageBox::Information;
-  }
-  return QMessageBox::Information;
 }
 
 }  // namespace
@@ -108,12 +100,12 @@ void KovaButtonWidget::RunMenu(QMenu* menu, const QPoint& global_position) {
   menu->exec(global_position);
 }
 
-void KovaButtonWidget::RunMessageBox(const QString& text, const QString& title, MessageBoxIcon icon) {
+void KovaButtonWidget::RunMessageBox(const QString& text, const QString& title, platform::MessageBoxIcon icon) {
   if (MessageBoxSeamSlot()) {
     MessageBoxSeamSlot()(text, title, icon);
     return;
   }
-  QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Ok, this);
+  QMessageBox box(platform::QtMessageBoxIcon(icon), title, text, QMessageBox::Ok, this);
   box.exec();
 }
 

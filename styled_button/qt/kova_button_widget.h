@@ -57,7 +57,7 @@ class KovaButtonWidget : public QWidget {
   QPoint lastMenuPosition() const { return last_menu_position_; }
 
   // While set, About's message box goes here instead of a modal box.
-  using MessageBoxSeam = std::function<void(const QString& text, const QString& title, MessageBoxIcon icon)>;
+  using MessageBoxSeam = std::function<void(const QString& text, const QString& title, platform::MessageBoxIcon icon)>;
   static void setMessageBoxSeam(MessageBoxSeam seam);
 
   // While set, a drop-down menu is handed here instead of being run modally.
@@ -106,7 +106,7 @@ class KovaButtonWidget : public QWidget {
   void SetKeyShortcut(std::unique_ptr<QShortcut>& slot, bool on, const QKeySequence& keys, std::int16_t ascii);
   bool PointerOverSelf() const;
   void RunMenu(QMenu* menu, const QPoint& global_position);
-  void RunMessageBox(const QString& text, const QString& title, MessageBoxIcon icon);
+  void RunMessageBox(const QString& text, const QString& title, platform::MessageBoxIcon icon);
   QWidget* MakeTooltipWindow(const TooltipSpec& wanted);
   void WatchParentWindow();
   template <typename Event>

@@ -162,7 +162,7 @@ void QtControlHost::ShowPopupMenu(const HostObject& menu, int x, int y, int flag
   widget_.RunMenu(qmenu, at);
 }
 
-void QtControlHost::ShowMessageBox(std::string_view text, std::string_view title, MessageBoxIcon icon) {
+void QtControlHost::ShowMessageBox(std::string_view text, std::string_view title, platform::MessageBoxIcon icon) {
   widget_.RunMessageBox(QString::fromUtf8(text.data(), static_cast<int>(text.size())),
                         QString::fromUtf8(title.data(), static_cast<int>(title.size())), icon);
 }

@@ -45,7 +45,7 @@ class QtControlHost final : public ControlHost {
   WindowHandle ContainerHandle() const override;
 
   void ShowPopupMenu(const HostObject& menu, int x, int y, int flags, const HostObject& default_item) override;
-  void ShowMessageBox(std::string_view text, std::string_view title, MessageBoxIcon icon) override;
+  void ShowMessageBox(std::string_view text, std::string_view title, platform::MessageBoxIcon icon) override;
   void OpenUrl(std::string_view address) override;
 
   bool PointerOverSurface() const override;

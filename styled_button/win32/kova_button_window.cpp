@@ -167,7 +167,7 @@ void KovaButtonWindow::RunMenu(HMENU menu, POINT screen_position, UINT flags) {
   TrackPopupMenu(menu, flags | TPM_LEFTBUTTON, screen_position.x, screen_position.y, 0, ParentWindowOf(hwnd_), nullptr);
 }
 
-void KovaButtonWindow::RunMessageBox(const std::string& text, const std::string& title, MessageBoxIcon icon) {
+void KovaButtonWindow::RunMessageBox(const std::string& text, const std::string& title, platform::MessageBoxIcon icon) {
   if (MessageBoxSeamSlot()) {
     MessageBoxSeamSlot()(text, title, icon);
     return;
@@ -207,6 +207,9 @@ HWND KovaButtonWindow::tooltipWindow() const {
 void KovaButtonWindow::SetAccessKey(std::string_view key) {
   const std::wstring wide = Widen(key);
   access_key_ = wide.empty() ? 0 : static_cast<wchar_t>(std::towlower(static_cast<wint_t>(wide[0])));
+  // The window's text is the caption, as a push button's is: screen readers and
+  // the dialog manager's mnemonics read it there.
+  if (button_) SetWindowTextW(hwnd_, Widen(button_->Caption()).c_str());
 }
 
 bool KovaButtonWindow::TranslateAccessKey(const MSG& message) {
@@ -231,7 +234,8 @@ bool KovaButtonWindow::TranslateAccessKey(const MSG& message) {
 }
 
 UINT KovaButtonWindow::DialogCode(const MSG* message) const {
-  UINT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+  // A button to the dialog manager, so that its Alt+key mnemonic arrives as BM_CLICK.
+  UINT code = DLGC_BUTTON | DLGC_WANTARROWS | DLGC_WANTCHARS;
   // Enter and Escape on the focused button are its own keys, not the window's
   // default or cancel button's.
   if (message != nullptr && message->message == WM_KEYDOWN &&
@@ -293,7 +297,13 @@ LRESULT CALLBACK KovaButtonWindow::WindowProc(HWND window, UINT message, WPARAM 
     if (self != nullptr && message == WM_NCDESTROY) self->hwnd_ = nullptr;
     return DefWindowProcW(window, message, wparam, lparam);
   }
-  return self->Handle(message, wparam, lparam);
+  // A handler of the control's events may destroy the window (a dialog closed by
+  // its OK button): the object then goes once the outermost message is handled,
+  // not under the control's feet.
+  ++self->handling_;
+  const LRESULT result = self->Handle(message, wparam, lparam);
+  if (--self->handling_ == 0 && self->delete_pending_) delete self;
+  return result;
 }
 
 LRESULT KovaButtonWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -323,6 +333,11 @@ LRESULT KovaButtonWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (LOWORD(lparam) != HTCLIENT) break;
       SetCursor(host_->CurrentCursor());
       return TRUE;
+    case BM_CLICK:
+      // The dialog manager found the caption's mnemonic; the control's own reading
+      // of the caption decides whether it has an access key at all.
+      if (access_key_ != 0) button_->OnAccessKey(static_cast<std::int16_t>(access_key_));
+      return 0;
     case WM_SYSCHAR: {
       // Alt+key while the button has the focus, where the window's loop left it.
       const MSG typed{hwnd_, message, wparam, lparam, 0, {}};
@@ -341,7 +356,7 @@ LRESULT KovaButtonWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_NCDESTROY:
       hwnd_ = nullptr;
-      if (!destroying_) delete this;
+      delete_pending_ = !destroying_;
       return 0;
     default: break;
   }

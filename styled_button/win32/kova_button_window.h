@@ -93,7 +93,8 @@ class KovaButtonWindow {
 
   // While set, About's (and any) message box goes here instead of MessageBoxW.
   // Text and title are UTF-8.
-  using MessageBoxSeam = std::function<void(const std::string& text, const std::string& title, MessageBoxIcon icon)>;
+  using MessageBoxSeam =
+      std::function<void(const std::string& text, const std::string& title, platform::MessageBoxIcon icon)>;
   static void setMessageBoxSeam(MessageBoxSeam seam);
 
   // While set, a drop-down menu is handed here instead of TrackPopupMenu.
@@ -103,6 +104,8 @@ class KovaButtonWindow {
   // For the window's message loop, before IsDialogMessage/TranslateMessage: Alt+key
   // (WM_SYSCHAR) for a button's access key, Enter for the default button and Escape
   // for the cancel button of the window the message is for. True when a button took it.
+  // A loop that runs IsDialogMessage gets the Alt+key mnemonics from it as well: the
+  // surface's text is the caption and it answers the dialog manager's BM_CLICK.
   static bool TranslateAccessKey(const MSG& message);
 
   // Posted to a surface to move the focus to the next (wParam 0) or previous
@@ -126,7 +129,7 @@ class KovaButtonWindow {
   void SetAccessKey(std::string_view key);
   bool PointerOverSelf() const;
   void RunMenu(HMENU menu, POINT screen_position, UINT flags);
-  void RunMessageBox(const std::string& text, const std::string& title, MessageBoxIcon icon);
+  void RunMessageBox(const std::string& text, const std::string& title, platform::MessageBoxIcon icon);
   UINT DialogCode(const MSG* message) const;
   void MoveFocus(bool backwards) const;
 
@@ -142,6 +145,8 @@ class KovaButtonWindow {
   bool cancel_ = false;
   bool painting_ = false;
   bool destroying_ = false;
+  int handling_ = 0;             // messages of this window being handled, nested
+  bool delete_pending_ = false;  // the window is gone; the object goes when handling_ is 0
   unsigned shape_generation_ = 0;
   std::optional<WindowRegion> shape_;  // the region last given to SetWindowRgn
   wchar_t access_key_ = 0;

@@ -247,7 +247,7 @@ void Win32ControlHost::ShowPopupMenu(const HostObject& menu, int x, int y, int f
   window_.RunMenu(popup, at, static_cast<UINT>(flags) & (TPM_RIGHTALIGN | TPM_BOTTOMALIGN));
 }
 
-void Win32ControlHost::ShowMessageBox(std::string_view text, std::string_view title, MessageBoxIcon icon) {
+void Win32ControlHost::ShowMessageBox(std::string_view text, std::string_view title, platform::MessageBoxIcon icon) {
   window_.RunMessageBox(std::string(text), std::string(title), icon);
 }
 

@@ -49,7 +49,7 @@ class Win32ControlHost final : public ControlHost {
   WindowHandle ContainerHandle() const override;
 
   void ShowPopupMenu(const HostObject& menu, int x, int y, int flags, const HostObject& default_item) override;
-  void ShowMessageBox(std::string_view text, std::string_view title, MessageBoxIcon icon) override;
+  void ShowMessageBox(std::string_view text, std::string_view title, platform::MessageBoxIcon icon) override;
   void OpenUrl(std::string_view address) override;
 
   bool PointerOverSurface() const override;

@@ -119,12 +119,12 @@ bool Win32TextEngine::HasFace(std::string_view faceName) {
   wanted.lfCharSet = DEFAULT_CHARSET;
   const std::wstring face = Widen(faceName);
   wcsncpy(wanted.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+  // A memory DC enumerates the same fonts as the screen's and needs no desktop window.
+  HDC dc = CreateCompatibleDC(nullptr);
+  if (dc == nullptr) return false;  // not known: asked again next time
   bool found = false;
-  HDC screen = GetDC(nullptr);
-  if (screen != nullptr) {
-    EnumFontFamiliesExW(screen, &wanted, FoundFace, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
-  }
+  EnumFontFamiliesExW(dc, &wanted, FoundFace, reinterpret_cast<LPARAM>(&found), 0);
+  DeleteDC(dc);
   faces_.emplace(std::string(faceName), found);
   return found;
 }

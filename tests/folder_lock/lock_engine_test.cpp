@@ -1,38 +1,96 @@
 #include "folder_lock/lock_engine.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#ifndef _WIN32
 #include <sys/xattr.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
+#include <filesystem>
 
 #include "folder_lock/lock_files.h"
 #include "folder_lock/password_codec.h"
 #include "folder_lock/real_file_system.h"
+#include "platform/file_attributes.h"
 #include "support/faulty_file_system.h"
 #include "support/folder_state.h"
-#include "tests/support/extended_attributes.h"
 #include "tests/support/temp_folder.h"
+#ifndef _WIN32
+#include "tests/support/extended_attributes.h"
+#endif
 
 namespace folder_lock {
 namespace {
 
 using ostrel_test::FileBytes;
+using ostrel_test::kSeparator;
 using ostrel_test::PutFile;
-using ostrel_test::StoredAttributeText;
 using ostrel_test::TempFolder;
 using testing::CaptureFolder;
 using testing::Describe;
 using testing::FaultyFileSystem;
 using testing::FolderState;
+using testing::kDenied;
+using testing::kIoError;
 using testing::Operation;
 
 constexpr const char* kPassword = "secret password";
 const std::string kEarlierDesktopIni = "[.ShellClassInfo]\r\nIconResource=folder.ico,0\r\n";
 
+// How each system words the failures the tests make, as messages quote them.
+#ifdef _WIN32
+const std::string kIoErrorReason = platform::ErrorFromNumber(kIoError).reason;
+const platform::SystemError kNotFound = platform::NotFoundError();
+#else
+const std::string kIoErrorReason = "Input/output error";
+const platform::SystemError kNotFound{ENOENT, "No such file or directory"};
+#endif
+
+#ifdef _WIN32
+// Windows keeps attributes in the file system itself, so they are set and read
+// through the platform layer, in the text form Linux stores them in. Every
+// file has Archive there (Wine adds it to each file whose attributes it sets,
+// Windows to each file written), so a file's Archive bit tells nothing and is
+// left out, and a file left with none of the other bits reads as one that has
+// nothing stored. Wine keeps only Hidden and System on a folder (Read-only
+// and Archive are dropped as they are set), and adds Directory.
+constexpr std::uint32_t kFileBits = platform::kSettableAttributes & ~platform::kAttributeArchive;
+constexpr std::uint32_t kFolderBits = platform::kAttributeHidden | platform::kAttributeSystem;
+
+bool IsFolder(const std::string& path) { return std::filesystem::is_directory(ostrel_test::PathOf(path)); }
+
+std::uint32_t ComparedBits(const std::string& path) { return IsFolder(path) ? kFolderBits : kFileBits; }
+
+void StoreAttributes(const std::string& path, const std::string& text) {
+  const auto attributes = platform::ParseDosAttributes(text);
+  ASSERT_TRUE(attributes) << text;
+  const auto error = IsFolder(path) ? platform::WriteFolderAttributes(path, *attributes)
+                                    : platform::WriteFileAttributes(path, *attributes);
+  ASSERT_FALSE(error) << path << ": " << error->reason;
+}
+
+std::string AttributeText(const std::string& path) {
+  const auto attributes = IsFolder(path) ? platform::ReadFolderAttributes(path) : platform::ReadFileAttributes(path);
+  if (!attributes.ok()) return "unreadable: " + attributes.error().reason;
+  const std::uint32_t bits = attributes.value() & ComparedBits(path);
+  return bits == 0 && !IsFolder(path) ? "" : platform::FormatDosAttributes(bits);
+}
+#else
 void StoreAttributes(const std::string& path, const std::string& text) {
   ASSERT_EQ(lsetxattr(path.c_str(), "user.DOSATTRIB", text.data(), text.size(), 0), 0) << path;
+}
+
+std::string AttributeText(const std::string& path) { return ostrel_test::StoredAttributeText(path); }
+#endif
+
+// The text a folder's attributes, stored as given, read back as.
+std::string FolderAttributeText(const char* stored) {
+#ifdef _WIN32
+  return platform::FormatDosAttributes(*platform::ParseDosAttributes(stored) & kFolderBits);
+#else
+  return stored;
+#endif
 }
 
 // A folder with a file of its own and, if asked, a Desktop.ini of its own
@@ -72,12 +130,12 @@ TEST(LockFolder, WritesTheExactFilesAndAttributes) {
     const auto outcome = LockFolder(files, folder.path(), kLockDirection, c.password, c.action, c.hide);
     ASSERT_TRUE(outcome.ok()) << Why(outcome);
     EXPECT_EQ(FileBytes(folder.Child("Desktop.ini")), DesktopIniBytes(c.action));
-    EXPECT_EQ(StoredAttributeText(folder.Child("Desktop.ini")), "0x6");
+    EXPECT_EQ(AttributeText(folder.Child("Desktop.ini")), "0x6");
     const std::string lock_file = FileBytes(folder.Child("kclck.ini"));
     EXPECT_EQ(lock_file, *EncodePassword(kPasswordKey, c.password) + "\r\n");
     EXPECT_EQ(lock_file.size(), 2 * c.password.size() + 2);
-    EXPECT_EQ(StoredAttributeText(folder.Child("kclck.ini")), "");  // as created
-    EXPECT_EQ(StoredAttributeText(folder.path()), c.folder_attributes);
+    EXPECT_EQ(AttributeText(folder.Child("kclck.ini")), "");  // as created
+    EXPECT_EQ(AttributeText(folder.path()), c.folder_attributes);
     EXPECT_EQ(CaptureFolder(folder.path()).entries.size(), 2u);
   }
 }
@@ -105,17 +163,18 @@ TEST(LockFolder, UnlockClearsOnlyTheBitsTheLockSet) {
     if (c.before) StoreAttributes(folder.path(), c.before);
     RealFileSystem files;
     ASSERT_TRUE(Lock(files, folder, c.hide).ok()) << row;
-    EXPECT_EQ(StoredAttributeText(folder.path()), c.locked) << row;
+    EXPECT_EQ(AttributeText(folder.path()), FolderAttributeText(c.locked)) << row;
     if (c.set_while_locked) StoreAttributes(folder.path(), c.set_while_locked);
     const auto outcome = LockFolder(files, folder.path(), kUnlockDirection, "", 6, c.hide);
     ASSERT_TRUE(outcome.ok()) << row << ": " << Why(outcome);
-    EXPECT_EQ(StoredAttributeText(folder.path()), c.after) << row;
+    EXPECT_EQ(AttributeText(folder.path()), FolderAttributeText(c.after)) << row;
     const FolderState after = CaptureFolder(folder.path());
     ASSERT_EQ(after.entries.size(), 1u) << row;
     EXPECT_EQ(after.entries.at("notes.txt").bytes, "keep me");
   }
 }
 
+#ifndef _WIN32  // Windows keeps no attribute records: the file system holds the bits.
 std::string FromHex(std::string_view hex) {
   std::string bytes;
   for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
@@ -140,13 +199,13 @@ TEST(LockFolder, SambaRecordsAreReadAndKept) {
   RealFileSystem files;
   auto outcome = Lock(files, folder);
   ASSERT_TRUE(outcome.ok()) << Why(outcome);
-  EXPECT_EQ(StoredAttributeText(folder.path()), SambaRecord("14000000"));  // Directory + System
+  EXPECT_EQ(AttributeText(folder.path()), SambaRecord("14000000"));  // Directory + System
 
   StoreAttributes(folder.path(), SambaRecord("15000000"));
   StoreAttributes(folder.Child("Desktop.ini"), SambaRecord("26000000"));
   outcome = Unlock(files, folder);
   ASSERT_TRUE(outcome.ok()) << Why(outcome);
-  EXPECT_EQ(StoredAttributeText(folder.path()), SambaRecord("11000000"));  // Directory + Read-only
+  EXPECT_EQ(AttributeText(folder.path()), SambaRecord("11000000"));  // Directory + Read-only
   EXPECT_EQ(CaptureFolder(folder.path()).entries.size(), 1u);
 }
 
@@ -165,7 +224,7 @@ TEST(LockFolder, ADamagedRecordOrAnUnknownVersionIsRefusedAndUndone) {
     EXPECT_EQ(DescribeFailure(*outcome.failure), "Could not read the attributes of the folder (" + folder.path() +
                                                      "): its stored DOS attributes are unreadable.");
     EXPECT_EQ(CaptureFolder(folder.path()), before);
-    EXPECT_EQ(StoredAttributeText(folder.path()), record);
+    EXPECT_EQ(AttributeText(folder.path()), record);
 
     // Locked before the record was damaged: the unlock is refused the same way.
     StoreAttributes(folder.path(), "0x0");
@@ -179,6 +238,7 @@ TEST(LockFolder, ADamagedRecordOrAnUnknownVersionIsRefusedAndUndone) {
     EXPECT_EQ(CaptureFolder(folder.path()), locked) << Describe(CaptureFolder(folder.path()));
   }
 }
+#endif
 
 // Where names are case-sensitive, any spelling of Desktop.ini is the one a
 // Windows client sees: it is replaced, not doubled, and put back.
@@ -195,7 +255,7 @@ TEST(LockFolder, AnySpellingOfDesktopIniIsTheFoldersOwn) {
     EXPECT_EQ(locked.entries.size(), 4u) << name << "\n" << Describe(locked);
     EXPECT_EQ(locked.entries.count("Desktop.ini"), 0u) << name;
     EXPECT_EQ(FileBytes(folder.Child(name)), DesktopIniBytes(6)) << name;
-    EXPECT_EQ(StoredAttributeText(folder.Child(name)), "0x6") << name;
+    EXPECT_EQ(AttributeText(folder.Child(name)), "0x6") << name;
     EXPECT_EQ(FileBytes(folder.Child(".kclck-desktop.ini")), "0x21\r\n" + kEarlierDesktopIni) << name;
     const auto outcome = Unlock(files, folder);
     ASSERT_TRUE(outcome.ok()) << name << ": " << Why(outcome);
@@ -203,6 +263,7 @@ TEST(LockFolder, AnySpellingOfDesktopIniIsTheFoldersOwn) {
   }
 }
 
+#ifndef _WIN32  // Windows names ignore case: no second spelling can stand beside Desktop.ini.
 TEST(LockFolder, TwoSpellingsOfDesktopIniAreRefused) {
   TempFolder folder;
   PrepareFolder(folder, true);
@@ -219,6 +280,7 @@ TEST(LockFolder, TwoSpellingsOfDesktopIniAreRefused) {
                 "client sees only one of them; keep one and try again.");
   EXPECT_EQ(CaptureFolder(folder.path()), before);
 }
+#endif
 
 // The file that keeps an earlier Desktop.ini may be the user's own: locking
 // never overwrites or deletes it.
@@ -250,7 +312,7 @@ TEST(LockFolder, KeepsAnEarlierDesktopIniAndPutsItBack) {
   ASSERT_TRUE(Lock(files, folder).ok());
   EXPECT_EQ(FileBytes(folder.Child("Desktop.ini")), DesktopIniBytes(6));
   EXPECT_EQ(FileBytes(folder.Child(".kclck-desktop.ini")), "0x21\r\n" + kEarlierDesktopIni);
-  EXPECT_EQ(StoredAttributeText(folder.Child(".kclck-desktop.ini")), "0x2");
+  EXPECT_EQ(AttributeText(folder.Child(".kclck-desktop.ini")), "0x2");
   const auto outcome = Unlock(files, folder);
   ASSERT_TRUE(outcome.ok()) << Why(outcome);
   EXPECT_EQ(CaptureFolder(folder.path()), before) << Describe(CaptureFolder(folder.path()));
@@ -278,13 +340,14 @@ TEST(LockFolder, ReportsAMissingFolder) {
     const auto outcome = LockFolder(files, parent.Child("gone"), direction, kPassword, 6, false);
     ASSERT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.failure->step, LockStep::kReadFolderAttributes);
-    EXPECT_EQ(outcome.failure->error.number, ENOENT);
+    EXPECT_EQ(outcome.failure->error.number, kNotFound.number);
     EXPECT_EQ(DescribeFailure(*outcome.failure),
-              "Could not read the attributes of the folder (" + parent.Child("gone") + "): No such file or directory.");
+              "Could not read the attributes of the folder (" + parent.Child("gone") + "): " + kNotFound.reason + ".");
   }
   EXPECT_TRUE(CaptureFolder(parent.path()).entries.empty());
 }
 
+#ifndef _WIN32  // Wine makes no symbolic links.
 TEST(LockFolder, NeverFollowsALinkNamedLikeALockFile) {
   struct Case {
     std::string link_name;
@@ -313,9 +376,10 @@ TEST(LockFolder, NeverFollowsALinkNamedLikeALockFile) {
     EXPECT_EQ(outcome.failure->error.number, ELOOP) << c.link_name;
     EXPECT_EQ(CaptureFolder(folder.path()), before) << c.link_name << "\n" << Describe(CaptureFolder(folder.path()));
     EXPECT_EQ(FileBytes(outside.Child("target")), "not yours");
-    EXPECT_EQ(StoredAttributeText(outside.Child("target")), "");
+    EXPECT_EQ(AttributeText(outside.Child("target")), "");
   }
 }
+#endif
 
 // Each row makes one call of the file system fail and names the step that
 // must report it; the folder must then be exactly as before the call.
@@ -323,43 +387,43 @@ struct FailureCase {
   int direction;
   bool earlier_desktop_ini;
   Operation operation;
-  std::string path_suffix;
-  int skip;  // matching calls to let through first
+  std::string file_name;  // "" for the folder itself
+  int skip;               // matching calls to let through first
   LockStep step;
 };
 
 const FailureCase kFailureCases[] = {
     {kLockDirection, true, Operation::kReadFolderAttributes, "", 0, LockStep::kReadFolderAttributes},
     {kLockDirection, true, Operation::kNamesInFolder, "", 0, LockStep::kFindDesktopIni},
-    {kLockDirection, true, Operation::kReadFile, "/Desktop.ini", 0, LockStep::kKeepDesktopIni},
-    {kLockDirection, true, Operation::kReadFileAttributes, "/Desktop.ini", 0, LockStep::kKeepDesktopIni},
-    {kLockDirection, true, Operation::kReadFile, "/.kclck-desktop.ini", 0, LockStep::kKeepDesktopIni},
-    {kLockDirection, true, Operation::kWriteFile, "/.kclck-desktop.ini", 0, LockStep::kKeepDesktopIni},
-    {kLockDirection, true, Operation::kWriteFileAttributes, "/.kclck-desktop.ini", 0, LockStep::kKeepDesktopIni},
-    {kLockDirection, true, Operation::kWriteFileAttributes, "/Desktop.ini", 0, LockStep::kClearDesktopIniAttributes},
-    {kLockDirection, true, Operation::kWriteFile, "/Desktop.ini", 0, LockStep::kWriteDesktopIni},
-    {kLockDirection, true, Operation::kWriteFileAttributes, "/Desktop.ini", 1, LockStep::kSetDesktopIniAttributes},
-    {kLockDirection, false, Operation::kWriteFileAttributes, "/Desktop.ini", 0, LockStep::kSetDesktopIniAttributes},
-    {kLockDirection, true, Operation::kReadFile, "/kclck.ini", 0, LockStep::kWriteLockFile},
-    {kLockDirection, true, Operation::kWriteFile, "/kclck.ini", 0, LockStep::kWriteLockFile},
+    {kLockDirection, true, Operation::kReadFile, "Desktop.ini", 0, LockStep::kKeepDesktopIni},
+    {kLockDirection, true, Operation::kReadFileAttributes, "Desktop.ini", 0, LockStep::kKeepDesktopIni},
+    {kLockDirection, true, Operation::kReadFile, ".kclck-desktop.ini", 0, LockStep::kKeepDesktopIni},
+    {kLockDirection, true, Operation::kWriteFile, ".kclck-desktop.ini", 0, LockStep::kKeepDesktopIni},
+    {kLockDirection, true, Operation::kWriteFileAttributes, ".kclck-desktop.ini", 0, LockStep::kKeepDesktopIni},
+    {kLockDirection, true, Operation::kWriteFileAttributes, "Desktop.ini", 0, LockStep::kClearDesktopIniAttributes},
+    {kLockDirection, true, Operation::kWriteFile, "Desktop.ini", 0, LockStep::kWriteDesktopIni},
+    {kLockDirection, true, Operation::kWriteFileAttributes, "Desktop.ini", 1, LockStep::kSetDesktopIniAttributes},
+    {kLockDirection, false, Operation::kWriteFileAttributes, "Desktop.ini", 0, LockStep::kSetDesktopIniAttributes},
+    {kLockDirection, true, Operation::kReadFile, "kclck.ini", 0, LockStep::kWriteLockFile},
+    {kLockDirection, true, Operation::kWriteFile, "kclck.ini", 0, LockStep::kWriteLockFile},
     {kLockDirection, true, Operation::kWriteFolderAttributes, "", 0, LockStep::kSetFolderAttributes},
     {kUnlockDirection, true, Operation::kReadFolderAttributes, "", 0, LockStep::kReadFolderAttributes},
     {kUnlockDirection, true, Operation::kNamesInFolder, "", 0, LockStep::kFindDesktopIni},
     {kUnlockDirection, true, Operation::kWriteFolderAttributes, "", 0, LockStep::kClearFolderAttributes},
-    {kUnlockDirection, true, Operation::kReadFile, "/Desktop.ini", 0, LockStep::kRestoreDesktopIni},
-    {kUnlockDirection, true, Operation::kReadFile, "/.kclck-desktop.ini", 0, LockStep::kRestoreDesktopIni},
-    {kUnlockDirection, true, Operation::kWriteFile, "/Desktop.ini", 0, LockStep::kRestoreDesktopIni},
-    {kUnlockDirection, true, Operation::kWriteFileAttributes, "/Desktop.ini", 0, LockStep::kRestoreDesktopIni},
-    {kUnlockDirection, false, Operation::kDeleteFile, "/Desktop.ini", 0, LockStep::kDeleteDesktopIni},
-    {kUnlockDirection, true, Operation::kReadFile, "/kclck.ini", 0, LockStep::kDeleteLockFile},
-    {kUnlockDirection, true, Operation::kDeleteFile, "/kclck.ini", 0, LockStep::kDeleteLockFile},
-    {kUnlockDirection, true, Operation::kDeleteFile, "/.kclck-desktop.ini", 0, LockStep::kDeleteKeptDesktopIni},
+    {kUnlockDirection, true, Operation::kReadFile, "Desktop.ini", 0, LockStep::kRestoreDesktopIni},
+    {kUnlockDirection, true, Operation::kReadFile, ".kclck-desktop.ini", 0, LockStep::kRestoreDesktopIni},
+    {kUnlockDirection, true, Operation::kWriteFile, "Desktop.ini", 0, LockStep::kRestoreDesktopIni},
+    {kUnlockDirection, true, Operation::kWriteFileAttributes, "Desktop.ini", 0, LockStep::kRestoreDesktopIni},
+    {kUnlockDirection, false, Operation::kDeleteFile, "Desktop.ini", 0, LockStep::kDeleteDesktopIni},
+    {kUnlockDirection, true, Operation::kReadFile, "kclck.ini", 0, LockStep::kDeleteLockFile},
+    {kUnlockDirection, true, Operation::kDeleteFile, "kclck.ini", 0, LockStep::kDeleteLockFile},
+    {kUnlockDirection, true, Operation::kDeleteFile, ".kclck-desktop.ini", 0, LockStep::kDeleteKeptDesktopIni},
 };
 
 TEST(LockFolder, AFailedStepIsReportedAndUndone) {
   for (const auto& c : kFailureCases) {
     const std::string row = std::string(c.direction == kLockDirection ? "lock, " : "unlock, ") +
-                            OperationName(c.operation) + " " + c.path_suffix + " #" + std::to_string(c.skip);
+                            OperationName(c.operation) + " " + c.file_name + " #" + std::to_string(c.skip);
     TempFolder folder;
     PrepareFolder(folder, c.earlier_desktop_ini);
     FaultyFileSystem files;
@@ -367,14 +431,14 @@ TEST(LockFolder, AFailedStepIsReportedAndUndone) {
       ASSERT_TRUE(Lock(files, folder).ok()) << row;
     }
     const FolderState before = CaptureFolder(folder.path());
-    files.FailMatching(c.operation, c.path_suffix.empty() ? folder.path() : c.path_suffix, EIO, c.skip);
+    files.FailMatching(c.operation, c.file_name.empty() ? folder.path() : kSeparator + c.file_name, kIoError, c.skip);
 
     const auto outcome = LockFolder(files, folder.path(), c.direction, kPassword, 6, false);
     ASSERT_TRUE(files.failed()) << row;
     ASSERT_FALSE(outcome.ok()) << row;
     EXPECT_EQ(outcome.failure->step, c.step) << row;
-    EXPECT_EQ(outcome.failure->error.number, EIO) << row;
-    EXPECT_EQ(outcome.failure->error.reason, "Input/output error") << row;
+    EXPECT_EQ(outcome.failure->error.number, kIoError) << row;
+    EXPECT_EQ(outcome.failure->error.reason, kIoErrorReason) << row;
     EXPECT_TRUE(outcome.failure->undone) << row;
     EXPECT_EQ(CaptureFolder(folder.path()), before) << row << "\n" << Describe(CaptureFolder(folder.path()));
   }
@@ -415,7 +479,7 @@ TEST(LockFolder, EveryCallCanFailWithoutHarm) {
       FaultyFileSystem files;
       const std::size_t calls_before = PrepareForSweep(setup, folder, files);
       const FolderState before = CaptureFolder(folder.path());
-      files.FailCallNumber(calls_before + failing, EIO);
+      files.FailCallNumber(calls_before + failing, kIoError);
       const auto outcome = LockFolder(files, folder.path(), setup.direction, kPassword, 6, false);
       const std::string row = "direction " + std::to_string(setup.direction) + ", earlier Desktop.ini " +
                               std::to_string(setup.earlier_desktop_ini) + ", call " + std::to_string(failing);
@@ -429,17 +493,18 @@ TEST(LockFolder, EveryCallCanFailWithoutHarm) {
 TEST(LockFolder, SaysWhenTheFolderCouldNotBePutBack) {
   TempFolder folder;
   FaultyFileSystem files;
-  files.FailAlways(Operation::kWriteFolderAttributes, EIO);
-  files.FailAlways(Operation::kDeleteFile, EACCES);
+  files.FailAlways(Operation::kWriteFolderAttributes, kIoError);
+  files.FailAlways(Operation::kDeleteFile, kDenied);
   const auto outcome = Lock(files, folder);
   ASSERT_FALSE(outcome.ok());
   EXPECT_EQ(outcome.failure->step, LockStep::kSetFolderAttributes);
   EXPECT_FALSE(outcome.failure->undone);
-  EXPECT_EQ(DescribeFailure(*outcome.failure),
-            "Could not set the attributes of the folder (" + folder.path() +
-                "): Input/output error. The folder could not be put back as it was before.");
+  EXPECT_EQ(DescribeFailure(*outcome.failure), "Could not set the attributes of the folder (" + folder.path() +
+                                                   "): " + kIoErrorReason +
+                                                   ". The folder could not be put back as it was before.");
 }
 
+#ifndef _WIN32  // Windows keeps attributes in every file system.
 TEST(LockFolder, FileSystemWithoutExtendedAttributes) {
   const std::string parent = ostrel_test::FolderWithoutExtendedAttributes();
   if (parent.empty()) GTEST_SKIP() << ostrel_test::kNoFolderWithoutExtendedAttributes;
@@ -461,6 +526,7 @@ TEST(LockFolder, FileSystemWithoutExtendedAttributes) {
   ASSERT_TRUE(unlocked.ok()) << Why(unlocked);
   EXPECT_EQ(CaptureFolder(folder.path()), before);
 }
+#endif
 
 }  // namespace
 }  // namespace folder_lock

@@ -135,8 +135,8 @@ TEST(KovaButtonWidget, StoredBagGivesTheSameControlBack) {
 TEST(KovaButtonWidget, AboutShowsItsBoxThroughTheSeam) {
   Window w(kWarmButton);
   QString text, title;
-  MessageBoxIcon icon{};
-  KovaButtonWidget::setMessageBoxSeam([&](const QString& t, const QString& ti, MessageBoxIcon i) {
+  platform::MessageBoxIcon icon{};
+  KovaButtonWidget::setMessageBoxSeam([&](const QString& t, const QString& ti, platform::MessageBoxIcon i) {
     text = t;
     title = ti;
     icon = i;
@@ -145,7 +145,7 @@ TEST(KovaButtonWidget, AboutShowsItsBoxThroughTheSeam) {
   KovaButtonWidget::setMessageBoxSeam(nullptr);
   EXPECT_EQ(title, "About");
   EXPECT_TRUE(text.startsWith("KovaButton v 1.02\n"));
-  EXPECT_EQ(icon, MessageBoxIcon::Information);
+  EXPECT_EQ(icon, platform::MessageBoxIcon::kInformation);
 }
 
 }  // namespace

@@ -158,8 +158,8 @@ TEST(ButtonServices, AboutsMessageBoxGoesThroughTheSeam) {
   KovaButtonWindow* button = window.AddButton("buttonstyle=8\ncaption=A\n", "Command1");
   std::string title;
   std::string text;
-  MessageBoxIcon icon = MessageBoxIcon::Critical;
-  KovaButtonWindow::setMessageBoxSeam([&](const std::string& t, const std::string& c, MessageBoxIcon i) {
+  platform::MessageBoxIcon icon = platform::MessageBoxIcon::kCritical;
+  KovaButtonWindow::setMessageBoxSeam([&](const std::string& t, const std::string& c, platform::MessageBoxIcon i) {
     text = t;
     title = c;
     icon = i;
@@ -168,7 +168,7 @@ TEST(ButtonServices, AboutsMessageBoxGoesThroughTheSeam) {
   KovaButtonWindow::setMessageBoxSeam(nullptr);
   EXPECT_EQ(title, "About");
   EXPECT_EQ(text.rfind("KovaButton v 1.02", 0), 0u);
-  EXPECT_EQ(icon, MessageBoxIcon::Information);
+  EXPECT_EQ(icon, platform::MessageBoxIcon::kInformation);
 }
 
 // Answers the real message box from inside its modal loop.

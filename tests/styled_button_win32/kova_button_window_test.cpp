@@ -207,15 +207,23 @@ TEST(KovaButtonWindow, AccessKeysAndTheDefaultAndCancelButtons) {
   EXPECT_TRUE(KovaButtonWindow::TranslateAccessKey(escape));
   EXPECT_EQ(quit_events.clicks, 1);
 
+  // A window whose loop runs the dialog manager gets the mnemonic from the caption.
+  wchar_t text[16] = {};
+  GetWindowTextW(save->hwnd(), text, 16);
+  EXPECT_EQ(std::wstring(text), L"&Save");
+  MSG through_dialog_manager{edit, WM_SYSCHAR, 's', 0, 0, {}};
+  EXPECT_TRUE(IsDialogMessageW(window.hwnd(), &through_dialog_manager));
+  EXPECT_EQ(save_events.clicks, 3);
+
   // On a focused button Enter and Escape are that button's keys.
   SetFocus(quit->hwnd());
   const MSG enter_on_quit{quit->hwnd(), WM_KEYDOWN, VK_RETURN, 0, 0, {}};
   EXPECT_FALSE(KovaButtonWindow::TranslateAccessKey(enter_on_quit));
-  EXPECT_EQ(save_events.clicks, 2);
+  EXPECT_EQ(save_events.clicks, 3);
   // A disabled button's key does nothing.
   save->control().SetEnabled(false);
   EXPECT_FALSE(KovaButtonWindow::TranslateAccessKey(alt_s));
-  EXPECT_EQ(save_events.clicks, 2);
+  EXPECT_EQ(save_events.clicks, 3);
 }
 
 TEST(KovaButtonWindow, PointerLeaveAndDeactivationReachTheControlThroughItsHooks) {
@@ -277,6 +285,40 @@ TEST(KovaButtonWindow, TheButtonLeavesWithItsParentWindow) {
   window.reset();
   EXPECT_FALSE(IsWindow(surface));
   EXPECT_TRUE(WindowProcedures::ForThisThread().ChainLength(reinterpret_cast<WindowHandle>(surface)) == 0);
+}
+
+TEST(KovaButtonWindow, AClickThatClosesItsWindowEndsTheButtonSafely) {
+  TestWindow window;
+  HWND dialog = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 100, window.hwnd(), nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+  KovaButtonWindow* button = CreateKovaButtonWindow(StoredBag(kWarmButton), dialog, "cmdOK");
+  button->setGeometry(10, 10, 97, 25);
+  button->show();
+  HWND surface = button->hwnd();
+  int clicks = 0;
+  button->onClicked = [&] {
+    ++clicks;
+    DestroyWindow(dialog);  // the button's own window goes with it, inside the event
+  };
+  SendMessageW(surface, WM_LBUTTONDOWN, MK_LBUTTON, At(10, 10));
+  SendMessageW(surface, WM_LBUTTONUP, 0, At(10, 10));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(IsWindow(surface));
+  EXPECT_EQ(WindowProcedures::ForThisThread().ChainLength(reinterpret_cast<WindowHandle>(surface)), 0u);
+}
+
+TEST(KovaButtonWindow, NewSystemColoursReachTheButtonsFromTheirWindow) {
+  TestWindow window;
+  KovaButtonWindow* button = window.AddButton(kWarmButton, "Command1");
+  OrderClient client;
+  MessageHooks hooks(client);
+  const auto surface = reinterpret_cast<WindowHandle>(button->hwnd());
+  ASSERT_TRUE(hooks.Install(surface));
+  hooks.AddMessage(surface, WM_SYSCOLORCHANGE, kHookAfter);
+  // Only top-level windows hear of it from the system.
+  SendMessageW(window.hwnd(), WM_SYSCOLORCHANGE, 0, 0);
+  EXPECT_EQ(client.order, (std::vector<std::string>{"after"}));
+  hooks.RemoveAll();
 }
 
 }  // namespace

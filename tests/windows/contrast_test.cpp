@@ -194,8 +194,8 @@ TEST_P(Contrast, MessageBoxes) {
     }
     box->accept();
   });
-  forms::ShowMessage(
-      nullptr, {QStringLiteral("The folder is locked."), QStringLiteral("Selmor"), forms::MessageIcon::kInformation});
+  forms::ShowMessage(nullptr, {QStringLiteral("The folder is locked."), QStringLiteral("Selmor"),
+                               platform::MessageBoxIcon::kInformation});
   EXPECT_GE(contrast, platform::kReadableContrast);
 }
 

@@ -8,10 +8,10 @@ namespace folder_lock {
 namespace {
 
 using forms::Message;
-using forms::MessageIcon;
+using platform::MessageBoxIcon;
 using Id = SelmorMessageId;
 
-Message Selmor(const QString& text, MessageIcon icon) { return {text, "Selmor", icon}; }
+Message Selmor(const QString& text, MessageBoxIcon icon) { return {text, "Selmor", icon}; }
 
 TEST(SelmorBox, EachMessageHasItsTextAndIcon) {
   const QString folder = QString::fromUtf8("/home/ana/My Folder \u00e9");
@@ -23,50 +23,51 @@ TEST(SelmorBox, EachMessageHasItsTextAndIcon) {
     SelmorMessage message;
     Message shown;
   } cases[] = {
-      {{Id::kCannotLock, "   ", ""}, Selmor("Cannot lock this folder [   ]", MessageIcon::kCritical)},
-      {{Id::kCannotLock, "/ab", ""}, Selmor("Cannot lock this folder [/ab]", MessageIcon::kCritical)},
-      {{Id::kCannotUnlock, "/ab", ""}, Selmor("Cannot unlock this folder [/ab]", MessageIcon::kCritical)},
+      {{Id::kCannotLock, "   ", ""}, Selmor("Cannot lock this folder [   ]", MessageBoxIcon::kCritical)},
+      {{Id::kCannotLock, "/ab", ""}, Selmor("Cannot lock this folder [/ab]", MessageBoxIcon::kCritical)},
+      {{Id::kCannotUnlock, "/ab", ""}, Selmor("Cannot unlock this folder [/ab]", MessageBoxIcon::kCritical)},
       {{Id::kUnreadableFolderName, "/home/ana/caf\xEF\xBF\xBD", ""},
        Selmor(QString::fromUtf8("The name of this folder is not valid UTF-8 text, so it cannot be locked or unlocked "
                                 "under the name the folder chooser gives [/home/ana/caf\uFFFD].\nRename the "
                                 "folder, then choose it again."),
-              MessageIcon::kCritical)},
+              MessageBoxIcon::kCritical)},
       {{Id::kAlreadyLocked, "", ""},
-       Selmor("This folder already locked. Select other folder that unlock.", MessageIcon::kInformation)},
+       Selmor("This folder already locked. Select other folder that unlock.", MessageBoxIcon::kInformation)},
       {{Id::kNotLocked, "", ""},
        Selmor("The folder does not locked. Select other folder which locked by this program..",
-              MessageIcon::kInformation)},
+              MessageBoxIcon::kInformation)},
       {{Id::kKeptCopyInTheWay, path + "/.kclck-desktop.ini", ""},
        Selmor("Cannot lock this folder: it already holds " + folder +
                   "/.kclck-desktop.ini, the file in which selmor keeps the folder's Desktop.ini while it is locked, "
                   "and it is never overwritten.\nMove or rename that file, then lock again.",
-              MessageIcon::kWarning)},
+              MessageBoxIcon::kWarning)},
       {{Id::kUnreadableLockFile, path + "/kclck.ini", "the lock file is empty"},
        Selmor("Cannot unlock: the lock file " + folder +
                   "/kclck.ini cannot be used (the lock file is empty).\nThe folder stays locked.",
-              MessageIcon::kCritical)},
+              MessageBoxIcon::kCritical)},
       {{Id::kPasswordTooShort, "", ""},
-       Selmor("Password length 6 character at least, try again..", MessageIcon::kWarning)},
+       Selmor("Password length 6 character at least, try again..", MessageBoxIcon::kWarning)},
       {{Id::kConfirmationDiffers, "", ""},
-       Selmor("Confirm password not correct, pz try again...", MessageIcon::kWarning)},
+       Selmor("Confirm password not correct, pz try again...", MessageBoxIcon::kWarning)},
       {{Id::kUnstorablePassword, "",
         "the character \"\xD0\xB4\" at position 2 is not one of the Windows-1252 "
         "characters that the lock file holds"},
        Selmor(unstorable.arg(QString::fromUtf8("the character \"\u0434\" at position 2 is not one of the "
                                                "Windows-1252 characters that the lock file holds")),
-              MessageIcon::kWarning)},
-      {{Id::kInvalidPassword, "", ""}, Selmor("Invalid password try again.", MessageIcon::kCritical)},
-      {{Id::kLocked, path, ""}, Selmor(folder + " has been locked.", MessageIcon::kInformation)},
-      {{Id::kUnlocked, path, ""}, Selmor(folder + " has been unlocked.", MessageIcon::kInformation)},
+              MessageBoxIcon::kWarning)},
+      {{Id::kInvalidPassword, "", ""}, Selmor("Invalid password try again.", MessageBoxIcon::kCritical)},
+      {{Id::kLocked, path, ""}, Selmor(folder + " has been locked.", MessageBoxIcon::kInformation)},
+      {{Id::kUnlocked, path, ""}, Selmor(folder + " has been unlocked.", MessageBoxIcon::kInformation)},
       {{Id::kLockFailed, path, "Could not write the lock file (x): No space left on device."},
        Selmor("Could not lock " + folder +
                   ".\nCould not write the lock file (x): No space left on device.\nThe folder was left as it was.",
-              MessageIcon::kCritical)},
-      {{Id::kLockFailedHalfway, path, "Why."}, Selmor("Could not lock " + folder + ".\nWhy.", MessageIcon::kCritical)},
+              MessageBoxIcon::kCritical)},
+      {{Id::kLockFailedHalfway, path, "Why."},
+       Selmor("Could not lock " + folder + ".\nWhy.", MessageBoxIcon::kCritical)},
       {{Id::kUnlockFailed, path, "Why."},
-       Selmor("Could not unlock " + folder + ".\nWhy.\nThe folder stays locked.", MessageIcon::kCritical)},
+       Selmor("Could not unlock " + folder + ".\nWhy.\nThe folder stays locked.", MessageBoxIcon::kCritical)},
       {{Id::kUnlockFailedHalfway, path, "Why."},
-       Selmor("Could not unlock " + folder + ".\nWhy.", MessageIcon::kCritical)},
+       Selmor("Could not unlock " + folder + ".\nWhy.", MessageBoxIcon::kCritical)},
   };
   for (const auto& c : cases) {
     const Message shown = SelmorBox(c.message);

@@ -22,14 +22,14 @@ namespace folder_lock {
 namespace {
 
 using forms::Message;
-using forms::MessageIcon;
+using platform::MessageBoxIcon;
 using test_support::DialogScripts;
 using test_support::FolderAnswers;
 using test_support::MessageRecorder;
 
 const std::string kDesktopIni = "[.ShellClassInfo]\r\nCLSID={2559a1f2-21d7-11d4-bdaf-00c04f60b9f0}\r\n";
 
-Message Selmor(const QString& text, MessageIcon icon) { return {text, "Selmor", icon}; }
+Message Selmor(const QString& text, MessageBoxIcon icon) { return {text, "Selmor", icon}; }
 
 std::string Bytes(const QString& path) {
   QFile file(path);
@@ -231,11 +231,11 @@ TEST_F(SelmorWindow, ARefusedFolderIsToldAndOpensNoDialog) {
   } cases[] = {
       {true, QString(), {}},
       {false, QString(), {}},
-      {true, "/ab", {Selmor("Cannot lock this folder [/ab]", MessageIcon::kCritical)}},
+      {true, "/ab", {Selmor("Cannot lock this folder [/ab]", MessageBoxIcon::kCritical)}},
       {false,
        plain,
        {Selmor("The folder does not locked. Select other folder which locked by this program..",
-               MessageIcon::kInformation)}},
+               MessageBoxIcon::kInformation)}},
   };
   auto window = Open();
   for (const auto& c : cases) {
@@ -263,7 +263,7 @@ TEST_F(SelmorWindow, LockAndUnlockRoundTripWritesAndRemovesTheExactFiles) {
   EXPECT_EQ(window->lckAc, 1);
   EXPECT_EQ(window->txtFolder()->text(), folder_);
   EXPECT_EQ(messages_.messages(),
-            (std::vector<Message>{Selmor(folder_ + " has been locked.", MessageIcon::kInformation)}));
+            (std::vector<Message>{Selmor(folder_ + " has been locked.", MessageBoxIcon::kInformation)}));
   EXPECT_EQ(Bytes(folder_ + "/Desktop.ini"), kDesktopIni);
   const std::string lock_file = Bytes(folder_ + "/kclck.ini");
   EXPECT_EQ(lock_file.size(), 2 * 9 + 2u);
@@ -281,7 +281,7 @@ TEST_F(SelmorWindow, LockAndUnlockRoundTripWritesAndRemovesTheExactFiles) {
   }
   EXPECT_EQ(window->Pwd, lock_file.substr(0, 18));
   EXPECT_EQ(window->lckAc, 1);
-  EXPECT_EQ(messages_.messages().back(), Selmor(folder_ + " has been unlocked.", MessageIcon::kInformation));
+  EXPECT_EQ(messages_.messages().back(), Selmor(folder_ + " has been unlocked.", MessageBoxIcon::kInformation));
   EXPECT_EQ(Names(folder_), (QStringList{"notes.txt"}));
   EXPECT_EQ(Bytes(folder_ + "/notes.txt"), "keep me");
   EXPECT_EQ(FolderAttributes(), 0u);
@@ -314,10 +314,11 @@ TEST_F(SelmorWindow, RefusedPasswordsKeepTheDialogOpenThenCancelEndsSilently) {
   QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
 
   ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0],
-            (std::vector<Message>{Selmor("Password length 6 character at least, try again..", MessageIcon::kWarning)}));
+  EXPECT_EQ(
+      seen[0],
+      (std::vector<Message>{Selmor("Password length 6 character at least, try again..", MessageBoxIcon::kWarning)}));
   EXPECT_EQ(seen[1],
-            (std::vector<Message>{Selmor("Confirm password not correct, pz try again...", MessageIcon::kWarning)}));
+            (std::vector<Message>{Selmor("Confirm password not correct, pz try again...", MessageBoxIcon::kWarning)}));
   EXPECT_EQ(kept[1], (std::pair<QString, QString>{"Secret", "secret"}));
   EXPECT_EQ(dialogs.left_open(), 0);
   EXPECT_EQ(window->lckAc, 0);
@@ -346,7 +347,7 @@ TEST_F(SelmorWindow, AWrongPasswordThenCancelLeavesTheFolderLocked) {
     QTest::mouseClick(form.cmdCancel(), Qt::LeftButton);
   }});
   QTest::mouseClick(window->cmdUnlock(), Qt::LeftButton);
-  const Message invalid = Selmor("Invalid password try again.", MessageIcon::kCritical);
+  const Message invalid = Selmor("Invalid password try again.", MessageBoxIcon::kCritical);
   EXPECT_EQ(seen, (std::vector<Message>{invalid, invalid}));
   EXPECT_EQ(kept, "Right one");
   EXPECT_EQ(dialogs.left_open(), 0);
@@ -366,7 +367,7 @@ TEST_F(SelmorWindow, AFailedLockIsShownWithoutSuccessAndLeavesTheFolderAsItWas) 
   ASSERT_EQ(messages_.messages().size(), 1u);
   const Message& message = messages_.messages().front();
   EXPECT_EQ(message.title, "Selmor");
-  EXPECT_EQ(message.icon, MessageIcon::kCritical);
+  EXPECT_EQ(message.icon, MessageBoxIcon::kCritical);
   EXPECT_TRUE(message.text.startsWith("Could not lock " + folder_)) << message.text.toStdString();
   EXPECT_TRUE(message.text.contains("No space left on device")) << message.text.toStdString();
   EXPECT_TRUE(message.text.contains("left as it was")) << message.text.toStdString();
@@ -398,15 +399,15 @@ TEST_F(SelmorWindow, AFolderNameEndingInSpacesIsUsedAsChosen) {
     QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
   }
   EXPECT_EQ(messages_.messages(),
-            (std::vector<Message>{Selmor(twin_space + " has been locked.", MessageIcon::kInformation)}));
+            (std::vector<Message>{Selmor(twin_space + " has been locked.", MessageBoxIcon::kInformation)}));
   EXPECT_EQ(Names(twin_space), (QStringList{"Desktop.ini", "kclck.ini"}));
   EXPECT_TRUE(Names(twin).isEmpty());
 
   LockAndUnlock(*window, alone);
   EXPECT_EQ(messages_.messages(),
-            (std::vector<Message>{Selmor(twin_space + " has been locked.", MessageIcon::kInformation),
-                                  Selmor(alone + " has been locked.", MessageIcon::kInformation),
-                                  Selmor(alone + " has been unlocked.", MessageIcon::kInformation)}));
+            (std::vector<Message>{Selmor(twin_space + " has been locked.", MessageBoxIcon::kInformation),
+                                  Selmor(alone + " has been locked.", MessageBoxIcon::kInformation),
+                                  Selmor(alone + " has been unlocked.", MessageBoxIcon::kInformation)}));
   EXPECT_TRUE(Names(alone).isEmpty());
 }
 
@@ -464,7 +465,7 @@ TEST_F(SelmorWindow, AFolderNameThatIsNotUtf8IsRefusedAtOnce) {
       "The name of this folder is not valid UTF-8 text, so it cannot be locked or "
       "unlocked under the name the folder chooser gives [" +
           chosen + "].\nRename the folder, then choose it again.",
-      MessageIcon::kCritical);
+      MessageBoxIcon::kCritical);
   for (QWidget* button : {window->cmdLock(), window->cmdUnlock()}) {
     FolderAnswers answers({chosen});
     DialogScripts dialogs({});

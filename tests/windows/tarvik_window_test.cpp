@@ -165,7 +165,7 @@ TEST_F(TarvikWindow, RefusedNamesWarnWhyAndChangeNothing) {
     ASSERT_EQ(messages_.messages().size(), 1u) << c.typed.toStdString();
     const forms::Message& message = messages_.messages().back();
     EXPECT_EQ(message.title, "Ostrel Utilities");
-    EXPECT_EQ(message.icon, forms::MessageIcon::kWarning);
+    EXPECT_EQ(message.icon, platform::MessageBoxIcon::kWarning);
     EXPECT_TRUE(message.text.contains(c.typed)) << message.text.toStdString();
     EXPECT_TRUE(message.text.contains(c.why)) << message.text.toStdString();
     EXPECT_EQ(Shown(*window), Defaults());
@@ -207,7 +207,7 @@ TEST_F(TarvikWindow, RemoveWithNothingSelectedSaysSoAndChangesNothing) {
   QTest::mouseClick(window->Command3(), Qt::LeftButton);
 
   const forms::Message expected{"Silahkan Pilih Web yang Akan Di Hapus", "Ostrel Utilities",
-                                forms::MessageIcon::kCritical};
+                                platform::MessageBoxIcon::kCritical};
   EXPECT_EQ(messages_.messages(), (std::vector<forms::Message>{expected, expected}));
   EXPECT_EQ(ReadHosts(), kLocal + Block(Defaults()));
 }
@@ -228,7 +228,7 @@ TEST_F(TarvikWindow, AFailedWriteIsShownAndTheListKeepsTheChange) {
   ASSERT_EQ(messages_.messages().size(), 1u);
   const forms::Message& message = messages_.messages().front();
   EXPECT_EQ(message.title, "Ostrel Utilities");
-  EXPECT_EQ(message.icon, forms::MessageIcon::kCritical);
+  EXPECT_EQ(message.icon, platform::MessageBoxIcon::kCritical);
   EXPECT_TRUE(message.text.contains(QString::fromStdString(hosts_))) << message.text.toStdString();
   EXPECT_TRUE(message.text.contains("tidak dapat ditulis")) << message.text.toStdString();
 
@@ -267,7 +267,7 @@ TEST_F(TarvikWindow, LinesOfTheBlockItCannotTakeAreNamedOnce) {
   auto window = Open();
   ASSERT_EQ(messages_.messages().size(), 1u);
   const forms::Message& message = messages_.messages().front();
-  EXPECT_EQ(message.icon, forms::MessageIcon::kWarning);
+  EXPECT_EQ(message.icon, platform::MessageBoxIcon::kWarning);
   EXPECT_TRUE(message.text.startsWith("1 baris")) << message.text.toStdString();
   EXPECT_TRUE(message.text.contains("10.0.0.5 intranet")) << message.text.toStdString();
   EXPECT_TRUE(message.text.contains("telah dihapus")) << message.text.toStdString();

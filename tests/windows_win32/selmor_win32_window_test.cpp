@@ -27,7 +27,7 @@
 namespace folder_lock {
 namespace {
 
-using forms::MessageIcon;
+using platform::MessageBoxIcon;
 using forms::MessageText;
 using test_support::Click;
 using test_support::DialogScripts;
@@ -35,7 +35,7 @@ using test_support::FolderAnswers;
 using test_support::MessageRecorder;
 using test_support::Type;
 
-MessageText Selmor(const std::string& text, MessageIcon icon) { return {text, "Selmor", icon}; }
+MessageText Selmor(const std::string& text, MessageBoxIcon icon) { return {text, "Selmor", icon}; }
 
 DWORD Attributes(const std::string& path) { return GetFileAttributesW(styled_button::Widen(path).c_str()); }
 
@@ -180,12 +180,12 @@ TEST_F(SelmorWin32Window, ARefusedFolderIsToldAndOpensNoDialog) {
   } cases[] = {
       {true, std::nullopt, {}},
       {false, std::nullopt, {}},
-      {true, "C:\\", {Selmor("Cannot lock this folder [C:\\]", MessageIcon::kCritical)}},
-      {false, "C:\\", {Selmor("Cannot unlock this folder [C:\\]", MessageIcon::kCritical)}},
+      {true, "C:\\", {Selmor("Cannot lock this folder [C:\\]", MessageBoxIcon::kCritical)}},
+      {false, "C:\\", {Selmor("Cannot unlock this folder [C:\\]", MessageBoxIcon::kCritical)}},
       {false,
        plain,
        {Selmor("The folder does not locked. Select other folder which locked by this program..",
-               MessageIcon::kInformation)}},
+               MessageBoxIcon::kInformation)}},
   };
   for (const auto& c : cases) {
     MessageRecorder messages;
@@ -212,7 +212,7 @@ TEST_F(SelmorWin32Window, LockAndUnlockThroughTheDialogs) {
   EXPECT_EQ(window_.lckAc, 1);
   EXPECT_EQ(forms::ControlText(window_.txtFolder()), folder_);
   EXPECT_EQ(messages_.messages(),
-            (std::vector<MessageText>{Selmor(folder_ + " has been locked.", MessageIcon::kInformation)}));
+            (std::vector<MessageText>{Selmor(folder_ + " has been locked.", MessageBoxIcon::kInformation)}));
   const std::string lock_file = ostrel_test::FileBytes(folder_ + "\\kclck.ini");
   EXPECT_EQ(lock_file, *EncodePassword(kPasswordKey, "pass word") + "\r\n");
   EXPECT_TRUE(Attributes(folder_) & FILE_ATTRIBUTE_SYSTEM);
@@ -236,10 +236,10 @@ TEST_F(SelmorWin32Window, LockAndUnlockThroughTheDialogs) {
   EXPECT_EQ(window_.lckAc, 1);
   EXPECT_EQ(messages_.messages(),
             (std::vector<MessageText>{
-                Selmor(folder_ + " has been locked.", MessageIcon::kInformation),
-                Selmor("This folder already locked. Select other folder that unlock.", MessageIcon::kInformation),
-                Selmor("Invalid password try again.", MessageIcon::kCritical),
-                Selmor(folder_ + " has been unlocked.", MessageIcon::kInformation)}));
+                Selmor(folder_ + " has been locked.", MessageBoxIcon::kInformation),
+                Selmor("This folder already locked. Select other folder that unlock.", MessageBoxIcon::kInformation),
+                Selmor("Invalid password try again.", MessageBoxIcon::kCritical),
+                Selmor(folder_ + " has been unlocked.", MessageBoxIcon::kInformation)}));
   EXPECT_EQ(Attributes(folder_ + "\\kclck.ini"), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(Attributes(folder_ + "\\Desktop.ini"), INVALID_FILE_ATTRIBUTES);
   EXPECT_FALSE(Attributes(folder_) & FILE_ATTRIBUTE_SYSTEM);
@@ -259,8 +259,8 @@ TEST_F(SelmorWin32Window, RefusedPasswordsKeepTheDialogOpenThenCancelEndsSilentl
   EXPECT_EQ(window_.lckAc, 0);
   EXPECT_EQ(
       messages_.messages(),
-      (std::vector<MessageText>{Selmor("Password length 6 character at least, try again..", MessageIcon::kWarning),
-                                Selmor("Confirm password not correct, pz try again...", MessageIcon::kWarning)}));
+      (std::vector<MessageText>{Selmor("Password length 6 character at least, try again..", MessageBoxIcon::kWarning),
+                                Selmor("Confirm password not correct, pz try again...", MessageBoxIcon::kWarning)}));
   EXPECT_EQ(Attributes(folder_ + "\\kclck.ini"), INVALID_FILE_ATTRIBUTES);
 }
 
@@ -280,7 +280,7 @@ TEST_F(SelmorWin32Window, ARealMessageBoxShowsModallyAndCloses) {
   pressed_box = nullptr;
   const UINT_PTR timer = SetTimer(nullptr, 0, 50, PressOk);
   forms::SetMessageHandler(nullptr);
-  forms::ShowMessage(window_.hwnd(), Selmor("Invalid password try again.", MessageIcon::kCritical));
+  forms::ShowMessage(window_.hwnd(), Selmor("Invalid password try again.", MessageBoxIcon::kCritical));
   KillTimer(nullptr, timer);
   ASSERT_NE(pressed_box, nullptr);
   EXPECT_FALSE(IsWindow(pressed_box));

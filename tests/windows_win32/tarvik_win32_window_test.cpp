@@ -18,7 +18,7 @@
 namespace site_filter {
 namespace {
 
-using forms::MessageIcon;
+using platform::MessageBoxIcon;
 using forms::MessageText;
 using test_support::Click;
 using test_support::Type;
@@ -124,9 +124,9 @@ TEST_F(TarvikWin32Window, RefusalsAreToldAndChangeNothing) {
   Click(window_.Command2());
   ASSERT_EQ(messages_.messages().size(), 2u);
   EXPECT_EQ(messages_.messages()[0],
-            (MessageText{"Silahkan Pilih Web yang Akan Di Hapus", "Ostrel Utilities", MessageIcon::kCritical}));
+            (MessageText{"Silahkan Pilih Web yang Akan Di Hapus", "Ostrel Utilities", MessageBoxIcon::kCritical}));
   EXPECT_EQ(messages_.messages()[1].title, "Ostrel Utilities");
-  EXPECT_EQ(messages_.messages()[1].icon, MessageIcon::kWarning);
+  EXPECT_EQ(messages_.messages()[1].icon, MessageBoxIcon::kWarning);
   EXPECT_EQ(messages_.owners()[0], window_.window().hwnd());
   EXPECT_EQ(Shown(), Defaults());
   EXPECT_EQ(Hosts(), before);

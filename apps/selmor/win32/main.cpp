@@ -11,7 +11,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   forms::WindowThread thread;
   folder_lock::frmMain window;
   if (!window.LoadError().empty()) {
-    forms::ShowMessage(nullptr, {window.LoadError(), folder_lock::kSelmorTitle, forms::MessageIcon::kCritical});
+    forms::ShowMessage(nullptr, {window.LoadError(), folder_lock::kSelmorTitle, platform::MessageBoxIcon::kCritical});
     return 1;
   }
   window.Show();

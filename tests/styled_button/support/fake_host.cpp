@@ -75,7 +75,7 @@ void FakeHost::ShowPopupMenu(const HostObject& menu, int x, int y, int flags, co
   if (while_menu_open) while_menu_open();
 }
 
-void FakeHost::ShowMessageBox(std::string_view text, std::string_view title, MessageBoxIcon icon) {
+void FakeHost::ShowMessageBox(std::string_view text, std::string_view title, platform::MessageBoxIcon icon) {
   calls.push_back("ShowMessageBox " + std::string(title) + "|" + std::string(text) + "|" +
                   std::to_string(static_cast<int>(icon)));
 }
