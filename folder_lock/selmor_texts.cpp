@@ -24,7 +24,8 @@ forms::MessageText SelmorText(const SelmorMessage& message) {
   const std::string& reason = message.reason;
   switch (message.id) {
     case SelmorMessageId::kCannotLock: return Box("Cannot lock this folder [" + path + "]", MessageBoxIcon::kCritical);
-    case SelmorMessageId::kCannotUnlock: return Box("Cannot unlock this folder [" + path + "]", MessageBoxIcon::kCritical);
+    case SelmorMessageId::kCannotUnlock:
+      return Box("Cannot unlock this folder [" + path + "]", MessageBoxIcon::kCritical);
     case SelmorMessageId::kUnreadableFolderName:
       return Box(
           "The name of this folder is not valid UTF-8 text, so it cannot be locked or unlocked under the "

@@ -27,8 +27,8 @@
 namespace folder_lock {
 namespace {
 
-using platform::MessageBoxIcon;
 using forms::MessageText;
+using platform::MessageBoxIcon;
 using test_support::Click;
 using test_support::DialogScripts;
 using test_support::FolderAnswers;

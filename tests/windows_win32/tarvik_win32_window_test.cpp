@@ -18,8 +18,8 @@
 namespace site_filter {
 namespace {
 
-using platform::MessageBoxIcon;
 using forms::MessageText;
+using platform::MessageBoxIcon;
 using test_support::Click;
 using test_support::Type;
 

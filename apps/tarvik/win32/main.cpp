@@ -16,7 +16,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const std::string hosts = platform::HostsFilePath();
   site_filter::Form1 window(hosts, site_filter::SystemHostsWriter(hosts));
   if (!window.LoadError().empty()) {
-    forms::ShowMessage(nullptr, {window.LoadError(), site_filter::kTarvikMessageTitle, platform::MessageBoxIcon::kCritical});
+    forms::ShowMessage(nullptr,
+                       {window.LoadError(), site_filter::kTarvikMessageTitle, platform::MessageBoxIcon::kCritical});
     return 1;
   }
   window.Open();
