@@ -110,3 +110,44 @@ configure_file("${ostrel_template}" "${ostrel_staged}" @ONLY)
 ]])
   install(FILES ${staged} DESTINATION ${destination})
 endfunction()
+
+# ostrel_win32_resources(<target> <rc template> PICTURES <png>...)
+# The resources a Windows program and its window tests are built with, as an
+# object library to link into each: <rc template> from the calling folder,
+# configured with @ICON@, an .ico holding the pictures (made with icotool,
+# each as a bitmap, which every Windows version reads), and @SOURCE@, the
+# calling folder.
+function(ostrel_win32_resources target template)
+  cmake_parse_arguments(ARG "" "" "PICTURES" ${ARGN})
+  find_program(OSTREL_ICOTOOL icotool REQUIRED)
+  set(ICON ${CMAKE_CURRENT_BINARY_DIR}/${target}.ico)
+  add_custom_command(OUTPUT ${ICON} COMMAND ${OSTREL_ICOTOOL} -c -o ${ICON} ${ARG_PICTURES}
+                     DEPENDS ${ARG_PICTURES} VERBATIM)
+  set(SOURCE ${CMAKE_CURRENT_SOURCE_DIR})
+  get_filename_component(rc_name ${template} NAME_WE)
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${rc_name}.rc)
+  configure_file(${template} ${rc} @ONLY)
+  add_library(${target} OBJECT ${rc})
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ICON})
+endfunction()
+
+# ostrel_win32_program(<program> <window library> <resources> DESCRIPTION <text> EXECUTION_LEVEL <level>)
+# A Windows program (no console) from win32/main.cpp of the calling folder,
+# with its version information and its manifest: the common controls 6,
+# the DPI awareness the drawing supports, and the rights it asks for.
+function(ostrel_win32_program program library resources)
+  cmake_parse_arguments(ARG "" "DESCRIPTION;EXECUTION_LEVEL" "" ${ARGN})
+  set(PROGRAM ${program})
+  set(DESCRIPTION ${ARG_DESCRIPTION})
+  set(EXECUTION_LEVEL ${ARG_EXECUTION_LEVEL})
+  set(OSTREL_FILE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
+  set(OSTREL_VERSION_COMMAS ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},0,0)
+  set(MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/${program}.manifest)
+  configure_file(${PROJECT_SOURCE_DIR}/apps/program.manifest.in ${MANIFEST} @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/apps/program.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${program}.rc @ONLY)
+  add_executable(${program} WIN32 ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp ${CMAKE_CURRENT_BINARY_DIR}/${program}.rc)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${program}.rc PROPERTIES OBJECT_DEPENDS ${MANIFEST})
+  target_link_libraries(${program} PRIVATE ${library} ${resources})
+  target_link_options(${program} PRIVATE -municode)
+  install(TARGETS ${program} RUNTIME DESTINATION .)
+endfunction()

@@ -1,6 +1,6 @@
 // What selmor's rules tell its window to show: a message id and its values.
-// Each window system turns them into its texts (the Qt one in
-// qt/selmor_messages.cpp); the rules themselves name no text.
+// selmor_texts.h phrases them for both window systems; the rules themselves
+// name no text.
 #pragma once
 
 #include <string>

@@ -32,7 +32,9 @@ start_and_close() {
   pid=$!
   window=$(wait_window "$2")
   [ -n "$window" ] || { kill "$pid" 2>/dev/null; fail "$1 opened no window \"$2\""; }
-  xdotool windowclose "$window" 2>/dev/null || xdotool key --window "$window" alt+F4
+  # Alt+F4 reaches the window as a close request; windowclose would only
+  # destroy Wine's X window and leave the program running without it.
+  xdotool key --window "$window" alt+F4
   wait_until window_gone "$2" || { kill "$pid" 2>/dev/null; fail "$1 did not close"; }
   wait "$pid" 2>/dev/null
   echo "started and closed $1"

@@ -1,69 +1,9 @@
 #include "folder_lock/qt/selmor_messages.h"
 
+#include "folder_lock/selmor_texts.h"
+
 namespace folder_lock {
-namespace {
 
-using platform::MessageBoxIcon;
-
-forms::Message Box(QString text, MessageBoxIcon icon) { return {std::move(text), QStringLiteral("Selmor"), icon}; }
-
-// The engine failed: what and why, and what became of the folder.
-forms::Message Failed(const QString& verb, const QString& path, const QString& reason, const QString& after) {
-  QString text = "Could not " + verb + " " + path + ".\n" + reason;
-  if (!after.isEmpty()) text += "\n" + after;
-  return Box(std::move(text), MessageBoxIcon::kCritical);
-}
-
-}  // namespace
-
-forms::Message SelmorBox(const SelmorMessage& message) {
-  const QString path = QString::fromStdString(message.path);
-  const QString reason = QString::fromStdString(message.reason);
-  switch (message.id) {
-    case SelmorMessageId::kCannotLock: return Box("Cannot lock this folder [" + path + "]", MessageBoxIcon::kCritical);
-    case SelmorMessageId::kCannotUnlock:
-      return Box("Cannot unlock this folder [" + path + "]", MessageBoxIcon::kCritical);
-    case SelmorMessageId::kUnreadableFolderName:
-      return Box(
-          "The name of this folder is not valid UTF-8 text, so it cannot be locked or unlocked under the "
-          "name the folder chooser gives [" +
-              path + "].\nRename the folder, then choose it again.",
-          MessageBoxIcon::kCritical);
-    case SelmorMessageId::kAlreadyLocked:
-      return Box(QStringLiteral("This folder already locked. Select other folder that unlock."),
-                 MessageBoxIcon::kInformation);
-    case SelmorMessageId::kNotLocked:
-      return Box(QStringLiteral("The folder does not locked. Select other folder which locked by this program.."),
-                 MessageBoxIcon::kInformation);
-    case SelmorMessageId::kKeptCopyInTheWay:
-      return Box("Cannot lock this folder: it already holds " + path +
-                     ", the file in which selmor keeps the folder's Desktop.ini while it is locked, and it is never "
-                     "overwritten.\nMove or rename that file, then lock again.",
-                 MessageBoxIcon::kWarning);
-    case SelmorMessageId::kUnreadableLockFile:
-      return Box("Cannot unlock: the lock file " + path + " cannot be used (" + reason + ").\nThe folder stays locked.",
-                 MessageBoxIcon::kCritical);
-    case SelmorMessageId::kPasswordTooShort:
-      return Box(QStringLiteral("Password length 6 character at least, try again.."), MessageBoxIcon::kWarning);
-    case SelmorMessageId::kConfirmationDiffers:
-      return Box(QStringLiteral("Confirm password not correct, pz try again..."), MessageBoxIcon::kWarning);
-    case SelmorMessageId::kUnstorablePassword:
-      return Box("This password cannot be stored in the lock file: " + reason +
-                     ".\nNothing was written; please choose another password.",
-                 MessageBoxIcon::kWarning);
-    case SelmorMessageId::kInvalidPassword:
-      return Box(QStringLiteral("Invalid password try again."), MessageBoxIcon::kCritical);
-    case SelmorMessageId::kLocked: return Box(path + " has been locked.", MessageBoxIcon::kInformation);
-    case SelmorMessageId::kUnlocked: return Box(path + " has been unlocked.", MessageBoxIcon::kInformation);
-    case SelmorMessageId::kLockFailed:
-      return Failed(QStringLiteral("lock"), path, reason, QStringLiteral("The folder was left as it was."));
-    case SelmorMessageId::kLockFailedHalfway: return Failed(QStringLiteral("lock"), path, reason, QString());
-    case SelmorMessageId::kUnlockFailed:
-      return Failed(QStringLiteral("unlock"), path, reason, QStringLiteral("The folder stays locked."));
-    case SelmorMessageId::kUnlockFailedHalfway: return Failed(QStringLiteral("unlock"), path, reason, QString());
-  }
-  // Not reached: every id has its case above, and the compiler warns of one without.
-  return Box(reason, MessageBoxIcon::kCritical);
-}
+forms::Message SelmorBox(const SelmorMessage& message) { return forms::ToMessage(SelmorText(message)); }
 
 }  // namespace folder_lock

@@ -1,4 +1,4 @@
-// The texts selmor shows for the messages of its rules; every box is titled "Selmor".
+// selmor's messages as Qt message boxes; the texts are the core's (selmor_texts.h).
 #pragma once
 
 #include "folder_lock/selmor_message.h"

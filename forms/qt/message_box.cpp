@@ -15,6 +15,10 @@ MessageHandler& Handler() {
 
 }  // namespace
 
+Message ToMessage(const MessageText& text) {
+  return {QString::fromStdString(text.text), QString::fromStdString(text.title), text.icon};
+}
+
 void SetMessageHandler(MessageHandler handler) { Handler() = std::move(handler); }
 
 void ShowMessage(QWidget* parent, const Message& message) {

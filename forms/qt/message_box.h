@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+#include "forms/message_text.h"
 #include "platform/message_box_icon.h"
 
 class QWidget;
@@ -18,6 +19,9 @@ struct Message {
 
   bool operator==(const Message&) const = default;
 };
+
+// The box for a message phrased by a core.
+Message ToMessage(const MessageText& text);
 
 // Shows the message modally over `parent` and returns when it is closed.
 void ShowMessage(QWidget* parent, const Message& message);

@@ -1,24 +1,17 @@
-// The texts tarvik shows, in its own language.
+// tarvik's messages as Qt message boxes; the texts are the core's (tarvik_texts.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "forms/qt/message_box.h"
-#include "site_filter/hosts_writer.h"
-#include "site_filter/item_rules.h"
+#include "site_filter/tarvik_texts.h"
 
 namespace site_filter {
 
-inline constexpr const char* kTarvikMessageTitle = "Ostrel Utilities";
-
 forms::Message NothingSelectedMessage();
-// Why the typed name cannot be added to the list.
 forms::Message RefusedNameMessage(const std::string& name, ItemError error);
-// The hosts file was not written: where, why, and how to gain the rights.
 forms::Message WriteFailedMessage(const WriteResult& result);
-// Lines of the block that the list could not take at start; `written` says
-// whether the block has already been written without them.
 forms::Message DroppedLinesMessage(const std::string& path, const std::vector<std::string>& lines, bool written);
 
 }  // namespace site_filter

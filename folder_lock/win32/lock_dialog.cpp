@@ -1,0 +1,31 @@
+#include "folder_lock/win32/lock_dialog.h"
+
+#include "folder_lock/selmor_lock.h"
+#include "folder_lock/selmor_texts.h"
+#include "folder_lock/win32/frm_main.h"
+#include "forms/win32/control_windows.h"
+#include "forms/win32/kova_button_factory.h"
+#include "forms/win32/message_box.h"
+
+namespace folder_lock {
+
+LockDialog::LockDialog(frmMain& main, std::wstring_view layout_name) : main_(main) {
+  load_error_ = window_.Build(layout_name, main.hwnd(), forms::MakeKovaButton);
+  main_.lckAc = 0;
+  window_.OnClick("cmdCancel", [this] { cmdCancel_Click(); });
+}
+
+void LockDialog::cmdCancel_Click() {
+  window_.Close();
+  main_.lckAc = 0;
+}
+
+void LockDialog::RunEngineAndClose(int direction, std::string_view ansi_password) {
+  const std::optional<SelmorMessage> failure =
+      RunSelmorLock(main_.files(), ChosenFolderOf(forms::ControlText(main_.txtFolder())), direction, ansi_password);
+  main_.lckAc = failure ? 0 : 1;
+  window_.Close();
+  if (failure) forms::ShowMessage(main_.hwnd(), SelmorText(*failure));
+}
+
+}  // namespace folder_lock

@@ -1,0 +1,272 @@
+#include "forms/win32/form_window.h"
+
+#include "forms/layout_rules.h"
+#include "forms/win32/control_windows.h"
+#include "forms/win32/layout_resource.h"
+#include "styled_button/win32/wide_text.h"
+#include "styled_button/record/twips.h"
+
+namespace forms {
+namespace {
+
+using styled_button::TwipsToPixels;
+
+// The program icon every window with an icon shows: the .ico holds the
+// pictures its layout names.
+constexpr int kProgramIconId = 1;
+
+DWORD StyleFor(const WindowLayout& layout) {
+  DWORD style = WS_CAPTION | WS_CLIPCHILDREN;
+  if (layout.buttons.close) style |= WS_SYSMENU;
+  if (layout.buttons.minimize) style |= WS_MINIMIZEBOX | WS_SYSMENU;
+  if (layout.buttons.maximize) style |= WS_MAXIMIZEBOX | WS_SYSMENU;
+  return style;
+}
+
+DWORD ExStyleFor(const WindowLayout& layout) {
+  // Tab and access keys move between the controls, as in a dialog.
+  DWORD ex_style = WS_EX_CONTROLPARENT;
+  if (layout.border == BorderStyle::kFixedDialog) ex_style |= WS_EX_DLGMODALFRAME;
+  if (layout.show_in_taskbar) ex_style |= WS_EX_APPWINDOW;
+  return ex_style;
+}
+
+RECT WorkArea() {
+  RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  return area;
+}
+
+HICON ProgramIcon(int metric_x, int metric_y) {
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIconId), IMAGE_ICON,
+                                       GetSystemMetrics(metric_x), GetSystemMetrics(metric_y), LR_DEFAULTCOLOR));
+}
+
+COLORREF ToColorRef(std::uint32_t color_ref) {
+  const Rgb rgb = RgbFromColorRef(color_ref);
+  return RGB(rgb.red, rgb.green, rgb.blue);
+}
+
+}  // namespace
+
+const wchar_t* FormWindowClass() {
+  static const wchar_t* name = [] {
+    WNDCLASSEXW window_class = {};
+    window_class.cbSize = sizeof(window_class);
+    window_class.style = CS_DBLCLKS;
+    window_class.lpfnWndProc = &FormWindow::WindowProc;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    window_class.lpszClassName = L"OstrelForm";
+    RegisterClassExW(&window_class);
+    return L"OstrelForm";
+  }();
+  return name;
+}
+
+FormWindow::~FormWindow() {
+  if (hwnd_) DestroyWindow(hwnd_);
+  for (auto& [colour, brush] : brushes_) DeleteObject(brush);
+  for (HFONT font : fonts_) DeleteObject(font);
+  if (big_icon_) DestroyIcon(big_icon_);
+  if (small_icon_) DestroyIcon(small_icon_);
+}
+
+std::string FormWindow::Build(std::wstring_view resource_name, HWND owner, const ButtonFactory& make_button) {
+  LayoutResult read = ReadLayoutResource(resource_name);
+  if (!read.layout) return read.error;
+  return Build(*read.layout, owner, make_button);
+}
+
+std::string FormWindow::Build(const WindowLayout& layout, HWND owner, const ButtonFactory& make_button) {
+  if (std::string fault = CheckLayout(layout); !fault.empty()) return layout.name + ": " + fault;
+  layout_ = layout;
+  owner_ = owner;
+  RECT frame = {0, 0, TwipsToPixels(layout_.client_width), TwipsToPixels(layout_.client_height)};
+  AdjustWindowRectEx(&frame, StyleFor(layout_), FALSE, ExStyleFor(layout_));
+  hwnd_ = CreateWindowExW(ExStyleFor(layout_), FormWindowClass(), styled_button::Widen(layout_.caption).c_str(),
+                          StyleFor(layout_), CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                          frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), this);
+  if (!hwnd_) return layout_.name + ": the window could not be created (error " + std::to_string(GetLastError()) + ")";
+  if (!layout_.icon.empty()) {
+    big_icon_ = ProgramIcon(SM_CXICON, SM_CYICON);
+    small_icon_ = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big_icon_));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
+  }
+  CreateControls(make_button);
+  Centre();
+  return {};
+}
+
+void FormWindow::CreateControls(const ButtonFactory& make_button) {
+  const HFONT window_font = layout_.font ? Font(*layout_.font) : nullptr;
+  for (std::size_t i = 0; i < layout_.controls.size(); ++i) {
+    const ControlLayout& control = layout_.controls[i];
+    const int id = ControlIdOf(i);
+    HWND child = control.kind == ControlKind::kKovaButton ? make_button(control, hwnd_, id)
+                                                          : CreateControlWindow(control, hwnd_, id);
+    if (!child) continue;
+    if (control.kind != ControlKind::kKovaButton) {
+      const HFONT font = control.font ? Font(*control.font) : window_font;
+      SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font : MessageFont()), FALSE);
+      if (control.auto_size) FitToText(child);
+    }
+    controls_[control.Key()] = child;
+    control_layouts_[child] = &control;
+  }
+  if (HWND first = Control(layout_.focus)) last_focus_ = first;
+}
+
+HWND FormWindow::Control(const std::string& key) const {
+  auto it = controls_.find(key);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+const ControlLayout* FormWindow::LayoutOf(const std::string& key) const {
+  for (const ControlLayout& control : layout_.controls) {
+    if (control.Key() == key) return &control;
+  }
+  return nullptr;
+}
+
+void FormWindow::OnClick(const std::string& key, std::function<void()> handler) {
+  HWND control = Control(key);
+  if (control) click_handlers_[GetDlgCtrlID(control)] = std::move(handler);
+}
+
+void FormWindow::Centre() {
+  if (layout_.start_up == StartUpPosition::kManual) return;
+  RECT frame;
+  GetWindowRect(hwnd_, &frame);
+  RECT area = WorkArea();
+  // Centring on the owner needs an owner; without one the window centres on the screen.
+  if (layout_.start_up == StartUpPosition::kCenterOwner && owner_) GetWindowRect(owner_, &area);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  const int left = area.left + (area.right - area.left - width) / 2;
+  const int top = area.top + (area.bottom - area.top - height) / 2;
+  SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::Show() {
+  if (!hwnd_) return;
+  ShowWindow(hwnd_, SW_SHOW);
+  UpdateWindow(hwnd_);
+  SetForegroundWindow(hwnd_);
+  if (last_focus_) SetFocus(last_focus_);
+}
+
+void FormWindow::Close() {
+  if (closed_ || !hwnd_) return;
+  closed_ = true;
+  if (modal_owner_) {
+    EnableWindow(modal_owner_, TRUE);
+    SetActiveWindow(modal_owner_);
+    modal_owner_ = nullptr;
+  }
+  ShowWindow(hwnd_, SW_HIDE);
+  if (ends_program_) PostQuitMessage(0);
+}
+
+HBRUSH FormWindow::Brush(std::uint32_t color_ref) {
+  auto [it, added] = brushes_.try_emplace(color_ref, nullptr);
+  if (added) it->second = CreateSolidBrush(ToColorRef(color_ref));
+  return it->second;
+}
+
+HFONT FormWindow::Font(const styled_button::FontSpec& spec) {
+  fonts_.push_back(CreateFontFor(spec));
+  return fonts_.back();
+}
+
+LRESULT FormWindow::ControlColour(HDC dc, HWND control) {
+  auto it = control_layouts_.find(control);
+  const ControlLayout* layout = it == control_layouts_.end() ? nullptr : it->second;
+  if (layout && layout->transparent) {
+    SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<LRESULT>(Brush(layout_.back_color));
+  }
+  if (layout && layout->back_color) {
+    SetBkColor(dc, ToColorRef(*layout->back_color));
+    return reinterpret_cast<LRESULT>(Brush(*layout->back_color));
+  }
+  return 0;
+}
+
+LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* created = reinterpret_cast<CREATESTRUCTW*>(lparam);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created->lpCreateParams));
+    static_cast<FormWindow*>(created->lpCreateParams)->hwnd_ = hwnd;
+  }
+  auto* form = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!form) return DefWindowProcW(hwnd, message, wparam, lparam);
+  return form->Handle(message, wparam, lparam);
+}
+
+LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  const HWND hwnd = hwnd_;
+  switch (message) {
+    case WM_ERASEBKGND: {
+      RECT client;
+      GetClientRect(hwnd, &client);
+      FillRect(reinterpret_cast<HDC>(wparam), &client, Brush(layout_.back_color));
+      return 1;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+      // Labels and check boxes without a colour of their own stand on the window's.
+      const LRESULT brush = ControlColour(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
+      if (brush) return brush;
+      SetBkColor(reinterpret_cast<HDC>(wparam), ToColorRef(layout_.back_color));
+      return reinterpret_cast<LRESULT>(Brush(layout_.back_color));
+    }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+      if (const LRESULT brush = ControlColour(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam))) {
+        return brush;
+      }
+      break;
+    case WM_COMMAND:
+      if (HIWORD(wparam) == BN_CLICKED) {
+        auto it = click_handlers_.find(LOWORD(wparam));
+        if (it != click_handlers_.end()) {
+          // A copy: the handler may close, and so destroy, this window.
+          std::function<void()> handler = it->second;
+          handler();
+          return 0;
+        }
+      }
+      break;
+    case WM_ACTIVATE:
+      // The focus comes back to the control that had it when the window was left.
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(hwnd, focus)) last_focus_ = focus;
+      } else if (last_focus_ && IsWindow(last_focus_)) {
+        SetFocus(last_focus_);
+        return 0;
+      }
+      break;
+    case WM_NEXTDLGCTL: {
+      // The dialog manager moves the focus with this message (an access key
+      // moves it to the control after its label); a plain window must do it.
+      HWND target = LOWORD(lparam) ? reinterpret_cast<HWND>(wparam) : GetNextDlgTabItem(hwnd, GetFocus(), wparam != 0);
+      if (target) SetFocus(target);
+      return 0;
+    }
+    case WM_CLOSE: Close(); return 0;
+    case WM_DESTROY:
+      hwnd_ = nullptr;
+      closed_ = true;
+      SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+      controls_.clear();
+      control_layouts_.clear();
+      return 0;
+    default: break;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+}  // namespace forms

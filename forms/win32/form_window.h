@@ -1,0 +1,92 @@
+// A top-level window built from its stored layout with plain Win32 windows:
+// the window's own properties, one child window per control in tab order,
+// and the controls' Click notices handed to the window's handlers.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/layout.h"
+
+namespace forms {
+
+// Makes the child window of a button from its layout entry (its stored
+// properties included). The button reports Click to `parent` as WM_COMMAND
+// with `id` and BN_CLICKED, as the system's own buttons do.
+using ButtonFactory = std::function<HWND(const ControlLayout& control, HWND parent, int id)>;
+
+class FormWindow {
+ public:
+  FormWindow() = default;
+  ~FormWindow();
+  FormWindow(const FormWindow&) = delete;
+  FormWindow& operator=(const FormWindow&) = delete;
+
+  // Builds the window, hidden, from the layout stored in the program's
+  // resources under `resource_name`, owned by `owner` (none for a main
+  // window). Empty on success; otherwise why no window was built.
+  std::string Build(std::wstring_view resource_name, HWND owner, const ButtonFactory& make_button);
+  // The same from a layout already read.
+  std::string Build(const WindowLayout& layout, HWND owner, const ButtonFactory& make_button);
+
+  HWND hwnd() const { return hwnd_; }
+  const WindowLayout& layout() const { return layout_; }
+  // The control's window by its key ("Text1", "lblLabels(0)"); null for none.
+  HWND Control(const std::string& key) const;
+  // The control's entry in the layout; null for none.
+  const ControlLayout* LayoutOf(const std::string& key) const;
+
+  // Runs `handler` on each click of the button or check box.
+  void OnClick(const std::string& key, std::function<void()> handler);
+  // Closing the window ends the program's message loop.
+  void EndProgramOnClose() { ends_program_ = true; }
+
+  // Shows the window where its start-up position says, focus on the layout's
+  // first control.
+  void Show();
+  // Hides the window for good: its owner is enabled first, so it is activated
+  // again, and a main window ends the message loop. The window itself goes
+  // with this object, so a click handler that closes it returns to live
+  // controls.
+  void Close();
+  // Also true of a window that was never built.
+  bool closed() const { return closed_ || !hwnd_; }
+
+  // Set while the window is shown modally over `owner` (forms/win32/modal.h).
+  void SetModalOwner(HWND owner) { modal_owner_ = owner; }
+
+ private:
+  friend const wchar_t* FormWindowClass();
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT ControlColour(HDC dc, HWND control);
+  HBRUSH Brush(std::uint32_t color_ref);
+  HFONT Font(const styled_button::FontSpec& spec);
+  void CreateControls(const ButtonFactory& make_button);
+  void Centre();
+
+  HWND hwnd_ = nullptr;
+  HWND owner_ = nullptr;
+  HWND modal_owner_ = nullptr;
+  HWND last_focus_ = nullptr;
+  bool ends_program_ = false;
+  bool closed_ = false;
+  WindowLayout layout_;
+  std::map<std::string, HWND> controls_;
+  std::map<HWND, const ControlLayout*> control_layouts_;
+  std::map<int, std::function<void()>> click_handlers_;
+  std::map<std::uint32_t, HBRUSH> brushes_;
+  std::vector<HFONT> fonts_;
+  HICON big_icon_ = nullptr;
+  HICON small_icon_ = nullptr;
+};
+
+// The program's window class for every form; registered once.
+const wchar_t* FormWindowClass();
+
+}  // namespace forms

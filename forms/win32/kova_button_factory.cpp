@@ -1,0 +1,26 @@
+#include "forms/win32/kova_button_factory.h"
+
+#include "forms/button_bag.h"
+#include "styled_button/record/twips.h"
+#include "styled_button/win32/kova_button_window.h"
+
+namespace forms {
+
+HWND MakeKovaButton(const ControlLayout& control, HWND parent, int id) {
+  using styled_button::TwipsToPixels;
+  styled_button::KovaButtonWindow* button =
+      styled_button::CreateKovaButtonWindow(BagOf(control), parent, control.Key(), id);
+  if (!button) return nullptr;
+  const TwipsRect& place = control.place;
+  button->setGeometry(TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(place.width),
+                      TwipsToPixels(place.height));
+  // The windows answer Click as they answer the system's buttons.
+  const HWND surface = button->hwnd();
+  button->onClicked = [parent, id, surface] {
+    SendMessageW(parent, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(surface));
+  };
+  button->show(control.visible);
+  return surface;
+}
+
+}  // namespace forms

@@ -1,0 +1,13 @@
+// The buttons of a stored layout: the control's Win32 host made from their
+// stored properties, reporting Click to the window as WM_COMMAND.
+#pragma once
+
+#include <windows.h>
+
+#include "forms/layout.h"
+
+namespace forms {
+
+HWND MakeKovaButton(const ControlLayout& control, HWND parent, int id);
+
+}  // namespace forms

@@ -1,0 +1,30 @@
+#include "forms/win32/message_box.h"
+
+#include <utility>
+
+#include "styled_button/win32/wide_text.h"
+
+namespace forms {
+namespace {
+
+MessageHandler& Handler() {
+  static MessageHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+void SetMessageHandler(MessageHandler handler) { Handler() = std::move(handler); }
+
+void ShowMessage(HWND owner, const MessageText& message) {
+  if (Handler()) {
+    Handler()(owner, message);
+    return;
+  }
+  // The icon codes are MessageBoxW's own MB_ICONERROR, MB_ICONWARNING and
+  // MB_ICONINFORMATION.
+  const UINT flags = MB_OK | MB_APPLMODAL | static_cast<UINT>(message.icon);
+  MessageBoxW(owner, styled_button::Widen(message.text).c_str(), styled_button::Widen(message.title).c_str(), flags);
+}
+
+}  // namespace forms

@@ -1,0 +1,105 @@
+#include "site_filter/tarvik_texts.h"
+
+#include <array>
+
+#include "site_filter/rights_advice.h"
+#include "site_filter/system_hosts_writer.h"
+
+namespace site_filter {
+namespace {
+
+struct Reason {
+  ItemError error;
+  const char* text;
+};
+
+constexpr std::array<Reason, 8> kRefusalReasons = {{
+    {ItemError::kControlCharacter,
+     "nama itu mengandung karakter kontrol (misalnya baris baru) yang akan merusak berkas hosts"},
+    {ItemError::kSlash,
+     "nama itu mengandung \"/\". Tulis nama host saja, tanpa \"http://\" dan tanpa jalur, misalnya www.contoh.com"},
+    {ItemError::kColon, "nama itu mengandung \":\". Tulis nama host saja, tanpa \"http://\" dan tanpa nomor port"},
+    {ItemError::kHash, "nama itu mengandung \"#\", yang menjadikan sisa baris sebuah komentar"},
+    {ItemError::kNoAsciiForm,
+     "nama internasional itu tidak mempunyai bentuk ASCII (IDNA) yang dapat dicocokkan oleh sistem"},
+    {ItemError::kListFull, "daftar sudah penuh (32767 nama)"},
+    {ItemError::kTooLong, "nama itu terlalu panjang: nama host paling banyak 253 karakter"},
+    {ItemError::kLabelTooLong,
+     "satu bagian nama itu di antara dua titik lebih dari 63 karakter, lebih panjang dari yang "
+     "dapat dimuat nama host"},
+}};
+
+std::string ReasonFor(ItemError error) {
+  for (const Reason& reason : kRefusalReasons) {
+    if (reason.error == error) return reason.text;
+  }
+  return "nama itu tidak dapat dipakai sebagai nama host";
+}
+
+forms::MessageText Titled(std::string text, platform::MessageBoxIcon icon) {
+  return {std::move(text), kTarvikMessageTitle, icon};
+}
+
+#ifndef _WIN32
+// Only where tarvik asks a privileged helper to write: Windows has none.
+std::string HelperFailed(const WriteResult& result, const std::string& path) {
+  const std::string& reason = result.reason;
+  switch (ClassifyHelperFailure(result.helper_status)) {
+    case HelperFailure::kNotStarted:
+      return "Berkas hosts " + path +
+             " tidak dapat ditulis: pembantu yang menulisnya dengan hak administrator tidak dapat dijalankan (" +
+             reason + ")";
+    case HelperFailure::kPasswordNotGiven:
+      return "Berkas hosts " + path + " tidak diubah: kata sandi administrator tidak diberikan";
+    case HelperFailure::kNotAllowed:
+      return "Berkas hosts " + path + " tidak diubah: sistem tidak mengizinkan Tarvik mengubahnya" +
+             (reason.empty() ? std::string() : " (" + reason + ")");
+    case HelperFailure::kHelperSaid: break;
+  }
+  return "Berkas hosts " + path + " tidak dapat ditulis oleh pembantunya: " +
+         (reason.empty() ? "status " + std::to_string(result.helper_status) : reason);
+}
+
+#endif
+
+std::string WhatFailed(const WriteResult& result) {
+  const std::string& path = result.path;
+  if (result.error == WriteError::kDamagedBlock) {
+    return "Berkas hosts " + path + " tidak diubah karena blok Tarvik di dalamnya rusak: " + result.reason;
+  }
+#ifndef _WIN32
+  if (result.error == WriteError::kHelperFailed) return HelperFailed(result, path);
+#endif
+  return "Berkas hosts " + path + " tidak dapat ditulis: " + result.reason;
+}
+
+}  // namespace
+
+forms::MessageText NothingSelectedText() {
+  return Titled("Silahkan Pilih Web yang Akan Di Hapus", platform::MessageBoxIcon::kCritical);
+}
+
+forms::MessageText RefusedNameText(const std::string& name, ItemError error) {
+  return Titled("Web \"" + name + "\" tidak dapat ditambahkan: " + ReasonFor(error) + ".",
+                platform::MessageBoxIcon::kWarning);
+}
+
+forms::MessageText WriteFailedText(const WriteResult& result) {
+  return Titled(WhatFailed(result) + ".\n\nDaftar tetap berubah, tetapi belum berlaku." + RightsAdvice(result),
+                platform::MessageBoxIcon::kCritical);
+}
+
+forms::MessageText DroppedLinesText(const std::string& path, const std::vector<std::string>& lines, bool written) {
+  constexpr std::size_t kShown = 10;
+  std::string text = std::to_string(lines.size()) + " baris di dalam blok Tarvik pada berkas hosts " + path +
+                     " bukan nama yang dapat dimuat daftar, sehingga tidak diambil:\n";
+  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) text += "\n    " + lines[i];
+  if (lines.size() > kShown) text += "\n    ... dan " + std::to_string(lines.size() - kShown) + " baris lainnya";
+  text += written ? "\n\nBaris itu telah dihapus dari blok. Tulis baris milik Anda sendiri di luar blok Tarvik agar "
+                    "tetap ada."
+                  : "\n\nBaris itu akan dihapus dari blok pada penulisan berikutnya. Tulis baris milik Anda sendiri "
+                    "di luar blok Tarvik agar tetap ada.";
+  return Titled(std::move(text), platform::MessageBoxIcon::kWarning);
+}
+
+}  // namespace site_filter

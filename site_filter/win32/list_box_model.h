@@ -1,0 +1,27 @@
+// The deny list as the window's list box shows it.
+#pragma once
+
+#include <windows.h>
+
+#include "site_filter/deny_list.h"
+
+namespace site_filter {
+
+class ListBoxModel final : public ListModel {
+ public:
+  explicit ListBoxModel(HWND list) : list_(list) {}
+
+  int Count() const override;
+  std::string ItemAt(int index) const override;
+  void Append(const std::string& item) override;
+  void RemoveAt(int index) override;
+  void Clear() override;
+
+  // The selected row, -1 when no item is selected.
+  int SelectionIndex() const;
+
+ private:
+  HWND list_;
+};
+
+}  // namespace site_filter
