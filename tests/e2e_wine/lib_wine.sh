@@ -33,7 +33,9 @@ browse_to() {
   done
   IFS=$old_ifs
   [ -z "${2:-}" ] || shoot "$browser" "$2"
-  click_in "$browser" 155 272
+  # Return presses OK, once the typing search has let the keys go.
+  sleep 1.2
+  xdotool key Return
   wait_until window_gone '^Browse for Folder$' || fail "the folder browser did not close"
 }
 
