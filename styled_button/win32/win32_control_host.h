@@ -25,7 +25,9 @@ class Win32ControlHost final : public ControlHost {
   void SetSizeTwips(int width, int height) override;
   void SetSurfaceEnabled(bool enabled) override;
   bool SurfaceEnabled() const override;
-  void SetSurfaceForeColor(Colour colour) override { fore_colour_ = colour; }
+  // The face paints its caption in the control's own colour; a child window
+  // has no text colour of its own for the system to use.
+  void SetSurfaceForeColor(Colour) override {}
   void SetSurfaceFont(const FontSpec& font) override;
   std::int16_t SurfacePointer() const override { return pointer_; }
   void SetSurfacePointer(std::int16_t code) override;
@@ -69,7 +71,6 @@ class Win32ControlHost final : public ControlHost {
 
   // For the surface's WM_SETCURSOR: the cursor the pointer code (or the hand) asks for.
   HCURSOR CurrentCursor() const;
-  Colour ForeColour() const { return fore_colour_; }
   HFONT SurfaceFont() const { return font_; }
 
  private:
@@ -79,7 +80,6 @@ class Win32ControlHost final : public ControlHost {
   HCURSOR icon_cursor_ = nullptr;
   HCURSOR hand_cursor_ = nullptr;
   bool hand_shown_ = false;
-  Colour fore_colour_ = 0;
   HFONT font_ = nullptr;
 };
 
