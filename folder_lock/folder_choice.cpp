@@ -101,4 +101,14 @@ FolderChoice ChooseFolder(FileSystem& files, int direction, const ChosenFolder& 
   return Taken(std::move(stored.value()));
 }
 
+std::string FolderAsChosen(std::string path) {
+#ifdef _WIN32
+  const std::size_t first = path.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return path.substr(first, path.find_last_not_of(' ') - first + 1);
+#else
+  return path;
+#endif
+}
+
 }  // namespace folder_lock

@@ -33,6 +33,11 @@ struct FolderChoice {
   std::string stored_password;
 };
 
+// The chooser's path as selmor takes it: on Windows, whose names cannot end
+// in a space, without the spaces around it; elsewhere, where a name may hold
+// them, byte for byte.
+std::string FolderAsChosen(std::string path);
+
 // Takes the folder to lock (kLockDirection) or unlock (kUnlockDirection), or
 // refuses it, in this order:
 // - a path of 3 characters or fewer (counted as UTF-16 units, as the windows

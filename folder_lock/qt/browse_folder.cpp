@@ -1,5 +1,6 @@
 #include "folder_lock/qt/browse_folder.h"
 
+#include "folder_lock/folder_choice.h"
 #include "forms/qt/folder_chooser.h"
 
 namespace folder_lock {
@@ -7,11 +8,7 @@ namespace folder_lock {
 std::optional<QString> BrowseFolder(QWidget* owner, const QString& title) {
   std::optional<QString> chosen = forms::ChooseFolder(owner, title);
   if (!chosen) return std::nullopt;
-#ifdef _WIN32
-  return chosen->trimmed();
-#else
-  return chosen;
-#endif
+  return QString::fromStdString(FolderAsChosen(chosen->toStdString()));
 }
 
 }  // namespace folder_lock

@@ -208,3 +208,23 @@ TEST(ChooseFolder, AFolderNameThatIsNotUtf8IsRefusedAtOnce) {
 
 }  // namespace
 }  // namespace folder_lock
+
+TEST(FolderAsChosen, SpacesAroundThePathGoOnlyWhereNamesCannotHoldThem) {
+  struct Case {
+    const char* chosen;
+    const char* windows;  // what Windows takes; elsewhere the path is kept
+  };
+  const Case cases[] = {
+      {"C:\\twin ", "C:\\twin"},
+      {"  C:\\a b  ", "C:\\a b"},
+      {"   ", ""},
+      {"C:\\plain", "C:\\plain"},
+  };
+  for (const Case& c : cases) {
+#ifdef _WIN32
+    EXPECT_EQ(folder_lock::FolderAsChosen(c.chosen), c.windows) << c.chosen;
+#else
+    EXPECT_EQ(folder_lock::FolderAsChosen(c.chosen), c.chosen) << c.chosen;
+#endif
+  }
+}
