@@ -45,8 +45,9 @@ hosts=$(winepath -u 'C:\windows\system32\drivers\etc\hosts')
 grep -q '^# BEGIN Ostrel Tarvik' "$hosts" || fail "tarvik wrote no block into $hosts"
 
 wine "$folder\\uninstall.exe" /S || fail "the silent uninstall failed"
-# The uninstaller runs from a copy of itself and returns at once: wait for it.
+# The uninstaller runs from a copy of itself and returns at once: wait for it
+# to remove the folder, then the shortcuts.
 wait_until sh -c '[ ! -e "$1" ]' sh "$unix_folder" || fail "the uninstall left $unix_folder"
-[ ! -e "$menu" ] || fail "the uninstall left the Start-menu folder $menu"
+wait_until sh -c '[ ! -e "$1" ]' sh "$menu" || fail "the uninstall left the Start-menu folder $menu"
 grep -q '^# BEGIN Ostrel Tarvik' "$hosts" || fail "the uninstall touched tarvik's block in the hosts file"
 echo "installed, started, uninstalled"
