@@ -124,8 +124,8 @@ TEST(AccessKeys, MoveTheFocusToTheNextControlThatCanTakeIt) {
 TEST(StoredLayouts, AllLoadAndCancelOfThePasswordDialogStoresNoColorScheme) {
   const char* root = std::getenv("OSTREL_SOURCE_DIR");
   ASSERT_NE(root, nullptr);
-  const char* files[] = {"site_filter/qt/layouts/Form1.json", "folder_lock/qt/layouts/frmMain.json",
-                         "folder_lock/qt/layouts/frmPassword.json", "folder_lock/qt/layouts/frmUnlock.json"};
+  const char* files[] = {"site_filter/layouts/Form1.json", "folder_lock/layouts/frmMain.json",
+                         "folder_lock/layouts/frmPassword.json", "folder_lock/layouts/frmUnlock.json"};
   for (const char* file : files) {
     std::ifstream in(std::string(root) + "/" + file, std::ios::binary);
     ASSERT_TRUE(in) << file;
