@@ -7,6 +7,8 @@ set -u
 setup=$1 arch=$2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../tests/e2e/lib.sh"
+wine() { "$here/../scripts/wine" "$@"; }
+winepath() { wine winepath.exe "$@"; }
 
 if [ "${OSTREL_E2E_INSIDE:-}" != 1 ]; then
   need_tools wine winepath xvfb-run xdotool

@@ -2,6 +2,9 @@
 ; CMakeLists.txt beside this file, which passes the defines used below).
 ; /S installs silently; /D=<folder> (last on the line) chooses the folder.
 Unicode true
+!if "${ARCH}" == "x86_64"
+Target amd64-unicode  ; a 64-bit installer and uninstaller for 64-bit programs
+!endif
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 

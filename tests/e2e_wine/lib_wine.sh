@@ -2,6 +2,10 @@
 # sourced after tests/e2e/lib.sh by the *_wine_e2e.sh scripts.
 
 export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine through the project's launcher, which also serves machines that run no
+# 32-bit code.
+wine() { "$here/../../scripts/wine" "$@"; }
+winepath() { wine winepath.exe "$@"; }
 
 # Screenshots need the native build's camera, which scripts/windows names in
 # OSTREL_SCREEN_GRAB; without it the steps run and no picture is taken.
