@@ -20,7 +20,8 @@ set(ENV{PKG_CONFIG_PATH} "")
 # go into each executable.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# Tests and other built programs run under Wine, through the project's
-# launcher (it also serves machines that run no 32-bit code).
+# Tests and other built programs run under Wine, which must be installed,
+# through the project's launcher (it also serves machines that run no 32-bit
+# code).
 find_program(OSTREL_WINE NAMES wine REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine)
