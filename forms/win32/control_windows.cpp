@@ -55,8 +55,8 @@ HWND CreateControlWindow(const ControlLayout& control, HWND parent, int id) {
   return window;
 }
 
-HFONT CreateFontFor(const styled_button::FontSpec& spec) {
-  const LOGFONTW font = styled_button::Win32TextEngine::LogFontOf(spec);
+HFONT CreateFontFor(const styled_button::FontSpec& wanted) {
+  const LOGFONTW font = styled_button::Win32TextEngine::LogFontOf(wanted);
   return CreateFontIndirectW(&font);
 }
 

@@ -23,7 +23,7 @@ HWND CreateControlWindow(const ControlLayout& control, HWND parent, int id);
 
 // The font as the buttons' text engine makes it, so that controls and
 // captions in one font look alike.
-HFONT CreateFontFor(const styled_button::FontSpec& spec);
+HFONT CreateFontFor(const styled_button::FontSpec& wanted);
 // The system's message font, for controls whose layout names none.
 HFONT MessageFont();
 

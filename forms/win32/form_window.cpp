@@ -175,8 +175,8 @@ HBRUSH FormWindow::Brush(std::uint32_t color_ref) {
   return it->second;
 }
 
-HFONT FormWindow::Font(const styled_button::FontSpec& spec) {
-  fonts_.push_back(CreateFontFor(spec));
+HFONT FormWindow::Font(const styled_button::FontSpec& wanted) {
+  fonts_.push_back(CreateFontFor(wanted));
   return fonts_.back();
 }
 

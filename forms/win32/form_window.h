@@ -66,7 +66,7 @@ class FormWindow {
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT ControlColour(HDC dc, HWND control);
   HBRUSH Brush(std::uint32_t color_ref);
-  HFONT Font(const styled_button::FontSpec& spec);
+  HFONT Font(const styled_button::FontSpec& wanted);
   void CreateControls(const ButtonFactory& make_button);
   void Centre();
 
