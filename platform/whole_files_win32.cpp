@@ -276,7 +276,9 @@ FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, 
                                         : TemporaryNameSource([&] { return RandomTemporaryName(path, tag); });
   Temporary temporary = CreateTemporary(FolderOf(target), names, content);
   // ReplaceFileW carries the old attributes over on Windows, Wine's does not:
-  // the new file has them before it takes the name (Read-only only after).
+  // the new file has them before it takes the name. Read-only is not among
+  // them: Windows replaces no Read-only file, so a caller that means to
+  // replace one clears the bit first (the lock engine does).
   if (temporary.outcome.ok() && exists && !SetFileAttributesW(temporary.path.c_str(), KeptAttributes(attributes))) {
     temporary.outcome = FailedLast(FileStep::kKeepOwnerAndMode);
   }
