@@ -94,19 +94,25 @@ std::string FormWindow::Build(const WindowLayout& layout, HWND owner, const Butt
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big_icon_));
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
   }
-  CreateControls(make_button);
+  if (std::string fault = CreateControls(make_button); !fault.empty()) {
+    // Never shown: a window without one of its controls leaves its handlers nothing to act on.
+    DestroyWindow(hwnd_);
+    hwnd_ = nullptr;
+    return layout_.name + ": " + fault;
+  }
   Centre();
   return {};
 }
 
-void FormWindow::CreateControls(const ButtonFactory& make_button) {
+std::string FormWindow::CreateControls(const ButtonFactory& make_button) {
   const HFONT window_font = layout_.font ? Font(*layout_.font) : nullptr;
   for (std::size_t i = 0; i < layout_.controls.size(); ++i) {
     const ControlLayout& control = layout_.controls[i];
     const int id = ControlIdOf(i);
     HWND child = control.kind == ControlKind::kKovaButton ? make_button(control, hwnd_, id)
                                                           : CreateControlWindow(control, hwnd_, id);
-    if (!child) continue;
+    if (!child)
+      return "the control " + control.Key() + " could not be created (error " + std::to_string(GetLastError()) + ")";
     if (control.kind != ControlKind::kKovaButton) {
       const HFONT font = control.font ? Font(*control.font) : window_font;
       SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font : MessageFont()), FALSE);
@@ -116,6 +122,7 @@ void FormWindow::CreateControls(const ButtonFactory& make_button) {
     control_layouts_[child] = &control;
   }
   if (HWND first = Control(layout_.focus)) last_focus_ = first;
+  return {};
 }
 
 HWND FormWindow::Control(const std::string& key) const {

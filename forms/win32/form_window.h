@@ -67,7 +67,7 @@ class FormWindow {
   LRESULT ControlColour(HDC dc, HWND control);
   HBRUSH Brush(std::uint32_t color_ref);
   HFONT Font(const styled_button::FontSpec& wanted);
-  void CreateControls(const ButtonFactory& make_button);
+  std::string CreateControls(const ButtonFactory& make_button);
   void Centre();
 
   HWND hwnd_ = nullptr;

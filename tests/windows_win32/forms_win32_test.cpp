@@ -27,7 +27,22 @@ TEST(FormWindowWin32, AWindowThatCannotBeBuiltSaysWhyAndNeverShows) {
   FormWindow unsound;
   EXPECT_NE(unsound.Build(empty_size, owner.hwnd(), MakeKovaButton), "");
 
-  for (FormWindow* dialog : {&missing, &unsound}) {
+  // A control the system would not create: the window is not built without it.
+  WindowLayout with_button = plain;
+  ControlLayout button;
+  button.name = "cmdOK";
+  button.kind = ControlKind::kKovaButton;
+  button.place = {120, 120, 900, 375};
+  with_button.controls.push_back(button);
+  FormWindow short_of_a_control;
+  const ButtonFactory refused = [](const ControlLayout&, HWND, int) -> HWND {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  };
+  EXPECT_EQ(short_of_a_control.Build(with_button, owner.hwnd(), refused),
+            "Owner: the control cmdOK could not be created (error 8)");
+
+  for (FormWindow* dialog : {&missing, &unsound, &short_of_a_control}) {
     EXPECT_TRUE(dialog->closed());
     RunModal(*dialog, owner.hwnd());  // returns at once rather than waiting on no window
     EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
