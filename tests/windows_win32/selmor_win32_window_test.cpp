@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <shlobj.h>
 
 #include <algorithm>
@@ -288,6 +290,8 @@ TEST_F(SelmorWin32Window, ARealMessageBoxShowsModallyAndCloses) {
 
 std::wstring folder_to_choose;
 HWND browser_seen = nullptr;
+HWND browser_answered = nullptr;
+int selection_tries = 0;
 
 BOOL CALLBACK FindShownDialog(HWND window, LPARAM found) {
   wchar_t name[16] = {};
@@ -297,17 +301,39 @@ BOOL CALLBACK FindShownDialog(HWND window, LPARAM found) {
   return FALSE;
 }
 
+// The name of the item selected in the browser's folder tree.
+std::wstring SelectedTreeItem(HWND browser) {
+  HWND tree = FindWindowExW(browser, nullptr, WC_TREEVIEWW, nullptr);
+  if (!tree) return {};
+  TVITEMW item{};
+  item.mask = TVIF_TEXT;
+  item.hItem = TreeView_GetSelection(tree);
+  wchar_t text[MAX_PATH] = {};
+  item.pszText = text;
+  item.cchTextMax = MAX_PATH;
+  if (!item.hItem || !TreeView_GetItem(tree, &item)) return {};
+  return text;
+}
+
 // Chooses `folder_to_choose` in the shell's folder browser once it is up, or
-// cancels it when that is empty.
+// cancels it when that is empty. A browser still filling its tree (a new Wine
+// prefix looks at every drive first) may not take the selection at once: it
+// is asked again at each tick until the tree shows the folder, for 5 s at most.
 void CALLBACK ChooseInBrowser(HWND, UINT, UINT_PTR, DWORD) {
   HWND browser = nullptr;
   EnumThreadWindows(GetCurrentThreadId(), FindShownDialog, reinterpret_cast<LPARAM>(&browser));
-  if (!browser || browser == browser_seen) return;
+  if (!browser || browser == browser_answered) return;
   browser_seen = browser;
-  if (!folder_to_choose.empty()) {
-    SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(folder_to_choose.c_str()));
+  if (folder_to_choose.empty()) {
+    browser_answered = browser;
+    PostMessageW(browser, WM_COMMAND, IDCANCEL, 0);
+    return;
   }
-  PostMessageW(browser, WM_COMMAND, folder_to_choose.empty() ? IDCANCEL : IDOK, 0);
+  SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(folder_to_choose.c_str()));
+  const std::wstring leaf = folder_to_choose.substr(folder_to_choose.find_last_of(L'\\') + 1);
+  if (SelectedTreeItem(browser) != leaf && ++selection_tries < 50) return;
+  browser_answered = browser;
+  PostMessageW(browser, WM_COMMAND, IDOK, 0);
 }
 
 // The shell's own browser, not the seam: it gives the chosen folder's path, or
@@ -316,6 +342,8 @@ TEST_F(SelmorWin32Window, TheShellsFolderBrowserGivesTheChosenFolder) {
   for (const std::string& chosen : {folder_, std::string()}) {
     folder_to_choose = styled_button::Widen(chosen);
     browser_seen = nullptr;
+    browser_answered = nullptr;
+    selection_tries = 0;
     const UINT_PTR timer = SetTimer(nullptr, 0, 100, ChooseInBrowser);
     const std::optional<std::string> path = forms::BrowseForFolder(window_.hwnd(), "Lock the Folder");
     KillTimer(nullptr, timer);
