@@ -94,11 +94,13 @@ done
 
 # Every program built as Debian builds its packages' (stack protector, fortified
 # functions, read-only relocations, immediate binding, position independence),
-# the helper that runs as root above all.
+# the helper that runs as root above all. Control-flow protection is not asked
+# for: Debian 12's C start files carry no CET note, so the linker drops it from
+# every program linked there, its own (ls, polkitd) included.
 mapfile -t binaries < <(find "$root" -type f -perm -u+x -exec sh -c 'head -c4 "$1" | grep -q ELF' sh {} \; -print)
 [ ${#binaries[@]} -ge 3 ] || fail "expected tarvik, selmor and the helper among the programs: ${binaries[*]}"
 for binary in "${binaries[@]}"; do
-  hardening-check "$binary" || fail "$binary is not built hardened"
+  hardening-check --nocfprotection "$binary" || fail "$binary is not built hardened"
 done
 
 [ "$status" -eq 0 ] && echo "installed tree under $root: every check passed"
