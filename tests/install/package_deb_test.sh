@@ -44,8 +44,9 @@ unexpected=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^
 # As Debian's archive would judge it; lintian's informational notes are shown
 # but not held against the package.
 lintian --fail-on error,warning --tag-display-limit 0 "$deb" || { echo "FAILED: lintian reports errors or warnings" >&2; status=1; }
+contents=$(dpkg-deb --contents "$deb")
 for doc in copyright changelog.gz; do
-  dpkg-deb --contents "$deb" | grep -q "\./usr/share/doc/ostrel/$doc\$" || { echo "FAILED: no /usr/share/doc/ostrel/$doc" >&2; status=1; }
+  grep -q "\./usr/share/doc/ostrel/$doc\$" <<<"$contents" || { echo "FAILED: no /usr/share/doc/ostrel/$doc" >&2; status=1; }
 done
 
 dpkg-deb --extract "$deb" "$work/root"
