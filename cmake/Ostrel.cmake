@@ -73,33 +73,47 @@ endfunction()
 # The sizes every program's icon is drawn at (scripts/draw_icons renders them).
 set(OSTREL_ICON_SIZES 16 24 32 48 64 128 256)
 
+# Where software centres fetch the screenshots the metainfo names (each file
+# at <url>/raw/main/<path in the repository>) and link the project's page.
+set(OSTREL_REPOSITORY_URL "https://git.ostrel.example.org/ostrel/ostrel"
+    CACHE STRING "The project's public repository, for the AppStream metainfo")
+
 # ostrel_install_desktop_data(<program> <icon folder>)
 # What a desktop and a software centre need beside the program, from the calling
-# folder: <program>.desktop, org.ostrel.<program>.metainfo.xml, the man page
-# <program>.1.in (with the version and the installed libexec folder) and, from the icon
-# folder, <program>-<size>.png at every size and <program>.svg.
+# folder: <program>.desktop, org.ostrel.<program>.metainfo.xml.in (with the version
+# and the repository's address), the man page <program>.1.in (with the version and
+# the installed libexec folder) and, from the icon folder, <program>-<size>.png at
+# every size and <program>.svg. Each is part of the install component <program>.
 function(ostrel_install_desktop_data program icon_dir)
-  install(FILES ${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES org.ostrel.${program}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT ${program})
+  ostrel_install_configured(org.ostrel.${program}.metainfo.xml.in org.ostrel.${program}.metainfo.xml
+                            ${CMAKE_INSTALL_DATADIR}/metainfo ${program})
   foreach(size ${OSTREL_ICON_SIZES})
     install(FILES ${icon_dir}/${program}-${size}.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${program}.png)
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${program}.png
+            COMPONENT ${program})
   endforeach()
-  install(FILES ${icon_dir}/${program}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-  ostrel_install_configured(${program}.1.in ${program}.1 ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${icon_dir}/${program}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+          COMPONENT ${program})
+  ostrel_install_configured(${program}.1.in ${program}.1 ${CMAKE_INSTALL_MANDIR}/man1 ${program} GZIP)
 endfunction()
 
-# ostrel_install_configured(<template> <name> <destination>)
+# ostrel_install_configured(<template> <name> <destination> <component> [GZIP])
 # Installs <template> from the calling source folder as <name> in <destination>,
 # configured when the install runs, so that the paths it names follow the prefix
 # that install is given (`cmake --install --prefix P`), as the programs do. The
-# template sees @PROJECT_VERSION@ and @OSTREL_INSTALLED_LIBEXECDIR@.
-function(ostrel_install_configured template name destination)
+# template sees @PROJECT_VERSION@, @OSTREL_REPOSITORY_URL@ and
+# @OSTREL_INSTALLED_LIBEXECDIR@. With GZIP it is installed as <name>.gz,
+# compressed as Debian ships man pages (gzip -9n: the same bytes every time).
+function(ostrel_install_configured template name destination component)
+  cmake_parse_arguments(ARG "GZIP" "" "" ${ARGN})
   set(staged ${CMAKE_CURRENT_BINARY_DIR}/install/${name})
   install(CODE "set(PROJECT_VERSION \"${PROJECT_VERSION}\")
+set(OSTREL_REPOSITORY_URL \"${OSTREL_REPOSITORY_URL}\")
 set(ostrel_libexec \"${CMAKE_INSTALL_LIBEXECDIR}\")
 set(ostrel_template \"${CMAKE_CURRENT_SOURCE_DIR}/${template}\")
-set(ostrel_staged \"${staged}\")")
+set(ostrel_staged \"${staged}\")
+set(ostrel_gzip ${ARG_GZIP})" COMPONENT ${component})
   install(CODE [[
 if(IS_ABSOLUTE "${ostrel_libexec}")
   set(OSTREL_INSTALLED_LIBEXECDIR "${ostrel_libexec}")
@@ -107,8 +121,14 @@ else()
   set(OSTREL_INSTALLED_LIBEXECDIR "${CMAKE_INSTALL_PREFIX}/${ostrel_libexec}")
 endif()
 configure_file("${ostrel_template}" "${ostrel_staged}" @ONLY)
-]])
-  install(FILES ${staged} DESTINATION ${destination})
+if(ostrel_gzip)
+  execute_process(COMMAND gzip -9nf "${ostrel_staged}" COMMAND_ERROR_IS_FATAL ANY)
+endif()
+]] COMPONENT ${component})
+  if(ARG_GZIP)
+    string(APPEND staged .gz)
+  endif()
+  install(FILES ${staged} DESTINATION ${destination} COMPONENT ${component})
 endfunction()
 
 # ostrel_win32_resources(<target> <rc template> PICTURES <png>...)

@@ -16,13 +16,13 @@ if [ "${OSTREL_E2E_INSIDE:-}" != 1 ]; then
   OSTREL_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
-export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=${WINEDEBUG:--all}
 folder="C:\\ostrel-installer-test-$arch"
 unix_folder=$(winepath -u "$folder" 2>/dev/null) || fail "winepath cannot name $folder"
 rm -rf "$unix_folder"
 
 wine "$setup" /S "/D=$folder" || fail "the silent install failed"
-for file in tarvik.exe selmor.exe uninstall.exe; do
+for file in tarvik.exe selmor.exe LICENSE.txt uninstall.exe; do
   [ -f "$unix_folder/$file" ] || fail "the install holds no $file"
 done
 menu=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Ostrel' 2>/dev/null)

@@ -25,8 +25,13 @@ VIAddVersionKey "ProductName" "Ostrel"
 VIAddVersionKey "FileDescription" "Ostrel setup: tarvik and selmor"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
-VIAddVersionKey "LegalCopyright" "Ostrel"
+VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 Ostrel developers, MIT licence"
 
+; The licence is shown before anything is installed and kept beside the
+; programs, as it asks to be.
+!define MUI_LICENSEPAGE_BUTTON "&Next >"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Ostrel is free software under the MIT licence; it comes without warranty."
+!insertmacro MUI_PAGE_LICENSE "${LICENSE_FILE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -56,6 +61,7 @@ Section "Programs"
   SetOutPath "$INSTDIR"
   File "/oname=tarvik.exe" "${TARVIK_EXE}"
   File "/oname=selmor.exe" "${SELMOR_EXE}"
+  File "/oname=LICENSE.txt" "${LICENSE_FILE}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   SetShellVarContext all
@@ -82,6 +88,7 @@ SectionEnd
 Section "Uninstall"
   Delete "$INSTDIR\tarvik.exe"
   Delete "$INSTDIR\selmor.exe"
+  Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\uninstall.exe"
   ; A folder that is the working folder cannot be removed.
   SetOutPath "$TEMP"

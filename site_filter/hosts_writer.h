@@ -28,15 +28,20 @@ enum class WriteError {
   kNoElevation,   // rights are missing and there is no way to gain them
 };
 
+// What a program lacking the rights to write would need to ask for them: pkexec,
+// the privileged helper and its polkit policy (Linux; Windows asks at start).
+enum class Elevation { kReady, kNoPkexec, kNoPolicy, kNoHelper };
+
 struct WriteResult {
   WriteError error = WriteError::kNone;
   std::string path;
   FileStep step = FileStep::kNone;
   int error_number = 0;
-  int helper_status = 0;  // the helper's (or pkexec's) exit status; -1 when it did not start
-  std::string reason;     // the system's or the helper's text
-  std::string missing;    // with kNoElevation: the path of what would give the rights
-  std::string message;    // a whole sentence to show; empty on success
+  int helper_status = 0;                    // the helper's (or pkexec's) exit status; -1 when it did not start
+  std::string reason;                       // the system's or the helper's text
+  std::string missing;                      // with kNoElevation: the path of what would give the rights
+  Elevation elevation = Elevation::kReady;  // with kNoElevation: which of them that is
+  std::string message;                      // a whole sentence to show; empty on success
 
   bool ok() const { return error == WriteError::kNone; }
   // The user may lack the rights to change the file (as opposed to a fault).

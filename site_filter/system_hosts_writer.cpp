@@ -49,15 +49,17 @@ WriteResult NoElevation(WriteResult refused, const ElevationCheck& check) {
   const std::string why = WhyNoElevation(check);
   refused.error = WriteError::kNoElevation;
   refused.missing = check.missing;
+  refused.elevation = check.state;
   refused.message = "tarvik lacks the rights to change " + refused.path + " (" + refused.reason + "), and " + why +
-                    ". Give tarvik the rights: start it as administrator (for example "
-                    "\"sudo tarvik\" under X11), or install tarvik with its polkit policy.";
+                    ". Give tarvik the rights: install it with its helper and polkit policy (scripts/run tarvik "
+                    "from its sources, or the Debian package ostrel), or start it as administrator (for example "
+                    "\"sudo tarvik\" under X11).";
   return refused;
 }
 
 std::string HelperFailureText(const WriteResult& result) {
   const std::string& path = result.path;
-  switch (ClassifyHelperFailure(result.helper_status)) {
+  switch (ClassifyHelperFailure(result)) {
     case HelperFailure::kNotStarted:
       return "Could not start the helper that writes " + path + ": " + result.reason + ".";
     case HelperFailure::kPasswordNotGiven:
@@ -65,6 +67,9 @@ std::string HelperFailureText(const WriteResult& result) {
     case HelperFailure::kNotAllowed:
       return "The system did not allow tarvik to change " + path + (result.reason.empty() ? "" : ": " + result.reason) +
              ".";
+    case HelperFailure::kNoAgent:
+      return "No polkit authentication agent is running to ask for the administrator password; " + path +
+             " was not changed.";
     case HelperFailure::kHelperSaid: break;
   }
   if (!result.reason.empty()) return result.reason;
@@ -99,10 +104,18 @@ WriteResult ThroughHelper(const std::vector<std::string>& items, HelperRunner& r
 
 }  // namespace
 
-HelperFailure ClassifyHelperFailure(int helper_status) {
-  if (helper_status == -1) return HelperFailure::kNotStarted;
-  if (helper_status == kPkexecDismissed) return HelperFailure::kPasswordNotGiven;
-  if (helper_status == kPkexecNotAuthorized) return HelperFailure::kNotAllowed;
+HelperFailure ClassifyHelperFailure(const WriteResult& result) {
+  const int status = result.helper_status;
+  if (status == -1) return HelperFailure::kNotStarted;
+  if (status == kPkexecDismissed) return HelperFailure::kPasswordNotGiven;
+  if (status == kPkexecNotAuthorized) {
+    // pkexec runs without a locale (RunProgram passes no LANG), so its words
+    // are these: "No authentication agent found." where polkitd found none,
+    // "Error creating textual authentication agent: ... /dev/tty ..." where
+    // it then had no terminal to ask on either.
+    const bool no_agent = result.reason.find("authentication agent") != std::string::npos;
+    return no_agent ? HelperFailure::kNoAgent : HelperFailure::kNotAllowed;
+  }
   return HelperFailure::kHelperSaid;
 }
 

@@ -33,14 +33,14 @@ WriteResult WriteSystemHostsFile(const std::vector<std::string>& items, const st
 inline constexpr int kPkexecDismissed = 126;
 inline constexpr int kPkexecNotAuthorized = 127;
 
-// Why a write through the helper failed, from the result's `helper_status`:
-// the one reading of pkexec's statuses, for the result's text and the window's.
-enum class HelperFailure { kNotStarted, kPasswordNotGiven, kNotAllowed, kHelperSaid };
-HelperFailure ClassifyHelperFailure(int helper_status);
+// Why a write through the helper failed, from the result's `helper_status`
+// and `reason`: the one reading of pkexec's statuses, for the result's text
+// and the window's. Without a polkit authentication agent pkexec fails as if
+// refused, saying so in its own words.
+enum class HelperFailure { kNotStarted, kPasswordNotGiven, kNotAllowed, kNoAgent, kHelperSaid };
+HelperFailure ClassifyHelperFailure(const WriteResult& result);
 
 // Whether the privileged hosts writer can be asked to write.
-enum class Elevation { kReady, kNoPkexec, kNoPolicy, kNoHelper };
-
 struct ElevationCheck {
   Elevation state = Elevation::kReady;
   std::string missing;  // the path of what is missing

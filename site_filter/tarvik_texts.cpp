@@ -44,7 +44,7 @@ forms::MessageText Titled(std::string text, platform::MessageBoxIcon icon) {
 // Only where tarvik asks a privileged helper to write: Windows has none.
 std::string HelperFailed(const WriteResult& result, const std::string& path) {
   const std::string& reason = result.reason;
-  switch (ClassifyHelperFailure(result.helper_status)) {
+  switch (ClassifyHelperFailure(result)) {
     case HelperFailure::kNotStarted:
       return "Berkas hosts " + path +
              " tidak dapat ditulis: pembantu yang menulisnya dengan hak administrator tidak dapat dijalankan (" +
@@ -54,6 +54,10 @@ std::string HelperFailed(const WriteResult& result, const std::string& path) {
     case HelperFailure::kNotAllowed:
       return "Berkas hosts " + path + " tidak diubah: sistem tidak mengizinkan Tarvik mengubahnya" +
              (reason.empty() ? std::string() : " (" + reason + ")");
+    case HelperFailure::kNoAgent:
+      return "Berkas hosts " + path +
+             " tidak diubah: kata sandi administrator tidak dapat diminta, karena tidak ada agen autentikasi polkit "
+             "yang berjalan";
     case HelperFailure::kHelperSaid: break;
   }
   return "Berkas hosts " + path + " tidak dapat ditulis oleh pembantunya: " +

@@ -1,8 +1,8 @@
 #!/bin/sh
 # tarvik as a normal desktop user gains the rights through pkexec and a real
-# polkitd. Everything runs in private mount and PID namespaces: the project is
-# installed with `cmake --install` and its default prefix onto a private
-# /usr/local, its polkit action into a private copy of polkitd's actions
+# polkitd. Everything runs in private mount and PID namespaces: tarvik is
+# installed as `scripts/run tarvik` installs it (scripts/install-program, the
+# build's default prefix) onto a private /usr/local, its polkit action into a private copy of polkitd's actions
 # folder; a private system bus and polkitd run there, a polkit rule allows the
 # action for one unprivileged test user only, and a scratch file owned by root
 # stands in for /etc/hosts. The real system is never touched, and every
@@ -20,7 +20,7 @@ polkitd=/usr/lib/polkit-1/polkitd
 case "${OSTREL_E2E_STAGE:-outer}" in
 outer)
   [ "$(id -u)" = 0 ] || skip "private namespaces and a private polkitd need root"
-  need_tools unshare mount runuser pkexec dbus-daemon dbus-send xvfb-run xdotool getent cmake
+  need_tools unshare mount runuser pkexec dbus-daemon dbus-send xvfb-run xdotool getent cmake tar
   [ -x "$polkitd" ] || skip "polkitd is not installed"
   getent passwd polkitd >/dev/null || skip "the polkitd user does not exist"
   unshare -m -p -f --mount-proc true 2>/dev/null || skip "this machine gives no private mount and PID namespaces"
@@ -65,8 +65,10 @@ namespace)
     fail "cannot set up the private mounts"
   mount --bind "$work/hosts" /etc/hosts || fail "cannot bind a file over /etc/hosts"
 
-  # The install a user gets: default prefix, polkit action where polkitd reads it.
-  cmake --install "$build" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "cmake --install failed"; }
+  # The install a user gets from `scripts/run tarvik`: default prefix, polkit
+  # action where polkitd reads it.
+  "$here/../../scripts/install-program" "$build" tarvik >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log"; fail "scripts/install-program failed"; }
   policy=/usr/share/polkit-1/actions/org.ostrel.tarvik.hosts.policy
   [ -f "$policy" ] || fail "the install put no polkit action into $(dirname "$policy")"
   helper=/usr/local/libexec/ostrel/tarvik-hosts-helper

@@ -1,9 +1,9 @@
 # Shared steps of the end-to-end tests of the Windows programs under Wine;
 # sourced after tests/e2e/lib.sh by the *_wine_e2e.sh scripts.
 
-export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=${WINEDEBUG:--all}
 # Wine through the project's launcher, which also serves machines that run no
-# 32-bit code.
+# 32-bit code and keeps Wine out of the user's own menus and prefix.
 wine() { "$here/../../scripts/wine" "$@"; }
 winepath() { wine winepath.exe "$@"; }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Checks an installed tree the way a desktop, a software centre and polkit read it.
+# Checks an installed tree the way a desktop, a software centre and polkit read
+# it, and every program in it as Debian checks a package's binaries.
 #   check_installed_tree.sh ROOT BINDIR DATADIR MANDIR SIZE...
 # ROOT is the staged root (a DESTDIR or an unpacked package); BINDIR, DATADIR and
-# MANDIR are the configured absolute folders under it. Exits 77 when a checker
-# is missing.
+# MANDIR are the absolute folders under it. Exits 77 when a checker is missing.
 set -euo pipefail
 root=$1 bindir=$root$2 datadir=$root$3 mandir=$root$4
 shift 4
@@ -13,7 +13,7 @@ status=0
 
 skip() { echo "SKIPPED: $*"; exit 77; }
 fail() { echo "FAILED: $*" >&2; status=1; }
-for tool in desktop-file-validate appstreamcli xmllint groff; do
+for tool in desktop-file-validate appstreamcli xmllint groff hardening-check; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
 done
 
@@ -39,7 +39,7 @@ for program in "${programs[@]}"; do
 
   metainfo=$datadir/metainfo/org.ostrel.$program.metainfo.xml
   if [ -f "$metainfo" ]; then
-    appstreamcli validate --no-net --no-color "$metainfo" || fail "$metainfo does not validate"
+    appstreamcli validate --pedantic --no-net --no-color "$metainfo" || fail "$metainfo does not validate"
     grep -q "<launchable type=\"desktop-id\">$program.desktop</launchable>" "$metainfo" ||
       fail "$metainfo does not launch $program.desktop"
   else
@@ -61,9 +61,9 @@ for program in "${programs[@]}"; do
     fail "no scalable icon $svg"
   fi
 
-  page=$mandir/man1/$program.1
+  page=$mandir/man1/$program.1.gz
   if [ -f "$page" ]; then
-    warnings=$(groff -man -ww -z "$page" 2>&1)
+    warnings=$(gzip -dc "$page" | groff -man -ww -z 2>&1)
     [ -z "$warnings" ] || fail "$page: $warnings"
   else
     fail "no man page $page"
@@ -87,9 +87,20 @@ for policy in "${policies[@]}"; do
     fail "$policy names no program"
   elif [ ! -x "$root$helper" ]; then
     fail "$policy names $helper, which is not installed"
-  elif ! grep -qF "$helper" "$mandir/man1/tarvik.1" 2>/dev/null; then
+  elif ! gzip -dc "$mandir/man1/tarvik.1.gz" 2>/dev/null | grep -qF "$helper"; then
     fail "the man page of tarvik does not name the helper $helper"
   fi
+done
+
+# Every program built as Debian builds its packages' (stack protector, fortified
+# functions, read-only relocations, immediate binding, position independence),
+# the helper that runs as root above all. Control-flow protection is not asked
+# for: Debian 12's C start files carry no CET note, so the linker drops it from
+# every program linked there, its own (ls, polkitd) included.
+mapfile -t binaries < <(find "$root" -type f -perm -u+x -exec sh -c 'head -c4 "$1" | grep -q ELF' sh {} \; -print)
+[ ${#binaries[@]} -ge 3 ] || fail "expected tarvik, selmor and the helper among the programs: ${binaries[*]}"
+for binary in "${binaries[@]}"; do
+  hardening-check --nocfprotection "$binary" || fail "$binary is not built hardened"
 done
 
 [ "$status" -eq 0 ] && echo "installed tree under $root: every check passed"

@@ -21,5 +21,5 @@ grep -qF "<annotate key=\"org.freedesktop.policykit.exec.path\">$helper</annotat
   fail "the policy does not name $helper: $(grep exec.path "$policy")"
 [ -x "$stage$helper" ] || fail "the helper is not at $helper"
 [ -x "$stage$prefix/bin/tarvik" ] || fail "tarvik is not at $prefix/bin"
-grep -qF "$helper" "$stage$prefix/share/man/man1/tarvik.1" || fail "tarvik's man page does not name $helper"
+gzip -dc "$stage$prefix/share/man/man1/tarvik.1.gz" | grep -qF "$helper" || fail "tarvik's man page does not name $helper"
 echo "policy in $actions names $helper, where the install put it"

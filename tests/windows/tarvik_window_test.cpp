@@ -308,10 +308,11 @@ TEST(TarvikMessages, NoWayToAskForRightsNamesWhatIsMissing) {
   result.error_number = EACCES;
   result.reason = "Permission denied";
   result.missing = "/usr/bin/pkexec";
+  result.elevation = Elevation::kNoPkexec;
   const QString text = WriteFailedMessage(result).text;
   EXPECT_TRUE(text.contains("/etc/hosts tidak dapat ditulis: Permission denied")) << text.toStdString();
   EXPECT_TRUE(text.contains("/usr/bin/pkexec tidak terpasang")) << text.toStdString();
-  EXPECT_TRUE(text.contains("sudo tarvik")) << text.toStdString();
+  EXPECT_TRUE(text.contains("sudo apt-get install pkexec")) << text.toStdString();
 }
 
 TEST(TarvikMessages, MissingRightsTellHowToRunWithThem) {
