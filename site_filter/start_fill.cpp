@@ -18,16 +18,22 @@ std::vector<std::string> EarlierAdditions(const std::vector<std::string>& block_
   return additions;
 }
 
-StartResult Tambah(ListModel& list, const std::string& path, const HostsWriter& write) {
-  StartResult result;
+std::vector<std::string> FillAtStart(ListModel& list, const std::string& path) {
+  std::vector<std::string> dropped;
   for (const std::string_view name : kDefaultNames) AddItem(list, name);
   // An unreadable or damaged file gives no earlier names; the write reports it.
   const platform::WholeFile file = platform::ReadWholeFile(path, HostsFileRules());
   const BlockNames block = ReadBlockNames(file.content);
-  for (const std::string& line : block.foreign_lines) result.dropped.push_back(line);
+  for (const std::string& line : block.foreign_lines) dropped.push_back(line);
   for (const std::string& name : EarlierAdditions(block.names)) {
-    if (!AddItem(list, name).ok()) result.dropped.push_back(std::string(kLinePrefix) + name);
+    if (!AddItem(list, name).ok()) dropped.push_back(std::string(kLinePrefix) + name);
   }
+  return dropped;
+}
+
+StartResult Tambah(ListModel& list, const std::string& path, const HostsWriter& write) {
+  StartResult result;
+  result.dropped = FillAtStart(list, path);
   result.write = write(ItemsOf(list));
   return result;
 }

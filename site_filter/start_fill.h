@@ -24,9 +24,12 @@ struct StartResult {
   std::vector<std::string> dropped;
 };
 
-// The default fill at start: the nine default names, then the names an earlier
-// run wrote into the block of the file at `path` (less one occurrence of each
-// default), then the hosts file is written with the whole list.
+// The default fill at start, without the write: the nine default names, then
+// the names an earlier run wrote into the block of the file at `path` (less
+// one occurrence of each default). The lines of the block left off the list.
+std::vector<std::string> FillAtStart(ListModel& list, const std::string& path);
+
+// The default fill, then the hosts file is written with the whole list.
 StartResult Tambah(ListModel& list, const std::string& path, const HostsWriter& write);
 
 // The same, writing the file at `path` directly.

@@ -15,18 +15,15 @@ MessageHandler& Handler() {
 
 }  // namespace
 
-Message ToMessage(const MessageText& text) {
-  return {QString::fromStdString(text.text), QString::fromStdString(text.title), text.icon};
-}
-
 void SetMessageHandler(MessageHandler handler) { Handler() = std::move(handler); }
 
-void ShowMessage(QWidget* parent, const Message& message) {
+void ShowMessage(QWidget* parent, const MessageText& message) {
   if (Handler()) {
     Handler()(parent, message);
     return;
   }
-  QMessageBox box(platform::QtMessageBoxIcon(message.icon), message.title, message.text, QMessageBox::Ok, parent);
+  QMessageBox box(platform::QtMessageBoxIcon(message.icon), QString::fromStdString(message.title),
+                  QString::fromStdString(message.text), QMessageBox::Ok, parent);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }
