@@ -197,9 +197,7 @@ TEST_F(FrmMainPresenter, TheCheckBoxShowsBothPasswordsInClearThenMasksThem) {
 // not run; the click ends there, whatever an earlier dialog reported.
 TEST_F(FrmMainPresenter, ADialogThatCannotBeBuiltSaysWhyAndIsNotRun) {
   window_.lckAc = 1;
-  DialogAnswer broken;
-  broken.error = "frmPassword: the layout has no button cmdOK";
-  Press("cmdLock", folder_, {broken});
+  Press("cmdLock", folder_, {DialogAnswer::NotBuilt("frmPassword: the layout has no button cmdOK")});
   EXPECT_EQ(view_.calls().back(), "main: Message frmPassword: the layout has no button cmdOK");
   EXPECT_EQ(
       view_.MessageTexts(),
@@ -210,7 +208,7 @@ TEST_F(FrmMainPresenter, ADialogThatCannotBeBuiltSaysWhyAndIsNotRun) {
 
 TEST_F(FrmMainPresenter, AFailedLockIsShownOverTheMainWindowWithoutSuccess) {
   testing::FaultyFileSystem faulty;
-  faulty.FailMatching(testing::Operation::kWriteFile, kLockFileName, testing::kNoSpace);
+  faulty.FailMatching(testing::Operation::kWriteFile, std::string(kLockFileName), testing::kNoSpace);
   RecordingView view;
   frmMain window(view, faulty);
   const FolderState before = CaptureFolder(folder_);

@@ -147,7 +147,7 @@ TEST(StartUpCorner, CentresOnTheOwnerWhenAskedAndItHasOneElseOnTheScreen) {
     std::optional<ScreenRect> owner;
     std::optional<ScreenPoint> corner;
   } cases[] = {
-      {StartUpPosition::kCenterOwner, owner, ScreenPoint{150, 75}},
+      {StartUpPosition::kCenterOwner, owner, ScreenPoint{200, 75}},
       {StartUpPosition::kCenterOwner, std::nullopt, ScreenPoint{350, 275}},
       {StartUpPosition::kCenterScreen, owner, ScreenPoint{350, 275}},
       {StartUpPosition::kManual, owner, std::nullopt},

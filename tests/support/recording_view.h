@@ -21,7 +21,17 @@ class RecordingView;
 // What the next dialog loaded does: its script runs while it is shown
 // modally; with an error it is not built.
 struct DialogAnswer {
-  std::function<void(RecordingView& dialog)> script;
+  using Script = std::function<void(RecordingView& dialog)>;
+  // A dialog built, and what the user does in it.
+  DialogAnswer(Script script) : script(std::move(script)) {}  // NOLINT: a script is an answer
+  // A dialog that cannot be built, and why.
+  static DialogAnswer NotBuilt(std::string error) {
+    DialogAnswer answer({});
+    answer.error = std::move(error);
+    return answer;
+  }
+
+  Script script;
   std::string error;
 };
 

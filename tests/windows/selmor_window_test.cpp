@@ -3,6 +3,7 @@
 // presenters, and what they tell reaches the screen. What the handlers decide
 // is tested on the presenters (tests/folder_lock/frm_main_test.cpp).
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
