@@ -31,17 +31,8 @@ std::vector<std::string> FillAtStart(ListModel& list, const std::string& path) {
   return dropped;
 }
 
-StartResult Tambah(ListModel& list, const std::string& path, const HostsWriter& write) {
-  StartResult result;
-  result.dropped = FillAtStart(list, path);
-  result.write = write(ItemsOf(list));
-  return result;
-}
-
 HostsWriter FileHostsWriter(std::string path) {
   return [path = std::move(path)](const std::vector<std::string>& items) { return WriteHostsFile(path, items); };
 }
-
-StartResult Tambah(ListModel& list, const std::string& path) { return Tambah(list, path, FileHostsWriter(path)); }
 
 }  // namespace site_filter
