@@ -3,23 +3,16 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "forms/seam.h"
 #include "platform/qt/message_box_icon.h"
 
 namespace forms {
-namespace {
 
-MessageHandler& Handler() {
-  static MessageHandler handler;
-  return handler;
-}
-
-}  // namespace
-
-void SetMessageHandler(MessageHandler handler) { Handler() = std::move(handler); }
+void SetMessageHandler(MessageHandler handler) { SeamAnswerer<MessageHandler>() = std::move(handler); }
 
 void ShowMessage(QWidget* parent, const MessageText& message) {
-  if (Handler()) {
-    Handler()(parent, message);
+  if (const MessageHandler& handler = SeamAnswerer<MessageHandler>()) {
+    handler(parent, message);
     return;
   }
   QMessageBox box(platform::QtMessageBoxIcon(message.icon), QString::fromStdString(message.title),
