@@ -31,8 +31,4 @@ std::vector<std::string> FillAtStart(ListModel& list, const std::string& path) {
   return dropped;
 }
 
-HostsWriter FileHostsWriter(std::string path) {
-  return [path = std::move(path)](const std::vector<std::string>& items) { return WriteHostsFile(path, items); };
-}
-
 }  // namespace site_filter

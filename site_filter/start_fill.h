@@ -13,9 +13,6 @@ namespace site_filter {
 // may ask for rights, tests a plain one.
 using HostsWriter = std::function<WriteResult(const std::vector<std::string>& items)>;
 
-// Writes the file at `path` directly, with the caller's own rights.
-HostsWriter FileHostsWriter(std::string path);
-
 // The default fill at start, without the write: the nine default names, then
 // the names an earlier run wrote into the block of the file at `path` (less
 // one occurrence of each default). The window writes the list next. The lines

@@ -11,6 +11,7 @@
 #include "tests/support/recording_view.h"
 #include "tests/support/stored_layout.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/file_hosts_writer.h"
 
 namespace site_filter {
 namespace {
@@ -46,7 +47,7 @@ class Form1Presenter : public ::testing::Test {
   // layout's placeholder in the text box.
   void Open(WriteRunner run_write = RunWriteHere) {
     view_.Type("Text1", "www.situsanda.com");
-    form_ = std::make_unique<Form1>(view_, hosts_, FileHostsWriter(hosts_), std::move(run_write));
+    form_ = std::make_unique<Form1>(view_, hosts_, test_support::FileHostsWriter(hosts_), std::move(run_write));
     form_->Open();
   }
 
