@@ -31,6 +31,8 @@ enum class SelmorMessageId {
   kLockFailedHalfway,
   kUnlockFailed,
   kUnlockFailedHalfway,
+  // A window could not be built from its layout; reason: why.
+  kWindowNotBuilt,
 };
 
 struct SelmorMessage {

@@ -60,6 +60,7 @@ forms::MessageText SelmorText(const SelmorMessage& message) {
     case SelmorMessageId::kLockFailedHalfway: return Failed("lock", path, reason, "");
     case SelmorMessageId::kUnlockFailed: return Failed("unlock", path, reason, "The folder stays locked.");
     case SelmorMessageId::kUnlockFailedHalfway: return Failed("unlock", path, reason, "");
+    case SelmorMessageId::kWindowNotBuilt: return Box(reason, MessageBoxIcon::kCritical);
   }
   // Not reached: every id has its case above, and the compiler warns of one without.
   return Box(reason, MessageBoxIcon::kCritical);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -15,6 +16,12 @@
 namespace forms {
 
 enum class ControlKind { kTextBox, kListBox, kCheckBox, kLabel, kKovaButton };
+
+// A control a window's presenter acts on: its key and the kind it must be.
+struct RequiredControl {
+  std::string_view key;
+  ControlKind kind;
+};
 
 // Fixed single: a plain window that cannot be resized. Fixed dialog: the same
 // for a dialog frame.

@@ -1,5 +1,6 @@
 #include "forms/layout_rules.h"
 
+#include <algorithm>
 #include <set>
 
 #include "forms/button_bag.h"
@@ -67,6 +68,38 @@ std::string CheckLayout(const WindowLayout& layout) {
     if (!keys.insert(control.Key()).second) return "control " + control.Key() + " appears twice";
   }
   return CheckFocus(layout);
+}
+
+namespace {
+
+const char* KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kTextBox: return "text box";
+    case ControlKind::kListBox: return "list box";
+    case ControlKind::kCheckBox: return "check box";
+    case ControlKind::kLabel: return "label";
+    case ControlKind::kKovaButton: return "button";
+  }
+  return "control";
+}
+
+}  // namespace
+
+std::string CheckControls(const WindowLayout& layout, std::span<const RequiredControl> required) {
+  for (const RequiredControl& wanted : required) {
+    const bool found = std::any_of(layout.controls.begin(), layout.controls.end(), [&](const ControlLayout& control) {
+      return control.Key() == wanted.key && control.kind == wanted.kind;
+    });
+    if (!found) return layout.name + ": the layout has no " + KindName(wanted.kind) + " " + std::string(wanted.key);
+  }
+  return {};
+}
+
+std::optional<ScreenPoint> StartUpCorner(StartUpPosition position, int width, int height,
+                                         const std::optional<ScreenRect>& owner, const ScreenRect& screen) {
+  if (position == StartUpPosition::kManual) return std::nullopt;
+  const ScreenRect area = position == StartUpPosition::kCenterOwner && owner ? *owner : screen;
+  return ScreenPoint{area.left + (area.width - width) / 2, area.top + (area.height - height) / 2};
 }
 
 }  // namespace forms

@@ -18,24 +18,17 @@ std::vector<std::string> EarlierAdditions(const std::vector<std::string>& block_
   return additions;
 }
 
-StartResult Tambah(ListModel& list, const std::string& path, const HostsWriter& write) {
-  StartResult result;
+std::vector<std::string> FillAtStart(ListModel& list, const std::string& path) {
+  std::vector<std::string> dropped;
   for (const std::string_view name : kDefaultNames) AddItem(list, name);
   // An unreadable or damaged file gives no earlier names; the write reports it.
   const platform::WholeFile file = platform::ReadWholeFile(path, HostsFileRules());
   const BlockNames block = ReadBlockNames(file.content);
-  for (const std::string& line : block.foreign_lines) result.dropped.push_back(line);
+  for (const std::string& line : block.foreign_lines) dropped.push_back(line);
   for (const std::string& name : EarlierAdditions(block.names)) {
-    if (!AddItem(list, name).ok()) result.dropped.push_back(std::string(kLinePrefix) + name);
+    if (!AddItem(list, name).ok()) dropped.push_back(std::string(kLinePrefix) + name);
   }
-  result.write = write(ItemsOf(list));
-  return result;
+  return dropped;
 }
-
-HostsWriter FileHostsWriter(std::string path) {
-  return [path = std::move(path)](const std::vector<std::string>& items) { return WriteHostsFile(path, items); };
-}
-
-StartResult Tambah(ListModel& list, const std::string& path) { return Tambah(list, path, FileHostsWriter(path)); }
 
 }  // namespace site_filter

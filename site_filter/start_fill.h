@@ -13,24 +13,13 @@ namespace site_filter {
 // may ask for rights, tests a plain one.
 using HostsWriter = std::function<WriteResult(const std::vector<std::string>& items)>;
 
-// Writes the file at `path` directly, with the caller's own rights.
-HostsWriter FileHostsWriter(std::string path);
-
-struct StartResult {
-  WriteResult write;
-  // Lines of the earlier block left off the list, as they stood in the file:
-  // names refused or past the list's bound, and lines of another form. The
-  // block is written without them, so the user must be told.
-  std::vector<std::string> dropped;
-};
-
-// The default fill at start: the nine default names, then the names an earlier
-// run wrote into the block of the file at `path` (less one occurrence of each
-// default), then the hosts file is written with the whole list.
-StartResult Tambah(ListModel& list, const std::string& path, const HostsWriter& write);
-
-// The same, writing the file at `path` directly.
-StartResult Tambah(ListModel& list, const std::string& path);
+// The default fill at start, without the write: the nine default names, then
+// the names an earlier run wrote into the block of the file at `path` (less
+// one occurrence of each default). The window writes the list next. The lines
+// of the earlier block left off the list, as they stood in the file: names
+// refused or past the list's bound, and lines of another form. The block is
+// written without them, so the user must be told.
+std::vector<std::string> FillAtStart(ListModel& list, const std::string& path);
 
 // The names an earlier run added: the block's names less one occurrence of
 // each default name.

@@ -106,4 +106,8 @@ forms::MessageText DroppedLinesText(const std::string& path, const std::vector<s
   return Titled(std::move(text), platform::MessageBoxIcon::kWarning);
 }
 
+forms::MessageText WindowNotBuiltText(const std::string& reason) {
+  return Titled(reason, platform::MessageBoxIcon::kCritical);
+}
+
 }  // namespace site_filter

@@ -21,4 +21,7 @@ forms::MessageText WriteFailedText(const WriteResult& result);
 // whether the block has already been written without them.
 forms::MessageText DroppedLinesText(const std::string& path, const std::vector<std::string>& lines, bool written);
 
+// The window could not be built from its layout: why.
+forms::MessageText WindowNotBuiltText(const std::string& reason);
+
 }  // namespace site_filter

@@ -4,20 +4,14 @@
 #include <QFileDialog>
 #include <utility>
 
+#include "forms/seam.h"
+
 namespace forms {
-namespace {
 
-FolderChooser& Chooser() {
-  static FolderChooser chooser;
-  return chooser;
-}
-
-}  // namespace
-
-void SetFolderChooser(FolderChooser chooser) { Chooser() = std::move(chooser); }
+void SetFolderChooser(FolderChooser chooser) { SeamAnswerer<FolderChooser>() = std::move(chooser); }
 
 std::optional<QString> ChooseFolder(QWidget* owner, const QString& title) {
-  if (Chooser()) return Chooser()(owner, title);
+  if (const FolderChooser& chooser = SeamAnswerer<FolderChooser>()) return chooser(owner, title);
   // The desktop's own chooser (its native dialog or the file-chooser portal) brings
   // the user's bookmarks and recent places; Qt shows its widget dialog only where the
   // desktop offers none.

@@ -54,6 +54,8 @@ QRect ToPixels(const TwipsRect& twips) {
                TwipsToPixels(twips.height));
 }
 
+ScreenRect ToScreenRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
 Qt::WindowFlags FlagsFor(const WindowLayout& layout) {
   Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   // A window left out of the taskbar is a dialog: desktops list only the
@@ -157,12 +159,13 @@ void SetTabOrder(const WindowLayout& layout, const std::vector<QWidget*>& widget
 
 }  // namespace
 
-Form BuildForm(QWidget& window, const WindowLayout& layout, const ButtonFactory& make_button) {
+std::string BuildForm(QWidget& window, const WindowLayout& layout, const ButtonFactory& make_button, Form& form) {
   ApplyWindow(window, layout);
-  Form form;
   std::vector<QWidget*> widgets;
   for (const ControlLayout& control : layout.controls) {
     QWidget* widget = MakeControl(control, &window, make_button);
+    // A window without one of its controls leaves its handlers nothing to act on.
+    if (!widget) return layout.name + ": the control " + control.Key() + " could not be created";
     ApplyControlLook(*widget, control);
     if (!CanTakeFocus(control)) widget->setFocusPolicy(Qt::NoFocus);
     form.Add(control.Key(), widget);
@@ -172,16 +175,17 @@ Form BuildForm(QWidget& window, const WindowLayout& layout, const ButtonFactory&
   SetTabOrder(layout, widgets);
   if (QWidget* first = form.Control(layout.focus)) first->setFocus();
   PlaceAtStartUp(window, layout);
-  return form;
+  return {};
 }
 
 void PlaceAtStartUp(QWidget& window, const WindowLayout& layout) {
-  if (layout.start_up == StartUpPosition::kManual) return;
   const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  QRect frame(QPoint(0, 0), window.size());
-  frame.moveCenter(screen->availableGeometry().center());
-  window.move(frame.topLeft());
+  std::optional<ScreenRect> owner;
+  if (const QWidget* parent = window.parentWidget()) owner = ToScreenRect(parent->window()->frameGeometry());
+  const std::optional<ScreenPoint> corner =
+      StartUpCorner(layout.start_up, window.width(), window.height(), owner, ToScreenRect(screen->availableGeometry()));
+  if (corner) window.move(corner->x, corner->y);
 }
 
 }  // namespace forms

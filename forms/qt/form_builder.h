@@ -33,12 +33,13 @@ class Form {
 };
 
 // Gives `window` the layout's caption, colour, border, title-bar buttons,
-// client size, icon and start-up position, and creates its controls in tab
-// order with the first focus set.
-Form BuildForm(QWidget& window, const WindowLayout& layout, const ButtonFactory& make_button);
+// client size, icon and start-up position, and creates its controls in
+// `form`, in tab order with the first focus set. Empty on success; otherwise
+// the control that could not be created, and the window is not to be used.
+std::string BuildForm(QWidget& window, const WindowLayout& layout, const ButtonFactory& make_button, Form& form);
 
-// Where the window opens: centred on the screen for both centring positions,
-// since no window here has an owner to centre on.
+// Where the window opens, as its layout says: centred on the window that owns
+// it (its parent) or on the screen.
 void PlaceAtStartUp(QWidget& window, const WindowLayout& layout);
 
 }  // namespace forms

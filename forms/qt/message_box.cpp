@@ -3,30 +3,20 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "forms/seam.h"
 #include "platform/qt/message_box_icon.h"
 
 namespace forms {
-namespace {
 
-MessageHandler& Handler() {
-  static MessageHandler handler;
-  return handler;
-}
+void SetMessageHandler(MessageHandler handler) { SeamAnswerer<MessageHandler>() = std::move(handler); }
 
-}  // namespace
-
-Message ToMessage(const MessageText& text) {
-  return {QString::fromStdString(text.text), QString::fromStdString(text.title), text.icon};
-}
-
-void SetMessageHandler(MessageHandler handler) { Handler() = std::move(handler); }
-
-void ShowMessage(QWidget* parent, const Message& message) {
-  if (Handler()) {
-    Handler()(parent, message);
+void ShowMessage(QWidget* parent, const MessageText& message) {
+  if (const MessageHandler& handler = SeamAnswerer<MessageHandler>()) {
+    handler(parent, message);
     return;
   }
-  QMessageBox box(platform::QtMessageBoxIcon(message.icon), message.title, message.text, QMessageBox::Ok, parent);
+  QMessageBox box(platform::QtMessageBoxIcon(message.icon), QString::fromStdString(message.title),
+                  QString::fromStdString(message.text), QMessageBox::Ok, parent);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

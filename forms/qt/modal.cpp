@@ -3,21 +3,15 @@
 #include <QDialog>
 #include <utility>
 
+#include "forms/seam.h"
+
 namespace forms {
-namespace {
 
-ModalRunner& Runner() {
-  static ModalRunner runner;
-  return runner;
-}
-
-}  // namespace
-
-void SetModalRunner(ModalRunner runner) { Runner() = std::move(runner); }
+void SetModalRunner(ModalRunner runner) { SeamAnswerer<ModalRunner>() = std::move(runner); }
 
 void RunModal(QDialog& dialog) {
-  if (Runner()) {
-    Runner()(dialog);
+  if (const ModalRunner& runner = SeamAnswerer<ModalRunner>()) {
+    runner(dialog);
     return;
   }
   dialog.exec();

@@ -3,17 +3,21 @@
 
 #include <QString>
 #include <QWidget>
+#include <span>
 #include <string>
 
+#include "forms/layout.h"
 #include "forms/qt/form_builder.h"
 
 namespace forms {
 
 struct StoredForm {
   Form form;
-  std::string error;  // set when the layout could not be read; the window is then empty
+  std::string error;  // set when the window could not be built; it is then not to be used
 };
 
-StoredForm LoadStoredForm(QWidget& window, const QString& layout_path);
+// Builds `window` from the layout at `layout_path`, refused when the layout
+// lacks one of the `required` controls.
+StoredForm LoadStoredForm(QWidget& window, const QString& layout_path, std::span<const RequiredControl> required);
 
 }  // namespace forms

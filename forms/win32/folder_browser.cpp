@@ -7,15 +7,11 @@
 
 #include <utility>
 
+#include "forms/seam.h"
 #include "styled_button/win32/wide_text.h"
 
 namespace forms {
 namespace {
-
-FolderBrowser& Browser() {
-  static FolderBrowser browser;
-  return browser;
-}
 
 // Only folders of the file system, and nothing below the domain level.
 constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_DONTGOBELOWDOMAIN;
@@ -33,10 +29,10 @@ std::optional<std::string> PathOf(PIDLIST_ABSOLUTE item) {
 
 }  // namespace
 
-void SetFolderBrowser(FolderBrowser browser) { Browser() = std::move(browser); }
+void SetFolderBrowser(FolderBrowser browser) { SeamAnswerer<FolderBrowser>() = std::move(browser); }
 
 std::optional<std::string> BrowseForFolder(HWND owner, const std::string& title) {
-  if (Browser()) return Browser()(owner, title);
+  if (const FolderBrowser& browser = SeamAnswerer<FolderBrowser>()) return browser(owner, title);
   const std::wstring wide_title = styled_button::Widen(title);
   wchar_t display_name[MAX_PATH] = {};
   BROWSEINFOW info = {};

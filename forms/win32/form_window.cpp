@@ -2,7 +2,6 @@
 
 #include "forms/layout_rules.h"
 #include "forms/win32/control_windows.h"
-#include "forms/win32/layout_resource.h"
 #include "styled_button/win32/wide_text.h"
 #include "styled_button/record/twips.h"
 
@@ -35,6 +34,10 @@ RECT WorkArea() {
   RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
   return area;
+}
+
+ScreenRect ToScreenRect(const RECT& rect) {
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
 HICON ProgramIcon(int metric_x, int metric_y) {
@@ -70,12 +73,6 @@ FormWindow::~FormWindow() {
   for (HFONT font : fonts_) DeleteObject(font);
   if (big_icon_) DestroyIcon(big_icon_);
   if (small_icon_) DestroyIcon(small_icon_);
-}
-
-std::string FormWindow::Build(std::wstring_view resource_name, HWND owner, const ButtonFactory& make_button) {
-  LayoutResult read = ReadLayoutResource(resource_name);
-  if (!read.layout) return read.error;
-  return Build(*read.layout, owner, make_button);
 }
 
 std::string FormWindow::Build(const WindowLayout& layout, HWND owner, const ButtonFactory& make_button) {
@@ -143,17 +140,14 @@ void FormWindow::OnClick(const std::string& key, std::function<void()> handler) 
 }
 
 void FormWindow::Centre() {
-  if (layout_.start_up == StartUpPosition::kManual) return;
   RECT frame;
   GetWindowRect(hwnd_, &frame);
-  RECT area = WorkArea();
-  // Centring on the owner needs an owner; without one the window centres on the screen.
-  if (layout_.start_up == StartUpPosition::kCenterOwner && owner_) GetWindowRect(owner_, &area);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  const int left = area.left + (area.right - area.left - width) / 2;
-  const int top = area.top + (area.bottom - area.top - height) / 2;
-  SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  std::optional<ScreenRect> owner;
+  if (RECT owner_frame; owner_ && GetWindowRect(owner_, &owner_frame)) owner = ToScreenRect(owner_frame);
+  const std::optional<ScreenPoint> corner = StartUpCorner(layout_.start_up, frame.right - frame.left,
+                                                          frame.bottom - frame.top, owner, ToScreenRect(WorkArea()));
+  if (!corner) return;
+  SetWindowPos(hwnd_, nullptr, corner->x, corner->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::Show() {

@@ -27,11 +27,8 @@ class FormWindow {
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
 
-  // Builds the window, hidden, from the layout stored in the program's
-  // resources under `resource_name`, owned by `owner` (none for a main
-  // window). Empty on success; otherwise why no window was built.
-  std::string Build(std::wstring_view resource_name, HWND owner, const ButtonFactory& make_button);
-  // The same from a layout already read.
+  // Builds the window, hidden, from the layout, owned by `owner` (none for a
+  // main window). Empty on success; otherwise why no window was built.
   std::string Build(const WindowLayout& layout, HWND owner, const ButtonFactory& make_button);
 
   HWND hwnd() const { return hwnd_; }

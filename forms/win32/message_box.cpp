@@ -2,23 +2,16 @@
 
 #include <utility>
 
+#include "forms/seam.h"
 #include "styled_button/win32/wide_text.h"
 
 namespace forms {
-namespace {
 
-MessageHandler& Handler() {
-  static MessageHandler handler;
-  return handler;
-}
-
-}  // namespace
-
-void SetMessageHandler(MessageHandler handler) { Handler() = std::move(handler); }
+void SetMessageHandler(MessageHandler handler) { SeamAnswerer<MessageHandler>() = std::move(handler); }
 
 void ShowMessage(HWND owner, const MessageText& message) {
-  if (Handler()) {
-    Handler()(owner, message);
+  if (const MessageHandler& handler = SeamAnswerer<MessageHandler>()) {
+    handler(owner, message);
     return;
   }
   // The icon codes are MessageBoxW's own MB_ICONERROR, MB_ICONWARNING and

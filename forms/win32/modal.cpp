@@ -2,20 +2,13 @@
 
 #include <utility>
 
+#include "forms/seam.h"
 #include "forms/win32/form_window.h"
 #include "forms/win32/message_loop.h"
 
 namespace forms {
-namespace {
 
-ModalRunner& Runner() {
-  static ModalRunner runner;
-  return runner;
-}
-
-}  // namespace
-
-void SetModalRunner(ModalRunner runner) { Runner() = std::move(runner); }
+void SetModalRunner(ModalRunner runner) { SeamAnswerer<ModalRunner>() = std::move(runner); }
 
 void RunModal(FormWindow& dialog, HWND owner) {
   if (dialog.closed()) return;
@@ -24,8 +17,8 @@ void RunModal(FormWindow& dialog, HWND owner) {
     dialog.SetModalOwner(owner);
   }
   dialog.Show();
-  if (Runner()) {
-    Runner()(dialog);
+  if (const ModalRunner& runner = SeamAnswerer<ModalRunner>()) {
+    runner(dialog);
   } else {
     RunMessagesUntil([&dialog] { return dialog.closed(); });
   }

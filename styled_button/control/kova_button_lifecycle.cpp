@@ -8,12 +8,12 @@
 #include "styled_button/drawing/drawing_primitives.h"
 #include "styled_button/painters/repaint_face.h"
 #include "styled_button/painters/style_defaults.h"
+#include "styled_button/record/twips.h"
 
 namespace styled_button {
 
 namespace {
 
-constexpr int kMinimumSizeTwips = 220;
 constexpr int kUnchanged = -1;
 // The scheme each style starts with when the style is chosen.
 constexpr std::array<int, kStyleCount> kSchemeOfStyle = {
@@ -97,8 +97,8 @@ void KovaButton::Terminate() {
 // --- size, paint and ambient changes ---------------------------------------------------------
 
 void KovaButton::OnResize() {
-  const int width = std::max(host_.WidthTwips(), kMinimumSizeTwips);
-  const int height = std::max(host_.HeightTwips(), kMinimumSizeTwips);
+  const int width = ControlSideTwips(host_.WidthTwips());
+  const int height = ControlSideTwips(host_.HeightTwips());
   if (width != host_.WidthTwips() || height != host_.HeightTwips()) host_.SetSizeTwips(width, height);
   ApplyWindowShape();
   Repaint();

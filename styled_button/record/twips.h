@@ -23,4 +23,11 @@ constexpr int TwipsToPixels(int twips) {
 
 constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
+// The control's smallest side: a host that sizes it smaller is told to grow
+// it to this.
+inline constexpr int kMinimumSizeTwips = 220;
+constexpr int ControlSideTwips(int twips) { return twips < kMinimumSizeTwips ? kMinimumSizeTwips : twips; }
+// A side of `pixels` as the control sizes itself: 8 pixels grow to 15.
+constexpr int ControlSidePixels(int pixels) { return TwipsToPixels(ControlSideTwips(PixelsToTwips(pixels))); }
+
 }  // namespace styled_button

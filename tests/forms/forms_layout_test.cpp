@@ -120,6 +120,43 @@ TEST(AccessKeys, MoveTheFocusToTheNextControlThatCanTakeIt) {
   EXPECT_EQ(AccessKeyTarget(layout, 4), std::nullopt);
 }
 
+TEST(CheckControls, NamesTheFirstControlMissingOrOfAnotherKind) {
+  WindowLayout layout;
+  layout.name = "frmPassword";
+  ControlLayout box;
+  box.name = "txtpwd";
+  layout.controls.push_back(box);
+  const struct {
+    std::vector<RequiredControl> required;
+    std::string error;
+  } cases[] = {
+      {{}, ""},
+      {{{"txtpwd", ControlKind::kTextBox}}, ""},
+      {{{"txtpwd", ControlKind::kTextBox}, {"cmdOK", ControlKind::kKovaButton}},
+       "frmPassword: the layout has no button cmdOK"},
+      {{{"txtpwd", ControlKind::kCheckBox}}, "frmPassword: the layout has no check box txtpwd"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CheckControls(layout, c.required), c.error);
+}
+
+TEST(StartUpCorner, CentresOnTheOwnerWhenAskedAndItHasOneElseOnTheScreen) {
+  const ScreenRect screen{0, 0, 800, 600};
+  const ScreenRect owner{100, 50, 300, 100};
+  const struct {
+    StartUpPosition position;
+    std::optional<ScreenRect> owner;
+    std::optional<ScreenPoint> corner;
+  } cases[] = {
+      {StartUpPosition::kCenterOwner, owner, ScreenPoint{200, 75}},
+      {StartUpPosition::kCenterOwner, std::nullopt, ScreenPoint{350, 275}},
+      {StartUpPosition::kCenterScreen, owner, ScreenPoint{350, 275}},
+      {StartUpPosition::kManual, owner, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StartUpCorner(c.position, 100, 50, c.owner, screen), c.corner) << static_cast<int>(c.position);
+  }
+}
+
 // The programs' layouts as they are compiled in: the files themselves.
 TEST(StoredLayouts, AllLoadAndCancelOfThePasswordDialogStoresNoColorScheme) {
   const char* root = std::getenv("OSTREL_SOURCE_DIR");

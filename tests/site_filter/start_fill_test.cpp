@@ -25,6 +25,18 @@ std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<st
 
 std::string BlockOf(const std::vector<std::string>& items) { return SpliceBlock("", items, kHostsLineEnd).content; }
 
+// The window's load: the fill, then the write of the whole list.
+struct StartResult {
+  WriteResult write;
+  std::vector<std::string> dropped;
+};
+StartResult Tambah(ListModel& list, const std::string& path) {
+  StartResult result;
+  result.dropped = FillAtStart(list, path);
+  result.write = WriteHostsFile(path, ItemsOf(list));
+  return result;
+}
+
 TEST(TambahTest, RestoresEarlierAdditionsAndKeepsForeignLines) {
   TempFolder folder;
   const std::string hosts = folder.Child("hosts");

@@ -15,15 +15,19 @@
 #include <gtest/gtest.h>
 #include <map>
 
-#include "folder_lock/qt/frm_main.h"
-#include "folder_lock/qt/frm_password.h"
-#include "folder_lock/qt/frm_unlock.h"
+#include "folder_lock/frm_main.h"
+#include "folder_lock/frm_password.h"
+#include "folder_lock/frm_unlock.h"
+#include "folder_lock/qt/selmor_layouts.h"
 #include "folder_lock/real_file_system.h"
 #include "forms/qt/message_box.h"
+#include "forms/qt/widget_form_view.h"
 #include "platform/colour_contrast.h"
-#include "site_filter/qt/form1.h"
+#include "site_filter/form1.h"
+#include "site_filter/qt/tarvik_layouts.h"
 #include "styled_button/qt/kova_button_widget.h"
 #include "tests/support/picture_contrast.h"
+#include "tests/support/file_hosts_writer.h"
 
 namespace {
 
@@ -159,25 +163,40 @@ class Contrast : public ::testing::TestWithParam<Desktop> {
 
 TEST_P(Contrast, TarvikWindow) {
   const std::string hosts = dir_.filePath("hosts").toStdString();
-  site_filter::Form1 window(hosts, site_filter::FileHostsWriter(hosts));
-  ASSERT_EQ(window.LoadError(), "");
+  forms::Loaded<forms::WidgetFormView> view =
+      forms::WidgetFormView::Load(site_filter::TarvikLayouts(), "Form1", nullptr, site_filter::Form1::kControls);
+  ASSERT_EQ(view.error, "");
+  site_filter::Form1 window(*view.view, hosts, test_support::FileHostsWriter(hosts));
   window.Load();
-  Show(window);
-  ASSERT_GT(window.List1()->count(), 0);
-  ExpectReadable(window, "tarvik");
+  Show(view.view->widget());
+  ASSERT_GT(view.view->ListCount("List1"), 0);
+  ExpectReadable(view.view->widget(), "tarvik");
+}
+
+// Each dialog as frmMain builds it, with its presenter attached.
+template <typename Dialog>
+void ShowDialog(folder_lock::frmMain& main, const char* layout,
+                const std::function<void(QWidget& dialog, const std::string& name)>& look) {
+  forms::LoadedForm loaded = main.view().LoadDialog(layout, Dialog::kControls);
+  ASSERT_EQ(loaded.error, "");
+  Dialog presenter(main, *loaded.view);
+  look(static_cast<forms::WidgetFormView&>(*loaded.view).widget(), layout);
 }
 
 TEST_P(Contrast, SelmorWindows) {
-  folder_lock::frmMain main(std::make_unique<folder_lock::RealFileSystem>());
-  ASSERT_EQ(main.LoadError(), "");
-  Show(main);
-  ExpectReadable(main, "frmMain");
-  folder_lock::frmPassword password(main);
-  Show(password);
-  ExpectReadable(password, "frmPassword");
-  folder_lock::frmUnlock unlock(main);
-  Show(unlock);
-  ExpectReadable(unlock, "frmUnlock");
+  folder_lock::RealFileSystem files;
+  forms::Loaded<forms::WidgetFormView> view =
+      forms::WidgetFormView::Load(folder_lock::SelmorLayouts(), "frmMain", nullptr, folder_lock::frmMain::kControls);
+  ASSERT_EQ(view.error, "");
+  folder_lock::frmMain main(*view.view, files);
+  Show(view.view->widget());
+  ExpectReadable(view.view->widget(), "frmMain");
+  const auto look = [this](QWidget& dialog, const std::string& name) {
+    Show(dialog);
+    ExpectReadable(dialog, name);
+  };
+  ShowDialog<folder_lock::frmPassword>(main, "frmPassword", look);
+  ShowDialog<folder_lock::frmUnlock>(main, "frmUnlock", look);
 }
 
 TEST_P(Contrast, MessageBoxes) {
@@ -194,8 +213,7 @@ TEST_P(Contrast, MessageBoxes) {
     }
     box->accept();
   });
-  forms::ShowMessage(nullptr, {QStringLiteral("The folder is locked."), QStringLiteral("Selmor"),
-                               platform::MessageBoxIcon::kInformation});
+  forms::ShowMessage(nullptr, {"The folder is locked.", "Selmor", platform::MessageBoxIcon::kInformation});
   EXPECT_GE(contrast, platform::kReadableContrast);
 }
 

@@ -1,6 +1,9 @@
-// selmor's main window and its two dialogs on temporary folders, driven with
-// real input through the real dialogs.
+// selmor's Qt windows on temporary folders, driven with real input through the
+// real dialogs: each is built as its layout says, its events reach the
+// presenters, and what they tell reaches the screen. What the handlers decide
+// is tested on the presenters (tests/folder_lock/frm_main_test.cpp).
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -10,95 +13,38 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "folder_lock/lock_files.h"
-#include "folder_lock/password_codec.h"
-#include "folder_lock/qt/frm_main.h"
-#include "folder_lock/qt/frm_password.h"
-#include "folder_lock/qt/frm_unlock.h"
+#include "folder_lock/frm_main.h"
+#include "folder_lock/frm_password.h"
+#include "folder_lock/frm_unlock.h"
+#include "folder_lock/qt/selmor_layouts.h"
 #include "folder_lock/real_file_system.h"
+#include "forms/qt/widget_form_view.h"
 #include "support/window_seams.h"
 
 namespace folder_lock {
 namespace {
 
-using forms::Message;
+using forms::MessageText;
 using platform::MessageBoxIcon;
 using test_support::DialogScripts;
 using test_support::FolderAnswers;
 using test_support::MessageRecorder;
 
-const std::string kDesktopIni = "[.ShellClassInfo]\r\nCLSID={2559a1f2-21d7-11d4-bdaf-00c04f60b9f0}\r\n";
-
-Message Selmor(const QString& text, MessageBoxIcon icon) { return {text, "Selmor", icon}; }
-
-std::string Bytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
-  return file.readAll().toStdString();
-}
-
-void Put(const QString& path, const std::string& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
+MessageText Selmor(const std::string& text, MessageBoxIcon icon) { return {text, "Selmor", icon}; }
 
 // Every name in the folder, hidden ones included.
 QStringList Names(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Fails writing the lock file, as a full disk would.
-class LockFileWriteFails final : public FileSystem {
- public:
-  bool FileExists(const std::string& p) override { return real_.FileExists(p); }
-  platform::Result<std::uint32_t> ReadFileAttributes(const std::string& p) override {
-    return real_.ReadFileAttributes(p);
-  }
-  platform::MaybeError WriteFileAttributes(const std::string& p, std::uint32_t a) override {
-    return real_.WriteFileAttributes(p, a);
-  }
-  platform::Result<std::uint32_t> ReadFolderAttributes(const std::string& p) override {
-    return real_.ReadFolderAttributes(p);
-  }
-  platform::MaybeError WriteFolderAttributes(const std::string& p, std::uint32_t a) override {
-    return real_.WriteFolderAttributes(p, a);
-  }
-  platform::MaybeError DeleteFile(const std::string& p) override { return real_.DeleteFile(p); }
-  platform::Result<std::string> ReadFile(const std::string& p) override { return real_.ReadFile(p); }
-  platform::Result<std::vector<std::string>> NamesInFolder(const std::string& p) override {
-    return real_.NamesInFolder(p);
-  }
-  platform::MaybeError WriteFile(const std::string& p, std::string_view bytes) override {
-    if (p.ends_with(kLockFileName)) return platform::SystemError{ENOSPC, "No space left on device"};
-    return real_.WriteFile(p, bytes);
-  }
-
- private:
-  RealFileSystem real_;
-};
+template <typename Widget = QWidget>
+Widget* Find(QWidget& window, const char* key) {
+  return window.findChild<Widget*>(QString::fromLatin1(key));
+}
 
 void Type(QLineEdit* box, const QString& text) {
   box->clear();
   for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), {});
-}
-
-// Scripts for the dialogs.
-DialogScripts::Script Lock(const QString& password, const QString& confirmation) {
-  return [=](QDialog& dialog) {
-    auto& form = dynamic_cast<frmPassword&>(dialog);
-    Type(form.txtpwd(), password);
-    Type(form.txtRePwd(), confirmation);
-    QTest::mouseClick(form.cmdOK(), Qt::LeftButton);
-  };
-}
-
-DialogScripts::Script Unlock(const QString& password) {
-  return [=](QDialog& dialog) {
-    auto& form = dynamic_cast<frmUnlock&>(dialog);
-    Type(form.txtPassword(), password);
-    QTest::mouseClick(form.cmdOK(), Qt::LeftButton);
-  };
 }
 
 class SelmorWindow : public ::testing::Test {
@@ -106,349 +52,161 @@ class SelmorWindow : public ::testing::Test {
   void SetUp() override {
     folder_ = dir_.filePath("My Folder");
     ASSERT_TRUE(QDir().mkpath(folder_));
-    Put(folder_ + "/notes.txt", "keep me");
+    forms::Loaded<forms::WidgetFormView> loaded =
+        forms::WidgetFormView::Load(SelmorLayouts(), "frmMain", nullptr, frmMain::kControls);
+    ASSERT_EQ(loaded.error, "");
+    view_ = std::move(loaded.view);
+    window_ = std::make_unique<frmMain>(*view_, files_);
+    window_->Open();
+    QApplication::setActiveWindow(&view_->widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view_->widget()));
   }
 
-  std::unique_ptr<frmMain> Open(std::unique_ptr<FileSystem> files = std::make_unique<RealFileSystem>()) {
-    auto window = std::make_unique<frmMain>(std::move(files));
-    EXPECT_EQ(window->LoadError(), "");
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    return window;
-  }
-
-  std::uint32_t FolderAttributes() {
-    platform::Result<std::uint32_t> attributes = RealFileSystem().ReadFolderAttributes(folder_.toStdString());
-    return attributes.ok() ? attributes.value() : 0xFFFF;
+  // A dialog of the main window, built and shown as the presenter would, its
+  // presenter attached.
+  template <typename Dialog>
+  std::unique_ptr<forms::FormView> ShowDialog(const char* layout, std::unique_ptr<Dialog>& presenter) {
+    forms::LoadedForm loaded = view_->LoadDialog(layout, Dialog::kControls);
+    EXPECT_EQ(loaded.error, "");
+    presenter = std::make_unique<Dialog>(*window_, *loaded.view);
+    auto& dialog = static_cast<forms::WidgetFormView&>(*loaded.view).widget();
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    return std::move(loaded.view);
   }
 
   QTemporaryDir dir_;
   QString folder_;
+  RealFileSystem files_;
   MessageRecorder messages_;
+  std::unique_ptr<forms::WidgetFormView> view_;
+  std::unique_ptr<frmMain> window_;
 };
 
 TEST_F(SelmorWindow, MainWindowOpensAsItsLayoutSays) {
-  auto window = Open();
-  EXPECT_EQ(window->windowTitle(), "Ostrel Selmor");
-  EXPECT_EQ(window->size(), QSize(299, 74));
-  EXPECT_EQ(window->minimumSize(), window->maximumSize());
-  EXPECT_FALSE(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-  EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 255, 192));
-  EXPECT_EQ(window->windowIcon().availableSizes(), (QList<QSize>{{24, 24}, {32, 32}, {48, 48}}));
-  QRect centred(QPoint(0, 0), window->size());
-  centred.moveCenter(window->screen()->availableGeometry().center());
-  EXPECT_EQ(window->pos(), centred.topLeft());
+  QWidget& window = view_->widget();
+  EXPECT_EQ(window.windowTitle(), "Ostrel Selmor");
+  EXPECT_EQ(window.size(), QSize(299, 74));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(window.palette().color(QPalette::Window), QColor(255, 255, 192));
+  EXPECT_EQ(window.windowIcon().availableSizes(), (QList<QSize>{{24, 24}, {32, 32}, {48, 48}}));
+  const QRect screen = window.screen()->availableGeometry();
+  EXPECT_EQ(window.pos(), QPoint(screen.x() + (screen.width() - 299) / 2, screen.y() + (screen.height() - 74) / 2));
 
-  EXPECT_FALSE(window->txtFolder()->isVisible());
-  EXPECT_EQ(window->cmdUnlock()->geometry(), QRect(152, 16, 137, 41));
-  EXPECT_EQ(window->cmdLock()->geometry(), QRect(8, 16, 137, 41));
-  EXPECT_EQ(QApplication::focusWidget(), window->cmdUnlock());
+  EXPECT_FALSE(Find(window, "txtFolder")->isVisible());
+  EXPECT_EQ(Find(window, "cmdUnlock")->geometry(), QRect(152, 16, 137, 41));
+  EXPECT_EQ(Find(window, "cmdLock")->geometry(), QRect(8, 16, 137, 41));
+  EXPECT_EQ(QApplication::focusWidget(), Find(window, "cmdUnlock"));
 }
 
-TEST_F(SelmorWindow, PasswordDialogOpensAsItsLayoutSaysAndMasksWithPlus) {
-  auto window = Open();
-  window->lckAc = 1;
-  frmPassword dialog(*window);
-  ASSERT_EQ(dialog.LoadError(), "");
-  EXPECT_EQ(window->lckAc, 0);
-  dialog.show();
-  QApplication::setActiveWindow(&dialog);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+TEST_F(SelmorWindow, PasswordDialogOpensOverItsOwnerAsItsLayoutSaysAndMasksWithPlus) {
+  view_->widget().move(40, 30);  // away from the centre, where the dialog would open on its own
+  window_->lckAc = 1;
+  std::unique_ptr<frmPassword> presenter;
+  const std::unique_ptr<forms::FormView> shown = ShowDialog("frmPassword", presenter);
+  EXPECT_EQ(window_->lckAc, 0);
+  QWidget& dialog = static_cast<forms::WidgetFormView&>(*shown).widget();
+  auto* txtpwd = Find<QLineEdit>(dialog, "txtpwd");
+  auto* txtRePwd = Find<QLineEdit>(dialog, "txtRePwd");
+  auto* check = Find<QCheckBox>(dialog, "Check1");
 
   EXPECT_EQ(dialog.windowTitle(), "Password");
   EXPECT_EQ(dialog.size(), QSize(315, 103));
+  const QRect owner = view_->widget().frameGeometry();
+  EXPECT_EQ(dialog.pos(), QPoint(owner.x() + (owner.width() - 315) / 2, owner.y() + (owner.height() - 103) / 2));
   EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(255, 255, 255));
   EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_EQ(dialog.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
-  EXPECT_EQ(dialog.txtpwd()->geometry(), QRect(104, 9, 191, 23));
-  EXPECT_EQ(dialog.txtRePwd()->geometry(), QRect(104, 35, 191, 23));
-  EXPECT_EQ(dialog.Check1()->geometry(), QRect(8, 72, 105, 21));
-  EXPECT_EQ(dialog.cmdOK()->geometry(), QRect(128, 72, 81, 25));
-  EXPECT_EQ(dialog.cmdCancel()->geometry(), QRect(216, 72, 81, 25));
-  EXPECT_FALSE(dialog.Check1()->isChecked());
+  EXPECT_EQ(txtpwd->geometry(), QRect(104, 9, 191, 23));
+  EXPECT_EQ(txtRePwd->geometry(), QRect(104, 35, 191, 23));
+  EXPECT_EQ(check->geometry(), QRect(8, 72, 105, 21));
+  EXPECT_EQ(Find(dialog, "cmdOK")->geometry(), QRect(128, 72, 81, 25));
+  EXPECT_EQ(Find(dialog, "cmdCancel")->geometry(), QRect(216, 72, 81, 25));
+  EXPECT_FALSE(check->isChecked());
   // the check box stands on its stored white, as the labels do
-  const QImage check = dialog.Check1()->grab().toImage();
-  EXPECT_EQ(check.pixelColor(check.width() - 1, 1), QColor(255, 255, 255));
-  EXPECT_EQ(QApplication::focusWidget(), dialog.txtpwd());
+  const QImage picture = check->grab().toImage();
+  EXPECT_EQ(picture.pixelColor(picture.width() - 1, 1), QColor(255, 255, 255));
+  EXPECT_EQ(QApplication::focusWidget(), txtpwd);
   // The labels and the check box show their whole text in the window's font.
   const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
-  for (QWidget* text : std::vector<QWidget*>{dialog.Check1(), labels.front(), labels.back()}) {
+  for (QWidget* text : std::vector<QWidget*>{check, labels.front(), labels.back()}) {
     EXPECT_LE(text->sizeHint().width(), text->width()) << text->objectName().toStdString();
   }
 
-  Type(dialog.txtpwd(), "ab c");
-  Type(dialog.txtRePwd(), "xyz");
-  EXPECT_EQ(dialog.txtpwd()->displayText(), "++++");
-  EXPECT_EQ(dialog.txtRePwd()->displayText(), "+++");
-  QTest::mouseClick(dialog.Check1(), Qt::LeftButton);
-  EXPECT_EQ(dialog.txtpwd()->displayText(), "ab c");
-  EXPECT_EQ(dialog.txtRePwd()->displayText(), "xyz");
-  QTest::mouseClick(dialog.Check1(), Qt::LeftButton);
-  EXPECT_EQ(dialog.txtpwd()->displayText(), "++++");
+  Type(txtpwd, "ab c");
+  Type(txtRePwd, "xyz");
+  EXPECT_EQ(txtpwd->displayText(), "++++");
+  EXPECT_EQ(txtRePwd->displayText(), "+++");
+  QTest::mouseClick(check, Qt::LeftButton);
+  EXPECT_EQ(txtpwd->displayText(), "ab c");
+  EXPECT_EQ(txtRePwd->displayText(), "xyz");
+  QTest::mouseClick(check, Qt::LeftButton);
+  EXPECT_EQ(txtpwd->displayText(), "++++");
 
   QTest::keyClick(&dialog, Qt::Key_C, Qt::AltModifier);
-  EXPECT_EQ(QApplication::focusWidget(), dialog.txtRePwd());
+  EXPECT_EQ(QApplication::focusWidget(), txtRePwd);
   QTest::keyClick(&dialog, Qt::Key_P, Qt::AltModifier);
-  EXPECT_EQ(QApplication::focusWidget(), dialog.txtpwd());
+  EXPECT_EQ(QApplication::focusWidget(), txtpwd);
 }
 
 TEST_F(SelmorWindow, UnlockDialogOpensAsItsLayoutSays) {
-  auto window = Open();
-  frmUnlock dialog(*window);
-  ASSERT_EQ(dialog.LoadError(), "");
-  dialog.show();
-  QApplication::setActiveWindow(&dialog);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  std::unique_ptr<frmUnlock> presenter;
+  const std::unique_ptr<forms::FormView> shown = ShowDialog("frmUnlock", presenter);
+  QWidget& dialog = static_cast<forms::WidgetFormView&>(*shown).widget();
+  auto* password = Find<QLineEdit>(dialog, "txtPassword");
   EXPECT_EQ(dialog.windowTitle(), "Unlock");
   EXPECT_EQ(dialog.size(), QSize(285, 103));
   EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
-  EXPECT_EQ(dialog.txtPassword()->geometry(), QRect(72, 34, 187, 23));
-  EXPECT_EQ(dialog.cmdOK()->geometry(), QRect(88, 64, 81, 25));
-  EXPECT_EQ(dialog.cmdCancel()->geometry(), QRect(176, 64, 81, 25));
-  auto* heading = dialog.findChild<QLabel*>("Label1");
+  EXPECT_EQ(password->geometry(), QRect(72, 34, 187, 23));
+  EXPECT_EQ(Find(dialog, "cmdOK")->geometry(), QRect(88, 64, 81, 25));
+  EXPECT_EQ(Find(dialog, "cmdCancel")->geometry(), QRect(176, 64, 81, 25));
+  auto* heading = Find<QLabel>(dialog, "Label1");
   ASSERT_NE(heading, nullptr);
   EXPECT_EQ(heading->text(), "Unlock Password");
   EXPECT_DOUBLE_EQ(heading->font().pointSizeF(), 13.5);
-  EXPECT_EQ(QApplication::focusWidget(), dialog.txtPassword());
-  Type(dialog.txtPassword(), "secret");
-  EXPECT_EQ(dialog.txtPassword()->displayText(), "++++++");
-  dialog.cmdOK()->setFocus();
+  EXPECT_EQ(QApplication::focusWidget(), password);
+  Type(password, "secret");
+  EXPECT_EQ(password->displayText(), "++++++");
+  Find(dialog, "cmdOK")->setFocus();
   QTest::keyClick(&dialog, Qt::Key_P, Qt::AltModifier);
-  EXPECT_EQ(QApplication::focusWidget(), dialog.txtPassword());
+  EXPECT_EQ(QApplication::focusWidget(), password);
 }
 
-// Which folders are refused is the rules' (tests/folder_lock/folder_choice_test.cpp);
-// here, that each button asks the chooser, tells a refusal and opens no dialog.
-TEST_F(SelmorWindow, ARefusedFolderIsToldAndOpensNoDialog) {
-  const QString plain = dir_.filePath("plain");
-  ASSERT_TRUE(QDir().mkpath(plain));
-  Put(plain + "/Desktop.ini", kDesktopIni);
-  const struct {
-    bool lock;
-    QString chosen;
-    std::vector<Message> expected;
-  } cases[] = {
-      {true, QString(), {}},
-      {false, QString(), {}},
-      {true, "/ab", {Selmor("Cannot lock this folder [/ab]", MessageBoxIcon::kCritical)}},
-      {false,
-       plain,
-       {Selmor("The folder does not locked. Select other folder which locked by this program..",
-               MessageBoxIcon::kInformation)}},
+// The buttons, the chooser, the real dialogs and their buttons carry a lock
+// and an unlock through the presenters to the folder and back to the screen.
+TEST_F(SelmorWindow, LockAndUnlockThroughTheRealDialogs) {
+  auto press_ok = [](const QString& password, bool twice) {
+    return [=](QDialog& dialog) {
+      Type(Find<QLineEdit>(dialog, twice ? "txtpwd" : "txtPassword"), password);
+      if (twice) Type(Find<QLineEdit>(dialog, "txtRePwd"), password);
+      QTest::mouseClick(Find(dialog, "cmdOK"), Qt::LeftButton);
+    };
   };
-  auto window = Open();
-  for (const auto& c : cases) {
-    MessageRecorder messages;
-    FolderAnswers answers({c.chosen});
-    DialogScripts dialogs({});
-    QTest::mouseClick(c.lock ? window->cmdLock() : window->cmdUnlock(), Qt::LeftButton);
-    EXPECT_EQ(answers.titles(), (std::vector<QString>{c.lock ? "Lock the Folder" : "Unlock the Folder"}));
-    EXPECT_EQ(messages.messages(), c.expected) << c.chosen.toStdString();
-    EXPECT_TRUE(dialogs.shown().empty());
-  }
-  EXPECT_EQ(Names(folder_), (QStringList{"notes.txt"}));
-  EXPECT_EQ(Names(plain), (QStringList{"Desktop.ini"}));
-}
-
-TEST_F(SelmorWindow, LockAndUnlockRoundTripWritesAndRemovesTheExactFiles) {
-  auto window = Open();
   {
     FolderAnswers answers({folder_});
-    DialogScripts dialogs({Lock("pass word", "pass word")});
-    QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
+    DialogScripts dialogs({press_ok("pass word", true)});
+    QTest::mouseClick(Find(view_->widget(), "cmdLock"), Qt::LeftButton);
+    EXPECT_EQ(answers.titles(), (std::vector<QString>{"Lock the Folder"}));
     EXPECT_EQ(dialogs.shown(), (std::vector<QString>{"Password"}));
     EXPECT_EQ(dialogs.left_open(), 0);
   }
-  EXPECT_EQ(window->lckAc, 1);
-  EXPECT_EQ(window->txtFolder()->text(), folder_);
-  EXPECT_EQ(messages_.messages(),
-            (std::vector<Message>{Selmor(folder_ + " has been locked.", MessageBoxIcon::kInformation)}));
-  EXPECT_EQ(Bytes(folder_ + "/Desktop.ini"), kDesktopIni);
-  const std::string lock_file = Bytes(folder_ + "/kclck.ini");
-  EXPECT_EQ(lock_file.size(), 2 * 9 + 2u);
-  EXPECT_EQ(lock_file, *EncodePassword(kPasswordKey, "pass word") + "\r\n");
-  EXPECT_EQ(DecodePassword(kPasswordKey, lock_file.substr(0, 18)), "pass word");
-  EXPECT_EQ(FolderAttributes(), 4u);
-  EXPECT_EQ(RealFileSystem().ReadFileAttributes((folder_ + "/Desktop.ini").toStdString()).value(), 6u);
-
+  EXPECT_EQ(Find<QLineEdit>(view_->widget(), "txtFolder")->text(), folder_);
+  EXPECT_EQ(Names(folder_), (QStringList{"Desktop.ini", "kclck.ini"}));
   {
     FolderAnswers answers({folder_});
-    DialogScripts dialogs({Unlock("pass word")});
-    QTest::mouseClick(window->cmdUnlock(), Qt::LeftButton);
+    DialogScripts dialogs({press_ok("pass word", false)});
+    QTest::mouseClick(Find(view_->widget(), "cmdUnlock"), Qt::LeftButton);
     EXPECT_EQ(dialogs.shown(), (std::vector<QString>{"Unlock"}));
     EXPECT_EQ(dialogs.left_open(), 0);
   }
-  EXPECT_EQ(window->Pwd, lock_file.substr(0, 18));
-  EXPECT_EQ(window->lckAc, 1);
-  EXPECT_EQ(messages_.messages().back(), Selmor(folder_ + " has been unlocked.", MessageBoxIcon::kInformation));
-  EXPECT_EQ(Names(folder_), (QStringList{"notes.txt"}));
-  EXPECT_EQ(Bytes(folder_ + "/notes.txt"), "keep me");
-  EXPECT_EQ(FolderAttributes(), 0u);
-}
-
-// Which passwords are refused is the rules' (tests/folder_lock/password_rules_test.cpp).
-TEST_F(SelmorWindow, RefusedPasswordsKeepTheDialogOpenThenCancelEndsSilently) {
-  auto window = Open();
-  FolderAnswers answers({folder_});
-  std::vector<std::vector<Message>> seen;
-  std::vector<std::pair<QString, QString>> kept;
-  DialogScripts dialogs({[&](QDialog& dialog) {
-    auto& form = dynamic_cast<frmPassword&>(dialog);
-    const struct {
-      QString password, confirmation;
-    } tries[] = {
-        {"ab de", "ab de"},    // five characters, the space counted
-        {"Secret", "secret"},  // confirmation in another letter case
-    };
-    for (const auto& attempt : tries) {
-      MessageRecorder messages;
-      Lock(attempt.password, attempt.confirmation)(dialog);
-      seen.push_back(messages.messages());
-      kept.emplace_back(form.txtpwd()->text(), form.txtRePwd()->text());
-      EXPECT_TRUE(dialog.isVisible());
-      EXPECT_EQ(window->lckAc, 0);
-    }
-    QTest::mouseClick(form.cmdCancel(), Qt::LeftButton);
-  }});
-  QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
-
-  ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(
-      seen[0],
-      (std::vector<Message>{Selmor("Password length 6 character at least, try again..", MessageBoxIcon::kWarning)}));
-  EXPECT_EQ(seen[1],
-            (std::vector<Message>{Selmor("Confirm password not correct, pz try again...", MessageBoxIcon::kWarning)}));
-  EXPECT_EQ(kept[1], (std::pair<QString, QString>{"Secret", "secret"}));
-  EXPECT_EQ(dialogs.left_open(), 0);
-  EXPECT_EQ(window->lckAc, 0);
-  EXPECT_TRUE(messages_.messages().empty());
-  EXPECT_EQ(Names(folder_), (QStringList{"notes.txt"}));
-  EXPECT_EQ(FolderAttributes(), 0u);
-}
-
-TEST_F(SelmorWindow, AWrongPasswordThenCancelLeavesTheFolderLocked) {
-  auto window = Open();
-  ASSERT_TRUE(
-      LockFolder(*std::make_unique<RealFileSystem>(), folder_.toStdString(), kLockDirection, "right one", 6, false)
-          .ok());
-  const QStringList locked = Names(folder_);
-  FolderAnswers answers({folder_});
-  std::vector<Message> seen;
-  QString kept;
-  DialogScripts dialogs({[&](QDialog& dialog) {
-    auto& form = dynamic_cast<frmUnlock&>(dialog);
-    MessageRecorder messages;
-    Unlock("wrong one")(dialog);
-    Unlock("Right one")(dialog);
-    seen = messages.messages();
-    kept = form.txtPassword()->text();
-    EXPECT_TRUE(dialog.isVisible());
-    QTest::mouseClick(form.cmdCancel(), Qt::LeftButton);
-  }});
-  QTest::mouseClick(window->cmdUnlock(), Qt::LeftButton);
-  const Message invalid = Selmor("Invalid password try again.", MessageBoxIcon::kCritical);
-  EXPECT_EQ(seen, (std::vector<Message>{invalid, invalid}));
-  EXPECT_EQ(kept, "Right one");
-  EXPECT_EQ(dialogs.left_open(), 0);
-  EXPECT_EQ(window->lckAc, 0);
-  EXPECT_TRUE(messages_.messages().empty());
-  EXPECT_EQ(Names(folder_), locked);
-  EXPECT_EQ(FolderAttributes(), 4u);
-}
-
-TEST_F(SelmorWindow, AFailedLockIsShownWithoutSuccessAndLeavesTheFolderAsItWas) {
-  auto window = Open(std::make_unique<LockFileWriteFails>());
-  FolderAnswers answers({folder_});
-  DialogScripts dialogs({Lock("secret", "secret")});
-  QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
-  EXPECT_EQ(dialogs.left_open(), 0);
-  EXPECT_EQ(window->lckAc, 0);
-  ASSERT_EQ(messages_.messages().size(), 1u);
-  const Message& message = messages_.messages().front();
-  EXPECT_EQ(message.title, "Selmor");
-  EXPECT_EQ(message.icon, MessageBoxIcon::kCritical);
-  EXPECT_TRUE(message.text.startsWith("Could not lock " + folder_)) << message.text.toStdString();
-  EXPECT_TRUE(message.text.contains("No space left on device")) << message.text.toStdString();
-  EXPECT_TRUE(message.text.contains("left as it was")) << message.text.toStdString();
-  EXPECT_EQ(Names(folder_), (QStringList{"notes.txt"}));
-  EXPECT_EQ(FolderAttributes(), 0u);
-}
-
-// Locks then unlocks the chosen folder through the window.
-void LockAndUnlock(frmMain& window, const QString& chosen) {
-  {
-    FolderAnswers answers({chosen});
-    DialogScripts dialogs({Lock("pass word", "pass word")});
-    QTest::mouseClick(window.cmdLock(), Qt::LeftButton);
-  }
-  {
-    FolderAnswers answers({chosen});
-    DialogScripts dialogs({Unlock("pass word")});
-    QTest::mouseClick(window.cmdUnlock(), Qt::LeftButton);
-  }
-}
-
-TEST_F(SelmorWindow, AFolderNameEndingInSpacesIsUsedAsChosen) {
-  const QString twin = dir_.filePath("twin"), twin_space = twin + " ", alone = dir_.filePath("alone ");
-  for (const QString& folder : {twin, twin_space, alone}) ASSERT_TRUE(QDir().mkpath(folder));
-  auto window = Open();
-  {
-    FolderAnswers answers({twin_space});
-    DialogScripts dialogs({Lock("pass word", "pass word")});
-    QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
-  }
+  EXPECT_TRUE(Names(folder_).isEmpty());
+  const std::string path = folder_.toStdString();
   EXPECT_EQ(messages_.messages(),
-            (std::vector<Message>{Selmor(twin_space + " has been locked.", MessageBoxIcon::kInformation)}));
-  EXPECT_EQ(Names(twin_space), (QStringList{"Desktop.ini", "kclck.ini"}));
-  EXPECT_TRUE(Names(twin).isEmpty());
-
-  LockAndUnlock(*window, alone);
-  EXPECT_EQ(messages_.messages(),
-            (std::vector<Message>{Selmor(twin_space + " has been locked.", MessageBoxIcon::kInformation),
-                                  Selmor(alone + " has been locked.", MessageBoxIcon::kInformation),
-                                  Selmor(alone + " has been unlocked.", MessageBoxIcon::kInformation)}));
-  EXPECT_TRUE(Names(alone).isEmpty());
-}
-
-TEST_F(SelmorWindow, ALowerCaseDesktopIniIsKeptAndPutBack) {
-  Put(folder_ + "/desktop.ini", "[.ShellClassInfo]\r\nIconResource=x.ico,0\r\n");
-  auto window = Open();
-  {
-    FolderAnswers answers({folder_});
-    DialogScripts dialogs({Lock("pass word", "pass word")});
-    QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
-  }
-  EXPECT_EQ(Names(folder_), (QStringList{".kclck-desktop.ini", "desktop.ini", "kclck.ini", "notes.txt"}));
-  EXPECT_EQ(Bytes(folder_ + "/desktop.ini"), kDesktopIni);
-  {
-    FolderAnswers answers({folder_});
-    DialogScripts dialogs({Unlock("pass word")});
-    QTest::mouseClick(window->cmdUnlock(), Qt::LeftButton);
-  }
-  EXPECT_EQ(Names(folder_), (QStringList{"desktop.ini", "notes.txt"}));
-  EXPECT_EQ(Bytes(folder_ + "/desktop.ini"), "[.ShellClassInfo]\r\nIconResource=x.ico,0\r\n");
-  EXPECT_EQ(messages_.messages().size(), 2u);
-}
-
-TEST_F(SelmorWindow, TheFoldersOwnAttributesSurviveTheLockAndTheUnlock) {
-  RealFileSystem files;
-  ASSERT_FALSE(files.WriteFolderAttributes(folder_.toStdString(), 0x21));  // Read-only + Archive
-  auto window = Open();
-  {
-    FolderAnswers answers({folder_});
-    DialogScripts dialogs({Lock("pass word", "pass word")});
-    QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
-  }
-  EXPECT_EQ(FolderAttributes(), 0x25u);
-  ASSERT_FALSE(files.WriteFolderAttributes(folder_.toStdString(), 0x27));  // Hidden set while locked
-  {
-    FolderAnswers answers({folder_});
-    DialogScripts dialogs({Unlock("pass word")});
-    QTest::mouseClick(window->cmdUnlock(), Qt::LeftButton);
-  }
-  EXPECT_EQ(window->lckAc, 1);
-  EXPECT_EQ(FolderAttributes(), 0x23u);
+            (std::vector<MessageText>{Selmor(path + " has been locked.", MessageBoxIcon::kInformation),
+                                      Selmor(path + " has been unlocked.", MessageBoxIcon::kInformation)}));
+  EXPECT_EQ(messages_.parents(), (std::vector<QWidget*>{&view_->widget(), &view_->widget()}));
 }
 
 // Qt's text of a name that is not valid UTF-8 holds U+FFFD instead of its
@@ -460,19 +218,30 @@ TEST_F(SelmorWindow, AFolderNameThatIsNotUtf8IsRefusedAtOnce) {
   ASSERT_EQ(::mkdir(bytes.constData(), 0755), 0);
   const QString chosen = QFile::decodeName(bytes);
   ASSERT_NE(QFile::encodeName(chosen), bytes);
-  auto window = Open();
-  const Message refused = Selmor(
+  const MessageText refused = Selmor(
       "The name of this folder is not valid UTF-8 text, so it cannot be locked or "
       "unlocked under the name the folder chooser gives [" +
-          chosen + "].\nRename the folder, then choose it again.",
+          chosen.toStdString() + "].\nRename the folder, then choose it again.",
       MessageBoxIcon::kCritical);
-  for (QWidget* button : {window->cmdLock(), window->cmdUnlock()}) {
+  for (const char* button : {"cmdLock", "cmdUnlock"}) {
     FolderAnswers answers({chosen});
     DialogScripts dialogs({});
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(Find(view_->widget(), button), Qt::LeftButton);
     EXPECT_TRUE(dialogs.shown().empty());
   }
-  EXPECT_EQ(messages_.messages(), (std::vector<Message>{refused, refused}));
+  EXPECT_EQ(messages_.messages(), (std::vector<MessageText>{refused, refused}));
+}
+
+// A dialog is refused when its layout is missing or lacks a control its
+// presenter acts on, naming what is wrong.
+TEST_F(SelmorWindow, ADialogThatCannotBeBuiltIsRefusedWithItsReason) {
+  EXPECT_EQ(view_->LoadDialog("frmNowhere", frmUnlock::kControls).error.rfind(":/selmor/layouts/frmNowhere.json: ", 0),
+            0u);
+  const forms::RequiredControl more[] = {{"cmdOK", forms::ControlKind::kKovaButton},
+                                         {"Check1", forms::ControlKind::kCheckBox}};
+  const forms::LoadedForm lacking = view_->LoadDialog("frmUnlock", more);
+  EXPECT_EQ(lacking.view, nullptr);
+  EXPECT_EQ(lacking.error, "frmUnlock: the layout has no check box Check1");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "forms/win32/form_window.h"
 #include "forms/win32/kova_button_factory.h"
 #include "forms/win32/modal.h"
+#include "forms/win32/window_form_view.h"
 
 namespace forms {
 namespace {
@@ -19,8 +20,7 @@ TEST(FormWindowWin32, AWindowThatCannotBeBuiltSaysWhyAndNeverShows) {
   plain.client_height = 1500;
   ASSERT_EQ(owner.Build(plain, nullptr, MakeKovaButton), "");
 
-  FormWindow missing;
-  EXPECT_EQ(missing.Build(L"frmNowhere", owner.hwnd(), MakeKovaButton),
+  EXPECT_EQ(WindowFormView::Load(L"frmNowhere", owner.hwnd(), {}).error,
             "the stored layout frmNowhere is missing from the program");
   WindowLayout empty_size = plain;
   empty_size.client_width = 0;
@@ -42,7 +42,7 @@ TEST(FormWindowWin32, AWindowThatCannotBeBuiltSaysWhyAndNeverShows) {
   EXPECT_EQ(short_of_a_control.Build(with_button, owner.hwnd(), refused),
             "Owner: the control cmdOK could not be created (error 8)");
 
-  for (FormWindow* dialog : {&missing, &unsound, &short_of_a_control}) {
+  for (FormWindow* dialog : {&unsound, &short_of_a_control}) {
     EXPECT_TRUE(dialog->closed());
     RunModal(*dialog, owner.hwnd());  // returns at once rather than waiting on no window
     EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));

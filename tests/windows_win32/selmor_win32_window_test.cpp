@@ -1,5 +1,8 @@
 // selmor's Win32 windows on temporary folders under Wine, driven by window
-// messages through the real dialogs.
+// messages through the real dialogs: each is built as its layout says, its
+// events reach the presenters, and what they tell reaches the screen. What
+// the handlers decide is tested on the presenters
+// (tests/folder_lock/frm_main_test.cpp).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -16,12 +19,13 @@
 
 #include "folder_lock/lock_files.h"
 #include "folder_lock/password_codec.h"
-#include "folder_lock/win32/frm_main.h"
-#include "folder_lock/win32/frm_password.h"
-#include "folder_lock/win32/frm_unlock.h"
+#include "folder_lock/frm_main.h"
+#include "folder_lock/frm_password.h"
+#include "folder_lock/real_file_system.h"
 #include "forms/win32/control_windows.h"
 #include "forms/win32/folder_browser.h"
 #include "forms/win32/message_box.h"
+#include "forms/win32/window_form_view.h"
 #include "styled_button/win32/wide_text.h"
 #include "tests/support/temp_folder.h"
 #include "support/win32_seams.h"
@@ -85,18 +89,25 @@ class SelmorWin32Window : public ::testing::Test {
     folder_ = dir_.Child("My Folder");
     ASSERT_TRUE(CreateDirectoryW(styled_button::Widen(folder_).c_str(), nullptr));
     ostrel_test::PutFile(folder_ + "\\notes.txt", "keep me");
-    ASSERT_EQ(window_.LoadError(), "");
-    window_.Show();
+    forms::Loaded<forms::WindowFormView> loaded = forms::WindowFormView::Load(L"frmMain", nullptr, frmMain::kControls);
+    ASSERT_EQ(loaded.error, "");
+    view_ = std::move(loaded.view);
+    window_ = std::make_unique<frmMain>(*view_, files_);
+    window_->Open();
   }
+
+  HWND Control(const char* key) const { return view_->Control(key); }
 
   ostrel_test::TempFolder dir_;
   std::string folder_;
-  frmMain window_;
+  RealFileSystem files_;
   MessageRecorder messages_;
+  std::unique_ptr<forms::WindowFormView> view_;
+  std::unique_ptr<frmMain> window_;
 };
 
 TEST_F(SelmorWin32Window, MainWindowOpensAsItsLayoutSays) {
-  HWND hwnd = window_.hwnd();
+  HWND hwnd = view_->hwnd();
   EXPECT_EQ(forms::ControlText(hwnd), "Ostrel Selmor");
   const SIZE client = ClientSize(hwnd);
   EXPECT_EQ(client.cx, 299);
@@ -113,10 +124,10 @@ TEST_F(SelmorWin32Window, MainWindowOpensAsItsLayoutSays) {
   EXPECT_NE(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0), 0);
   EXPECT_EQ(test_support::WindowBackColour(hwnd), RGB(255, 255, 192));
 
-  EXPECT_FALSE(IsWindowVisible(window_.txtFolder()));
-  EXPECT_TRUE(Placed(hwnd, window_.cmdUnlock(), {152, 16, 289, 57}));
-  EXPECT_TRUE(Placed(hwnd, window_.cmdLock(), {8, 16, 145, 57}));
-  EXPECT_EQ(GetFocus(), window_.cmdUnlock());
+  EXPECT_FALSE(IsWindowVisible(Control("txtFolder")));
+  EXPECT_TRUE(Placed(hwnd, Control("cmdUnlock"), {152, 16, 289, 57}));
+  EXPECT_TRUE(Placed(hwnd, Control("cmdLock"), {8, 16, 145, 57}));
+  EXPECT_EQ(GetFocus(), Control("cmdUnlock"));
 }
 
 TEST_F(SelmorWin32Window, TheIconHoldsThePicturesTheLayoutNames) {
@@ -131,90 +142,71 @@ TEST_F(SelmorWin32Window, TheIconHoldsThePicturesTheLayoutNames) {
   EXPECT_EQ(sizes, (std::vector<int>{24, 32, 48}));
 }
 
-TEST_F(SelmorWin32Window, PasswordDialogOpensAsItsLayoutSaysAndMasksWithPlus) {
-  window_.lckAc = 1;
-  frmPassword dialog(window_);
-  ASSERT_EQ(dialog.LoadError(), "");
-  EXPECT_EQ(window_.lckAc, 0);
-  dialog.window().Show();
-  HWND hwnd = dialog.window().hwnd();
+TEST_F(SelmorWin32Window, PasswordDialogOpensOverItsOwnerAsItsLayoutSaysAndMasksWithPlus) {
+  // away from the centre, where the dialog would open on its own
+  SetWindowPos(view_->hwnd(), nullptr, 20, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  window_->lckAc = 1;
+  forms::LoadedForm loaded = view_->LoadDialog("frmPassword", frmPassword::kControls);
+  ASSERT_EQ(loaded.error, "");
+  frmPassword presenter(*window_, *loaded.view);
+  EXPECT_EQ(window_->lckAc, 0);
+  auto& dialog = static_cast<forms::WindowFormView&>(*loaded.view);
+  dialog.Show({});
+  HWND hwnd = dialog.hwnd();
+  HWND txtpwd = dialog.Control("txtpwd"), txtRePwd = dialog.Control("txtRePwd"), check = dialog.Control("Check1");
   EXPECT_EQ(forms::ControlText(hwnd), "Password");
   const SIZE client = ClientSize(hwnd);
   EXPECT_EQ(client.cx, 315);
   EXPECT_EQ(client.cy, 103);
+  RECT frame, owner;
+  GetWindowRect(hwnd, &frame);
+  GetWindowRect(view_->hwnd(), &owner);
+  EXPECT_LE(std::abs((frame.left + frame.right) - (owner.left + owner.right)), 1);
+  EXPECT_LE(std::abs((frame.top + frame.bottom) - (owner.top + owner.bottom)), 1);
   EXPECT_FALSE(GetWindowLongW(hwnd, GWL_STYLE) & WS_SYSMENU);  // no close button
   EXPECT_TRUE(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
-  EXPECT_EQ(GetWindow(hwnd, GW_OWNER), window_.hwnd());  // owned: not in the taskbar
-  EXPECT_TRUE(Placed(hwnd, dialog.txtpwd(), {104, 9, 295, 32}));
-  EXPECT_TRUE(Placed(hwnd, dialog.txtRePwd(), {104, 35, 295, 58}));
-  EXPECT_TRUE(Placed(hwnd, dialog.cmdOK(), {128, 72, 209, 97}));
-  EXPECT_EQ(GetFocus(), dialog.txtpwd());
+  EXPECT_EQ(GetWindow(hwnd, GW_OWNER), view_->hwnd());  // owned: not in the taskbar
+  EXPECT_TRUE(Placed(hwnd, txtpwd, {104, 9, 295, 32}));
+  EXPECT_TRUE(Placed(hwnd, txtRePwd, {104, 35, 295, 58}));
+  EXPECT_TRUE(Placed(hwnd, dialog.Control("cmdOK"), {128, 72, 209, 97}));
+  EXPECT_EQ(GetFocus(), txtpwd);
   // the labels and the check box stand on their stored white
-  EXPECT_EQ(test_support::ControlBackColour(hwnd, dialog.Check1(), WM_CTLCOLORSTATIC), RGB(255, 255, 255));
-  EXPECT_EQ(test_support::ControlBackColour(hwnd, dialog.window().Control("lblLabels(1)"), WM_CTLCOLORSTATIC),
+  EXPECT_EQ(test_support::ControlBackColour(hwnd, check, WM_CTLCOLORSTATIC), RGB(255, 255, 255));
+  EXPECT_EQ(test_support::ControlBackColour(hwnd, dialog.Control("lblLabels(1)"), WM_CTLCOLORSTATIC),
             RGB(255, 255, 255));
 
-  EXPECT_EQ(PasswordChar(dialog.txtpwd()), L'+');
-  Click(dialog.Check1());
-  EXPECT_EQ(SendMessageW(dialog.Check1(), BM_GETCHECK, 0, 0), BST_CHECKED);
-  EXPECT_EQ(PasswordChar(dialog.txtpwd()), 0);
-  EXPECT_EQ(PasswordChar(dialog.txtRePwd()), 0);
-  Click(dialog.Check1());
-  EXPECT_EQ(PasswordChar(dialog.txtpwd()), L'+');
-  EXPECT_EQ(PasswordChar(dialog.txtRePwd()), L'+');
+  // the check box's clicks reach the presenter, which shows both boxes in clear
+  EXPECT_EQ(PasswordChar(txtpwd), L'+');
+  Click(check);
+  EXPECT_EQ(SendMessageW(check, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(PasswordChar(txtpwd), 0);
+  EXPECT_EQ(PasswordChar(txtRePwd), 0);
+  Click(check);
+  EXPECT_EQ(PasswordChar(txtpwd), L'+');
+  EXPECT_EQ(PasswordChar(txtRePwd), L'+');
 
   // the labels' access keys move the focus to the box after each
   test_support::PressAltKey(GetFocus(), L'c');
-  EXPECT_EQ(GetFocus(), dialog.txtRePwd());
+  EXPECT_EQ(GetFocus(), txtRePwd);
   test_support::PressAltKey(GetFocus(), L'p');
-  EXPECT_EQ(GetFocus(), dialog.txtpwd());
+  EXPECT_EQ(GetFocus(), txtpwd);
 }
 
-// Which folders are refused is the rules'; here, that each button asks the
-// browser, tells a refusal and opens no dialog.
-TEST_F(SelmorWin32Window, ARefusedFolderIsToldAndOpensNoDialog) {
-  const std::string plain = dir_.Child("plain");
-  ASSERT_TRUE(CreateDirectoryW(styled_button::Widen(plain).c_str(), nullptr));
-  const struct {
-    bool lock;
-    std::optional<std::string> chosen;
-    std::vector<MessageText> expected;
-  } cases[] = {
-      {true, std::nullopt, {}},
-      {false, std::nullopt, {}},
-      {true, "C:\\", {Selmor("Cannot lock this folder [C:\\]", MessageBoxIcon::kCritical)}},
-      {false, "C:\\", {Selmor("Cannot unlock this folder [C:\\]", MessageBoxIcon::kCritical)}},
-      {false,
-       plain,
-       {Selmor("The folder does not locked. Select other folder which locked by this program..",
-               MessageBoxIcon::kInformation)}},
-  };
-  for (const auto& c : cases) {
-    MessageRecorder messages;
-    FolderAnswers answers({c.chosen});
-    DialogScripts dialogs({});
-    Click(c.lock ? window_.cmdLock() : window_.cmdUnlock());
-    EXPECT_EQ(answers.titles(), (std::vector<std::string>{c.lock ? "Lock the Folder" : "Unlock the Folder"}));
-    EXPECT_EQ(messages.messages(), c.expected) << c.chosen.value_or("(cancelled)");
-    EXPECT_TRUE(dialogs.shown().empty());
-  }
-}
-
+// The buttons, the browser, the real dialogs and their buttons carry a lock
+// and an unlock through the presenters to the folder and back to the screen.
 TEST_F(SelmorWin32Window, LockAndUnlockThroughTheDialogs) {
   {
     // the browser's spaces around the path are not part of it
     FolderAnswers answers({"  " + folder_ + " "});
     DialogScripts dialogs({Lock("pass word", "pass word")});
-    Click(window_.cmdLock());
+    Click(Control("cmdLock"));
+    EXPECT_EQ(answers.titles(), (std::vector<std::string>{"Lock the Folder"}));
     EXPECT_EQ(dialogs.shown(), (std::vector<std::string>{"Password"}));
     EXPECT_EQ(dialogs.left_open(), 0);
     EXPECT_EQ(dialogs.owner_enabled(), 0);
   }
-  EXPECT_TRUE(IsWindowEnabled(window_.hwnd()));
-  EXPECT_EQ(window_.lckAc, 1);
-  EXPECT_EQ(forms::ControlText(window_.txtFolder()), folder_);
-  EXPECT_EQ(messages_.messages(),
-            (std::vector<MessageText>{Selmor(folder_ + " has been locked.", MessageBoxIcon::kInformation)}));
+  EXPECT_TRUE(IsWindowEnabled(view_->hwnd()));
+  EXPECT_EQ(forms::ControlText(Control("txtFolder")), folder_);
   const std::string lock_file = ostrel_test::FileBytes(folder_ + "\\kclck.ini");
   EXPECT_EQ(lock_file, *EncodePassword(kPasswordKey, "pass word") + "\r\n");
   EXPECT_TRUE(Attributes(folder_) & FILE_ATTRIBUTE_SYSTEM);
@@ -222,48 +214,28 @@ TEST_F(SelmorWin32Window, LockAndUnlockThroughTheDialogs) {
             static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
 
   {
-    FolderAnswers answers({folder_, folder_});
-    // locking it again is refused; a wrong password keeps the dialog open
+    FolderAnswers answers({folder_});
+    // a wrong password is told over the dialog, which stays open
     DialogScripts dialogs({[](forms::FormWindow& dialog) {
       Unlock("wrong one")(dialog);
       EXPECT_FALSE(dialog.closed());
       EXPECT_EQ(forms::ControlText(dialog.Control("txtPassword")), "wrong one");
       Unlock("pass word")(dialog);
     }});
-    Click(window_.cmdLock());
-    Click(window_.cmdUnlock());
+    Click(Control("cmdUnlock"));
     EXPECT_EQ(dialogs.shown(), (std::vector<std::string>{"Unlock"}));
     EXPECT_EQ(dialogs.left_open(), 0);
   }
-  EXPECT_EQ(window_.lckAc, 1);
   EXPECT_EQ(messages_.messages(),
-            (std::vector<MessageText>{
-                Selmor(folder_ + " has been locked.", MessageBoxIcon::kInformation),
-                Selmor("This folder already locked. Select other folder that unlock.", MessageBoxIcon::kInformation),
-                Selmor("Invalid password try again.", MessageBoxIcon::kCritical),
-                Selmor(folder_ + " has been unlocked.", MessageBoxIcon::kInformation)}));
+            (std::vector<MessageText>{Selmor(folder_ + " has been locked.", MessageBoxIcon::kInformation),
+                                      Selmor("Invalid password try again.", MessageBoxIcon::kCritical),
+                                      Selmor(folder_ + " has been unlocked.", MessageBoxIcon::kInformation)}));
+  EXPECT_EQ(messages_.owners()[0], view_->hwnd());
+  EXPECT_NE(messages_.owners()[1], view_->hwnd());  // over the unlock dialog
   EXPECT_EQ(Attributes(folder_ + "\\kclck.ini"), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(Attributes(folder_ + "\\Desktop.ini"), INVALID_FILE_ATTRIBUTES);
   EXPECT_FALSE(Attributes(folder_) & FILE_ATTRIBUTE_SYSTEM);
   EXPECT_EQ(ostrel_test::FileBytes(folder_ + "\\notes.txt"), "keep me");
-}
-
-TEST_F(SelmorWin32Window, RefusedPasswordsKeepTheDialogOpenThenCancelEndsSilently) {
-  FolderAnswers answers({folder_});
-  DialogScripts dialogs({[](forms::FormWindow& dialog) {
-    Lock("abcde", "abcde")(dialog);
-    Lock("Secret", "secret")(dialog);
-    EXPECT_FALSE(dialog.closed());
-    Click(dialog.Control("cmdCancel"));
-  }});
-  Click(window_.cmdLock());
-  EXPECT_EQ(dialogs.left_open(), 0);
-  EXPECT_EQ(window_.lckAc, 0);
-  EXPECT_EQ(
-      messages_.messages(),
-      (std::vector<MessageText>{Selmor("Password length 6 character at least, try again..", MessageBoxIcon::kWarning),
-                                Selmor("Confirm password not correct, pz try again...", MessageBoxIcon::kWarning)}));
-  EXPECT_EQ(Attributes(folder_ + "\\kclck.ini"), INVALID_FILE_ATTRIBUTES);
 }
 
 HWND pressed_box = nullptr;
@@ -282,7 +254,7 @@ TEST_F(SelmorWin32Window, ARealMessageBoxShowsModallyAndCloses) {
   pressed_box = nullptr;
   const UINT_PTR timer = SetTimer(nullptr, 0, 50, PressOk);
   forms::SetMessageHandler(nullptr);
-  forms::ShowMessage(window_.hwnd(), Selmor("Invalid password try again.", MessageBoxIcon::kCritical));
+  forms::ShowMessage(view_->hwnd(), Selmor("Invalid password try again.", MessageBoxIcon::kCritical));
   KillTimer(nullptr, timer);
   ASSERT_NE(pressed_box, nullptr);
   EXPECT_FALSE(IsWindow(pressed_box));
@@ -345,7 +317,7 @@ TEST_F(SelmorWin32Window, TheShellsFolderBrowserGivesTheChosenFolder) {
     browser_answered = nullptr;
     selection_tries = 0;
     const UINT_PTR timer = SetTimer(nullptr, 0, 100, ChooseInBrowser);
-    const std::optional<std::string> path = forms::BrowseForFolder(window_.hwnd(), "Lock the Folder");
+    const std::optional<std::string> path = forms::BrowseForFolder(view_->hwnd(), "Lock the Folder");
     KillTimer(nullptr, timer);
     EXPECT_NE(browser_seen, nullptr);
     if (chosen.empty()) {

@@ -1,5 +1,7 @@
 // tarvik's Win32 window on a temporary hosts file under Wine, driven by
-// window messages.
+// window messages: it is built as its layout says, its events reach the
+// presenter, and what the presenter tells reaches the screen. What the
+// handlers decide is tested on the presenter (tests/site_filter/form1_test.cpp).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -9,11 +11,13 @@
 #include <vector>
 
 #include "forms/win32/control_windows.h"
+#include "forms/win32/window_form_view.h"
 #include "site_filter/default_names.h"
+#include "site_filter/form1.h"
 #include "site_filter/hosts_writer.h"
-#include "site_filter/win32/form1.h"
 #include "tests/support/temp_folder.h"
 #include "support/win32_seams.h"
+#include "tests/support/file_hosts_writer.h"
 
 namespace site_filter {
 namespace {
@@ -27,11 +31,6 @@ const std::string kEnd(kHostsLineEnd);
 const std::string kLocal = "127.0.0.1 localhost" + kEnd;
 
 std::vector<std::string> Defaults() { return {kDefaultNames.begin(), kDefaultNames.end()}; }
-
-std::vector<std::string> With(std::vector<std::string> names, const std::vector<std::string>& more) {
-  names.insert(names.end(), more.begin(), more.end());
-  return names;
-}
 
 // The block as the file must hold it, spelt out here rather than taken from the writer.
 std::string Block(const std::vector<std::string>& names) {
@@ -50,27 +49,31 @@ class TarvikWin32Window : public ::testing::Test {
  protected:
   void SetUp() override {
     ostrel_test::PutFile(hosts_, kLocal);
-    ASSERT_EQ(window_.LoadError(), "");
-    window_.Open();
+    forms::Loaded<forms::WindowFormView> loaded = forms::WindowFormView::Load(L"Form1", nullptr, Form1::kControls);
+    ASSERT_EQ(loaded.error, "");
+    view_ = std::move(loaded.view);
+    window_ = std::make_unique<Form1>(*view_, hosts_, test_support::FileHostsWriter(hosts_));
+    window_->Open();
   }
 
   std::vector<std::string> Shown() {
     std::vector<std::string> items;
-    ListBoxModel list(window_.List1());
-    for (int i = 0; i < list.Count(); ++i) items.push_back(list.ItemAt(i));
+    for (int i = 0; i < view_->ListCount("List1"); ++i) items.push_back(view_->ListItem("List1", i));
     return items;
   }
 
   std::string Hosts() const { return ostrel_test::FileBytes(hosts_); }
+  HWND Control(const char* key) const { return view_->Control(key); }
 
   ostrel_test::TempFolder dir_;
   std::string hosts_ = dir_.Child("hosts");
   test_support::MessageRecorder messages_;
-  Form1 window_{hosts_, FileHostsWriter(hosts_)};
+  std::unique_ptr<forms::WindowFormView> view_;
+  std::unique_ptr<Form1> window_;
 };
 
 TEST_F(TarvikWin32Window, OpensAsItsLayoutSays) {
-  HWND hwnd = window_.window().hwnd();
+  HWND hwnd = view_->hwnd();
   EXPECT_EQ(forms::ControlText(hwnd), "Ostrel - Tarvik");
   RECT client;
   GetClientRect(hwnd, &client);
@@ -81,55 +84,47 @@ TEST_F(TarvikWin32Window, OpensAsItsLayoutSays) {
   EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
   EXPECT_NE(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0), 0);
   EXPECT_EQ(test_support::WindowBackColour(hwnd), RGB(255, 128, 0));
-  EXPECT_EQ(test_support::ControlBackColour(hwnd, window_.List1(), WM_CTLCOLORLISTBOX), RGB(255, 255, 255));
+  EXPECT_EQ(test_support::ControlBackColour(hwnd, Control("List1"), WM_CTLCOLORLISTBOX), RGB(255, 255, 255));
 
-  const LOGFONTW font = FontOf(window_.Text1());
+  const LOGFONTW font = FontOf(Control("Text1"));
   EXPECT_EQ(font.lfWeight, 700);
   EXPECT_EQ(font.lfHeight, -12);  // 9 points
   EXPECT_STREQ(font.lfFaceName, L"Calibri");
-  EXPECT_EQ(forms::ControlText(window_.Text1()), "www.situsanda.com");
-  EXPECT_EQ(GetFocus(), window_.Text1());
-  EXPECT_EQ(GetNextDlgTabItem(hwnd, window_.Text1(), FALSE), window_.List1());
+  EXPECT_EQ(forms::ControlText(Control("Text1")), "www.situsanda.com");
+  EXPECT_EQ(GetFocus(), Control("Text1"));
+  EXPECT_EQ(GetNextDlgTabItem(hwnd, Control("Text1"), FALSE), Control("List1"));
 
   EXPECT_EQ(Shown(), Defaults());
   EXPECT_EQ(Hosts(), kLocal + Block(Defaults()));
   EXPECT_TRUE(messages_.messages().empty());
 }
 
-TEST_F(TarvikWin32Window, AddRemoveAndClearThroughTheButtons) {
-  Type(window_.Text1(), "ads.example.com");
-  Click(window_.Command2());
-  Click(window_.Command2());
-  EXPECT_EQ(Shown(), With(Defaults(), {"ads.example.com", "ads.example.com"}));
-  EXPECT_EQ(SendMessageW(window_.List1(), LB_GETCURSEL, 0, 0), LB_ERR);
-  EXPECT_EQ(Hosts(), kLocal + Block(With(Defaults(), {"ads.example.com", "ads.example.com"})));
+// Typed characters and clicks on the buttons and the list reach the presenter;
+// its list, text and message reach the controls and the message box's seam.
+TEST_F(TarvikWin32Window, EventsReachThePresenterAndItsAnswersTheScreen) {
+  Type(Control("Text1"), "ads.example.com");
+  Click(Control("Command2"));
+  EXPECT_EQ(Shown().back(), "ads.example.com");
+  EXPECT_EQ(Hosts(), kLocal + Block([] {
+                       auto names = Defaults();
+                       names.push_back("ads.example.com");
+                       return names;
+                     }()));
 
-  SendMessageW(window_.List1(), LB_SETCURSEL, 0, 0);
-  Click(window_.Command3());
-  std::vector<std::string> expected = With(Defaults(), {"ads.example.com", "ads.example.com"});
-  expected.erase(expected.begin());
-  EXPECT_EQ(Shown(), expected);
-  EXPECT_EQ(Hosts(), kLocal + Block(expected));
+  SendMessageW(Control("List1"), LB_SETCURSEL, 0, 0);
+  Click(Control("Command3"));
+  EXPECT_EQ(Shown().size(), kDefaultNames.size());
+  EXPECT_EQ(Shown().front(), kDefaultNames[1]);
+  EXPECT_EQ(SendMessageW(Control("List1"), LB_GETCURSEL, 0, 0), LB_ERR);
 
-  Click(window_.kovabutton2());
-  EXPECT_EQ(forms::ControlText(window_.Text1()), "");
-  EXPECT_EQ(Shown(), expected);
+  Click(Control("kovabutton2"));
+  EXPECT_EQ(forms::ControlText(Control("Text1")), "");
   EXPECT_TRUE(messages_.messages().empty());
-}
 
-TEST_F(TarvikWin32Window, RefusalsAreToldAndChangeNothing) {
-  const std::string before = Hosts();
-  Click(window_.Command3());  // nothing selected
-  Type(window_.Text1(), "http://a.com");
-  Click(window_.Command2());
-  ASSERT_EQ(messages_.messages().size(), 2u);
-  EXPECT_EQ(messages_.messages()[0],
-            (MessageText{"Silahkan Pilih Web yang Akan Di Hapus", "Ostrel Utilities", MessageBoxIcon::kCritical}));
-  EXPECT_EQ(messages_.messages()[1].title, "Ostrel Utilities");
-  EXPECT_EQ(messages_.messages()[1].icon, MessageBoxIcon::kWarning);
-  EXPECT_EQ(messages_.owners()[0], window_.window().hwnd());
-  EXPECT_EQ(Shown(), Defaults());
-  EXPECT_EQ(Hosts(), before);
+  Click(Control("Command3"));  // nothing selected
+  EXPECT_EQ(messages_.messages(), (std::vector<MessageText>{{"Silahkan Pilih Web yang Akan Di Hapus",
+                                                             "Ostrel Utilities", MessageBoxIcon::kCritical}}));
+  EXPECT_EQ(messages_.owners(), (std::vector<HWND>{view_->hwnd()}));
 }
 
 }  // namespace

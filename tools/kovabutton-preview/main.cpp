@@ -12,6 +12,7 @@
 #include "styled_button/painters/repaint_face.h"
 #include "styled_button/qt/qt_text_engine.h"
 #include "styled_button/qt/qt_theme_engine.h"
+#include "styled_button/record/twips.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
 
   ButtonRecord record = preview::RecordFromLayout(req.properties, colours);
   ApplyFlags(record, req);
-  RasterSurface surface(req.width, req.height);
+  // A size below the control's smallest grows to it, as the control grows itself.
+  RasterSurface surface(ControlSidePixels(req.width), ControlSidePixels(req.height));
   surface.SetBackgroundColour(static_cast<Colour>(colours.ByIndex(platform::kColourButtonFace).value_or(0xFFFFFF)));
   QtTextEngine text;
   PaintContext ctx{record, surface, text, &theme, colours, true};

@@ -3,23 +3,25 @@
 
 #include "forms/win32/message_box.h"
 #include "forms/win32/message_loop.h"
+#include "forms/win32/window_form_view.h"
 #include "forms/win32/window_thread.h"
 #include "platform/system_paths.h"
+#include "site_filter/form1.h"
 #include "site_filter/system_hosts_writer.h"
 #include "site_filter/tarvik_texts.h"
-#include "site_filter/win32/form1.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   forms::WindowThread thread;
+  forms::Loaded<forms::WindowFormView> view =
+      forms::WindowFormView::Load(L"Form1", nullptr, site_filter::Form1::kControls);
+  if (!view.view) {
+    forms::ShowMessage(nullptr, site_filter::WindowNotBuiltText(view.error));
+    return 1;
+  }
   // The system's hosts file; the manifest has Windows start tarvik with the
   // rights to write it.
   const std::string hosts = platform::HostsFilePath();
-  site_filter::Form1 window(hosts, site_filter::SystemHostsWriter(hosts));
-  if (!window.LoadError().empty()) {
-    forms::ShowMessage(nullptr,
-                       {window.LoadError(), site_filter::kTarvikMessageTitle, platform::MessageBoxIcon::kCritical});
-    return 1;
-  }
+  site_filter::Form1 window(*view.view, hosts, site_filter::SystemHostsWriter(hosts));
   window.Open();
   return forms::RunMessageLoop();
 }

@@ -10,7 +10,10 @@
 namespace test_support {
 
 MessageRecorder::MessageRecorder() {
-  forms::SetMessageHandler([this](QWidget*, const forms::Message& message) { messages_.push_back(message); });
+  forms::SetMessageHandler([this](QWidget* parent, const forms::MessageText& message) {
+    messages_.push_back(message);
+    parents_.push_back(parent);
+  });
 }
 
 MessageRecorder::~MessageRecorder() { forms::SetMessageHandler({}); }

@@ -12,6 +12,7 @@
 #include "forms/qt/message_box.h"
 
 class QDialog;
+class QWidget;
 
 namespace test_support {
 
@@ -19,10 +20,13 @@ class MessageRecorder {
  public:
   MessageRecorder();
   ~MessageRecorder();
-  const std::vector<forms::Message>& messages() const { return messages_; }
+  const std::vector<forms::MessageText>& messages() const { return messages_; }
+  // The window each message was shown over.
+  const std::vector<QWidget*>& parents() const { return parents_; }
 
  private:
-  std::vector<forms::Message> messages_;
+  std::vector<forms::MessageText> messages_;
+  std::vector<QWidget*> parents_;
 };
 
 // The folder chooser answers with the queued paths (a null QString: the user

@@ -1,0 +1,75 @@
+// A window built from its stored layout, as its presenter drives it: the
+// controls by their keys in the layout ("Text1", "lblLabels(0)"), what they
+// show, the window's modal services and its clicks. Each window system
+// implements it once for every window; the presenters hold every decision.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "forms/layout.h"
+#include "forms/message_text.h"
+
+namespace forms {
+
+class FormView;
+
+// A view built from its layout, or why none could be.
+template <typename View>
+struct Loaded {
+  std::unique_ptr<View> view;
+  std::string error;
+};
+using LoadedForm = Loaded<FormView>;
+
+class FormView {
+ public:
+  virtual ~FormView() = default;
+
+  // Runs `handler` on each click of the button or check box.
+  virtual void OnClick(const std::string& control, std::function<void()> handler) = 0;
+
+  // A text box's text (UTF-8), and setting it.
+  virtual std::string Text(const std::string& control) const = 0;
+  virtual void SetText(const std::string& control, const std::string& text) = 0;
+  // Whether the check box is ticked.
+  virtual bool Checked(const std::string& control) const = 0;
+  // Shows a password box's text in clear, or masked again with its layout's mask.
+  virtual void ShowInClear(const std::string& control, bool clear) = 0;
+
+  // A list box's items and its selected row (-1 when none is selected). A
+  // removal leaves nothing selected.
+  virtual int ListCount(const std::string& list) const = 0;
+  virtual std::string ListItem(const std::string& list, int index) const = 0;
+  virtual void AppendListItem(const std::string& list, const std::string& item) = 0;
+  virtual void RemoveListItem(const std::string& list, int index) = 0;
+  virtual int ListSelection(const std::string& list) const = 0;
+
+  // Shows the window where its layout says, then runs `shown` (when given)
+  // once it is up, so that what `shown` asks appears over it.
+  virtual void Show(std::function<void()> shown) = 0;
+  // Hides the window for good; a modal run of it returns.
+  virtual void Close() = 0;
+  // Shows the message modally over the window and returns when it is closed.
+  virtual void ShowMessage(const MessageText& message) = 0;
+
+  // The folder chooser over the window: the chosen folder's path as the
+  // chooser writes it (UTF-8), nullopt when nothing was chosen.
+  virtual std::optional<std::string> ChooseFolder(const std::string& title) = 0;
+  // The bytes the file system names a path by that the chooser writes as
+  // `text`; and how the chooser reads a name's bytes as text.
+  virtual std::string FileNameBytes(const std::string& text) const = 0;
+  virtual std::string FileNameText(std::string_view bytes) const = 0;
+
+  // The dialog stored under `layout`, built hidden and owned by this window,
+  // or why it could not be built (its layout unreadable, a control missing).
+  virtual LoadedForm LoadDialog(const std::string& layout, std::span<const RequiredControl> required) = 0;
+  // Shows this dialog modally over its owner; returns when it has closed.
+  virtual void RunModal() = 0;
+};
+
+}  // namespace forms

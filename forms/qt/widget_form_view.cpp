@@ -1,0 +1,127 @@
+#include "forms/qt/widget_form_view.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+#include "forms/qt/folder_chooser.h"
+#include "forms/qt/kova_button_factory.h"
+#include "forms/qt/message_box.h"
+#include "forms/qt/modal.h"
+#include "forms/qt/stored_form.h"
+
+namespace forms {
+
+Loaded<WidgetFormView> WidgetFormView::Load(const QString& layouts, const std::string& name, QWidget* owner,
+                                            std::span<const RequiredControl> required) {
+  std::unique_ptr<QWidget> window;
+  if (owner) {
+    window = std::make_unique<QDialog>(owner);
+  } else {
+    window = std::make_unique<QWidget>();
+  }
+  StoredForm stored = LoadStoredForm(*window, layouts + QString::fromStdString(name) + ".json", required);
+  if (!stored.error.empty()) return {nullptr, stored.error};
+  std::unique_ptr<WidgetFormView> view(new WidgetFormView(layouts, std::move(window)));
+  view->form_ = std::move(stored.form);
+  return {std::move(view), {}};
+}
+
+void WidgetFormView::OnClick(const std::string& control, std::function<void()> handler) {
+  QWidget* widget = Control(control);
+  // A check box reports its own clicks; the buttons report Click.
+  if (auto* box = qobject_cast<QAbstractButton*>(widget)) {
+    QObject::connect(box, &QAbstractButton::clicked, box, std::move(handler));
+    return;
+  }
+  forms::OnClick(widget, std::move(handler));
+}
+
+std::string WidgetFormView::Text(const std::string& control) const {
+  const auto* edit = form_.Get<QLineEdit>(control);
+  return edit ? edit->text().toStdString() : std::string();
+}
+
+void WidgetFormView::SetText(const std::string& control, const std::string& text) {
+  if (auto* edit = form_.Get<QLineEdit>(control)) edit->setText(QString::fromStdString(text));
+}
+
+bool WidgetFormView::Checked(const std::string& control) const {
+  const auto* box = form_.Get<QAbstractButton>(control);
+  return box && box->isChecked();
+}
+
+void WidgetFormView::ShowInClear(const std::string& control, bool clear) {
+  // The mask character is the box's own since it was built (SetPasswordChar).
+  if (auto* edit = form_.Get<QLineEdit>(control)) edit->setEchoMode(clear ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+int WidgetFormView::ListCount(const std::string& list) const {
+  const auto* widget = form_.Get<QListWidget>(list);
+  return widget ? widget->count() : 0;
+}
+
+std::string WidgetFormView::ListItem(const std::string& list, int index) const {
+  const auto* widget = form_.Get<QListWidget>(list);
+  const QListWidgetItem* item = widget ? widget->item(index) : nullptr;
+  return item ? item->text().toStdString() : std::string();
+}
+
+void WidgetFormView::AppendListItem(const std::string& list, const std::string& item) {
+  if (auto* widget = form_.Get<QListWidget>(list)) widget->addItem(QString::fromStdString(item));
+}
+
+void WidgetFormView::RemoveListItem(const std::string& list, int index) {
+  auto* widget = form_.Get<QListWidget>(list);
+  if (!widget) return;
+  delete widget->takeItem(index);
+  // The widget would select the neighbour, and a second press of remove would
+  // then take a name the user never chose.
+  widget->selectionModel()->clear();
+}
+
+int WidgetFormView::ListSelection(const std::string& list) const {
+  const auto* widget = form_.Get<QListWidget>(list);
+  if (!widget) return -1;
+  // The current row alone is no selection: the list sets it on gaining focus.
+  const QList<QListWidgetItem*> selected = widget->selectedItems();
+  return selected.isEmpty() ? -1 : widget->row(selected.front());
+}
+
+void WidgetFormView::Show(std::function<void()> shown) {
+  window_->show();
+  if (shown) QTimer::singleShot(0, window_.get(), std::move(shown));
+}
+
+void WidgetFormView::Close() { window_->close(); }
+
+void WidgetFormView::ShowMessage(const MessageText& message) { forms::ShowMessage(window_.get(), message); }
+
+std::optional<std::string> WidgetFormView::ChooseFolder(const std::string& title) {
+  const std::optional<QString> chosen = forms::ChooseFolder(window_.get(), QString::fromStdString(title));
+  if (!chosen) return std::nullopt;
+  return chosen->toStdString();
+}
+
+std::string WidgetFormView::FileNameBytes(const std::string& text) const {
+  return QFile::encodeName(QString::fromStdString(text)).toStdString();
+}
+
+std::string WidgetFormView::FileNameText(std::string_view bytes) const {
+  return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))).toStdString();
+}
+
+LoadedForm WidgetFormView::LoadDialog(const std::string& layout, std::span<const RequiredControl> required) {
+  Loaded<WidgetFormView> loaded = Load(layouts_, layout, window_.get(), required);
+  return {std::move(loaded.view), std::move(loaded.error)};
+}
+
+void WidgetFormView::RunModal() {
+  if (auto* dialog = qobject_cast<QDialog*>(window_.get())) forms::RunModal(*dialog);
+}
+
+}  // namespace forms

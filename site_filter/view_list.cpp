@@ -1,0 +1,9 @@
+#include "site_filter/view_list.h"
+
+namespace site_filter {
+
+void ViewList::Clear() {
+  for (int index = Count() - 1; index >= 0; --index) RemoveAt(index);
+}
+
+}  // namespace site_filter

@@ -1,0 +1,243 @@
+// selmor's main window and its two dialogs as their presenters run them, on
+// temporary folders, with recording views: each click's calls of the views,
+// the messages, lckAc and Pwd, and the folder's files.
+#include "folder_lock/frm_main.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "folder_lock/frm_password.h"
+#include "folder_lock/frm_unlock.h"
+#include "folder_lock/lock_engine.h"
+#include "folder_lock/lock_files.h"
+#include "folder_lock/password_codec.h"
+#include "folder_lock/real_file_system.h"
+#include "support/faulty_file_system.h"
+#include "support/folder_state.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/stored_layout.h"
+#include "tests/support/temp_folder.h"
+
+namespace folder_lock {
+namespace {
+
+using forms::MessageText;
+using platform::MessageBoxIcon;
+using test_support::DialogAnswer;
+using test_support::RecordingView;
+using testing::CaptureFolder;
+using testing::FolderState;
+
+MessageText Selmor(const std::string& text, MessageBoxIcon icon) { return {text, "Selmor", icon}; }
+
+// Dialog scripts: type, then press OK (and, given, Cancel after).
+DialogAnswer Lock(const std::string& password, const std::string& confirmation) {
+  return {[=](RecordingView& dialog) {
+    dialog.Type("txtpwd", password);
+    dialog.Type("txtRePwd", confirmation);
+    dialog.Click("cmdOK");
+  }};
+}
+DialogAnswer Unlock(const std::string& password) {
+  return {[=](RecordingView& dialog) {
+    dialog.Type("txtPassword", password);
+    dialog.Click("cmdOK");
+  }};
+}
+// Each try is pressed in turn, the dialog staying open, then Cancel.
+DialogAnswer TryThenCancel(std::vector<DialogAnswer> tries) {
+  return {[tries = std::move(tries)](RecordingView& dialog) {
+    for (const DialogAnswer& attempt : tries) {
+      attempt.script(dialog);
+      EXPECT_FALSE(dialog.closed());
+    }
+    dialog.Click("cmdCancel");
+  }};
+}
+
+class FrmMainPresenter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(ostrel_test::PathOf(folder_));
+    ostrel_test::PutFile(folder_ + ostrel_test::kSeparator + "notes.txt", "keep me");
+  }
+
+  // One press of the button with the chooser's and the dialogs' answers.
+  void Press(const char* button, std::optional<std::string> chosen, std::deque<DialogAnswer> dialogs = {}) {
+    view_.ClearRecord();
+    view_.AnswerFolders({std::move(chosen)});
+    view_.AnswerDialogs(std::move(dialogs));
+    view_.Click(button);
+  }
+
+  ostrel_test::TempFolder dir_;
+  std::string folder_ = dir_.Child("My Folder");
+  RealFileSystem files_;
+  RecordingView view_;
+  frmMain window_{view_, files_};
+};
+
+TEST(SelmorLayouts, HaveEveryControlTheHandlersActOn) {
+  EXPECT_EQ(test_support::CheckStoredLayout("folder_lock/layouts/frmMain.json", frmMain::kControls), "");
+  EXPECT_EQ(test_support::CheckStoredLayout("folder_lock/layouts/frmPassword.json", frmPassword::kControls), "");
+  EXPECT_EQ(test_support::CheckStoredLayout("folder_lock/layouts/frmUnlock.json", frmUnlock::kControls), "");
+}
+
+TEST_F(FrmMainPresenter, OpeningOnlyShowsTheWindow) {
+  window_.Open();
+  EXPECT_EQ(view_.calls(), (std::vector<std::string>{"main: Show"}));
+}
+
+// Which folders are refused is the rules' (folder_choice_test.cpp); here, that
+// each button asks the chooser with its title, tells a refusal and opens no dialog.
+TEST_F(FrmMainPresenter, ARefusedFolderIsToldAndOpensNoDialog) {
+  const std::string plain = dir_.Child("plain");
+  std::filesystem::create_directories(ostrel_test::PathOf(plain));
+  ostrel_test::PutFile(plain + ostrel_test::kSeparator + "Desktop.ini", "[.ShellClassInfo]\r\n");
+  const struct {
+    const char* button;
+    std::optional<std::string> chosen;
+    std::vector<std::string> calls;
+    std::vector<MessageText> messages;
+  } cases[] = {
+      {"cmdLock", std::nullopt, {"main: ChooseFolder Lock the Folder"}, {}},
+      {"cmdUnlock", std::nullopt, {"main: ChooseFolder Unlock the Folder"}, {}},
+      {"cmdLock",
+       "/ab",
+       {"main: ChooseFolder Lock the Folder", "main: Message Cannot lock this folder [/ab]"},
+       {Selmor("Cannot lock this folder [/ab]", MessageBoxIcon::kCritical)}},
+      {"cmdUnlock",
+       "/ab",
+       {"main: ChooseFolder Unlock the Folder", "main: Message Cannot unlock this folder [/ab]"},
+       {Selmor("Cannot unlock this folder [/ab]", MessageBoxIcon::kCritical)}},
+      {"cmdUnlock",
+       plain,
+       {"main: ChooseFolder Unlock the Folder",
+        "main: Message The folder does not locked. Select other folder which locked by this program.."},
+       {Selmor("The folder does not locked. Select other folder which locked by this program..",
+               MessageBoxIcon::kInformation)}},
+  };
+  for (const auto& c : cases) {
+    Press(c.button, c.chosen);
+    EXPECT_EQ(view_.calls(), c.calls) << c.chosen.value_or("(cancelled)");
+    EXPECT_EQ(view_.MessageTexts(), c.messages) << c.chosen.value_or("(cancelled)");
+  }
+  EXPECT_EQ(CaptureFolder(plain).entries.size(), 1u);
+}
+
+TEST_F(FrmMainPresenter, LockAndUnlockRoundTripThroughTheDialogs) {
+  const FolderState before = CaptureFolder(folder_);
+  window_.lckAc = 7;
+  Press("cmdLock", folder_, {Lock("pass word", "pass word")});
+  EXPECT_EQ(view_.calls(),
+            (std::vector<std::string>{"main: ChooseFolder Lock the Folder", "main: SetText txtFolder=" + folder_,
+                                      "main: LoadDialog frmPassword", "frmPassword: RunModal", "frmPassword: Close",
+                                      "main: Message " + folder_ + " has been locked."}));
+  EXPECT_EQ(view_.messages().back().message, Selmor(folder_ + " has been locked.", MessageBoxIcon::kInformation));
+  EXPECT_EQ(window_.lckAc, 1);
+  const std::string lock_file = ostrel_test::FileBytes(folder_ + ostrel_test::kSeparator + "kclck.ini");
+  EXPECT_EQ(lock_file, *EncodePassword(kPasswordKey, "pass word") + "\r\n");
+
+  Press("cmdUnlock", folder_, {Unlock("pass word")});
+  EXPECT_EQ(view_.calls(),
+            (std::vector<std::string>{"main: ChooseFolder Unlock the Folder", "main: SetText txtFolder=" + folder_,
+                                      "main: LoadDialog frmUnlock", "frmUnlock: RunModal", "frmUnlock: Close",
+                                      "main: Message " + folder_ + " has been unlocked."}));
+  EXPECT_EQ(window_.Pwd, lock_file.substr(0, lock_file.size() - 2));
+  EXPECT_EQ(window_.lckAc, 1);
+  EXPECT_EQ(CaptureFolder(folder_), before);
+}
+
+// Which passwords are refused is the rules' (password_rules_test.cpp); here,
+// that a refusal is told over the dialog, which stays open, and that Cancel
+// ends the click without a word.
+TEST_F(FrmMainPresenter, RefusedPasswordsKeepTheDialogOpenThenCancelEndsSilently) {
+  const FolderState before = CaptureFolder(folder_);
+  Press("cmdLock", folder_,
+        {TryThenCancel({Lock("ab de", "ab de"),  // five characters, the space counted
+                        Lock("Secret", "secret")})});
+  EXPECT_EQ(view_.messages(),
+            (std::vector<test_support::Shown>{
+                {"frmPassword", Selmor("Password length 6 character at least, try again..", MessageBoxIcon::kWarning)},
+                {"frmPassword", Selmor("Confirm password not correct, pz try again...", MessageBoxIcon::kWarning)}}));
+  EXPECT_EQ(view_.calls().back(), "frmPassword: Close");
+  EXPECT_EQ(window_.lckAc, 0);
+  EXPECT_EQ(CaptureFolder(folder_), before);
+}
+
+TEST_F(FrmMainPresenter, AWrongPasswordThenCancelLeavesTheFolderLocked) {
+  ASSERT_TRUE(LockFolder(files_, folder_, kLockDirection, "right one", 6, false).ok());
+  const FolderState locked = CaptureFolder(folder_);
+  Press("cmdUnlock", folder_, {TryThenCancel({Unlock("wrong one"), Unlock("Right one")})});
+  const test_support::Shown invalid{"frmUnlock", Selmor("Invalid password try again.", MessageBoxIcon::kCritical)};
+  EXPECT_EQ(view_.messages(), (std::vector<test_support::Shown>{invalid, invalid}));
+  EXPECT_EQ(window_.lckAc, 0);
+  EXPECT_EQ(CaptureFolder(folder_), locked);
+}
+
+TEST_F(FrmMainPresenter, TheCheckBoxShowsBothPasswordsInClearThenMasksThem) {
+  Press("cmdLock", folder_, {{[](RecordingView& dialog) {
+          dialog.Tick("Check1", true);
+          dialog.Click("Check1");
+          dialog.Tick("Check1", false);
+          dialog.Click("Check1");
+          dialog.Click("cmdCancel");
+        }}});
+  const std::vector<std::string> dialog_calls(view_.calls().begin() + 4, view_.calls().end());
+  EXPECT_EQ(dialog_calls, (std::vector<std::string>{"frmPassword: ShowInClear txtpwd clear",
+                                                    "frmPassword: ShowInClear txtRePwd clear",
+                                                    "frmPassword: ShowInClear txtpwd masked",
+                                                    "frmPassword: ShowInClear txtRePwd masked", "frmPassword: Close"}));
+}
+
+// A dialog whose layout cannot be built says why over the main window and is
+// not run; the click ends there, whatever an earlier dialog reported.
+TEST_F(FrmMainPresenter, ADialogThatCannotBeBuiltSaysWhyAndIsNotRun) {
+  window_.lckAc = 1;
+  Press("cmdLock", folder_, {DialogAnswer::NotBuilt("frmPassword: the layout has no button cmdOK")});
+  EXPECT_EQ(view_.calls().back(), "main: Message frmPassword: the layout has no button cmdOK");
+  EXPECT_EQ(
+      view_.MessageTexts(),
+      (std::vector<MessageText>{Selmor("frmPassword: the layout has no button cmdOK", MessageBoxIcon::kCritical)}));
+  EXPECT_EQ(window_.lckAc, 0);
+  EXPECT_EQ(CaptureFolder(folder_).entries.size(), 1u);
+}
+
+TEST_F(FrmMainPresenter, AFailedLockIsShownOverTheMainWindowWithoutSuccess) {
+  testing::FaultyFileSystem faulty;
+  faulty.FailMatching(testing::Operation::kWriteFile, std::string(kLockFileName), testing::kNoSpace);
+  RecordingView view;
+  frmMain window(view, faulty);
+  const FolderState before = CaptureFolder(folder_);
+  view.AnswerFolders({folder_});
+  view.AnswerDialogs({Lock("secret", "secret")});
+  view.Click("cmdLock");
+  EXPECT_EQ(window.lckAc, 0);
+  ASSERT_EQ(view.messages().size(), 1u);
+  const test_support::Shown& shown = view.messages().front();
+  EXPECT_EQ(shown.over, "main");
+  EXPECT_EQ(shown.message.icon, MessageBoxIcon::kCritical);
+  EXPECT_TRUE(shown.message.text.starts_with("Could not lock " + folder_)) << shown.message.text;
+  EXPECT_NE(shown.message.text.find("left as it was"), std::string::npos) << shown.message.text;
+  EXPECT_EQ(CaptureFolder(folder_), before);
+}
+
+#ifndef _WIN32
+// Elsewhere than on Windows a name may end in spaces: "twin " is another
+// folder than "twin", and the one chosen is the one locked.
+TEST_F(FrmMainPresenter, AFolderNameEndingInSpacesIsUsedAsChosen) {
+  const std::string twin = dir_.Child("twin"), twin_space = twin + " ";
+  for (const std::string& folder : {twin, twin_space}) std::filesystem::create_directories(folder);
+  Press("cmdLock", twin_space, {Lock("pass word", "pass word")});
+  EXPECT_EQ(view_.MessageTexts(),
+            (std::vector<MessageText>{Selmor(twin_space + " has been locked.", MessageBoxIcon::kInformation)}));
+  EXPECT_EQ(CaptureFolder(twin_space).entries.size(), 2u);
+  EXPECT_TRUE(CaptureFolder(twin).entries.empty());
+}
+#endif
+
+}  // namespace
+}  // namespace folder_lock

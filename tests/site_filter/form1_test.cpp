@@ -1,0 +1,284 @@
+// tarvik's window as its presenter runs it, on a temporary hosts file, with a
+// recording view: each event's calls of the view, its messages and the file.
+#include "site_filter/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "site_filter/default_names.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/stored_layout.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/file_hosts_writer.h"
+
+namespace site_filter {
+namespace {
+
+using forms::MessageText;
+using platform::MessageBoxIcon;
+using test_support::RecordingView;
+
+const std::string kEnd(kHostsLineEnd);
+const std::string kLocal = "127.0.0.1 localhost" + kEnd + "::1 localhost ip6-localhost" + kEnd;
+const MessageText kNothingSelected{"Silahkan Pilih Web yang Akan Di Hapus", "Ostrel Utilities",
+                                   MessageBoxIcon::kCritical};
+
+std::vector<std::string> Defaults() { return {kDefaultNames.begin(), kDefaultNames.end()}; }
+
+std::vector<std::string> With(std::vector<std::string> names, const std::vector<std::string>& more) {
+  names.insert(names.end(), more.begin(), more.end());
+  return names;
+}
+
+// The block as the file must hold it, spelt out here rather than taken from the writer.
+std::string Block(const std::vector<std::string>& names) {
+  std::string block = "# BEGIN Ostrel Tarvik" + kEnd;
+  for (const std::string& name : names) block += "127.0.0.1       " + name + kEnd;
+  return block + "# END Ostrel Tarvik" + kEnd;
+}
+
+bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class Form1Presenter : public ::testing::Test {
+ protected:
+  // Opens the window over the file as it stands; the view starts with the
+  // layout's placeholder in the text box.
+  void Open(WriteRunner run_write = RunWriteHere) {
+    view_.Type("Text1", "www.situsanda.com");
+    form_ = std::make_unique<Form1>(view_, hosts_, test_support::FileHostsWriter(hosts_), std::move(run_write));
+    form_->Open();
+  }
+
+  std::string Hosts() const { return ostrel_test::FileBytes(hosts_); }
+  const std::vector<std::string>& Shown() { return view_.Items("List1"); }
+  ostrel_test::TempFolder dir_;
+  std::string hosts_ = dir_.Child("hosts");
+  RecordingView view_;
+  std::unique_ptr<Form1> form_;
+};
+
+TEST(Form1Layout, HasEveryControlTheHandlersActOn) {
+  EXPECT_EQ(test_support::CheckStoredLayout("site_filter/layouts/Form1.json", Form1::kControls), "");
+}
+
+TEST_F(Form1Presenter, OpensShownThenFillsTheListAndWritesTheFile) {
+  ostrel_test::PutFile(hosts_, kLocal);
+  Open();
+  EXPECT_EQ(view_.calls(), (std::vector<std::string>{"main: Show"}));
+  EXPECT_EQ(Shown(), Defaults());
+  EXPECT_EQ(view_.Text("Text1"), "www.situsanda.com");
+  EXPECT_EQ(Hosts(), kLocal + Block(Defaults()));
+}
+
+TEST_F(Form1Presenter, StartKeepsNamesAddedInAnEarlierRun) {
+  ostrel_test::PutFile(hosts_, kLocal + Block({"www.xnxx.com", "example.org", "www.xnxx.com"}) + "10.0.0.1 nas" + kEnd);
+  Open();
+  const auto expected = With(Defaults(), {"example.org", "www.xnxx.com"});
+  EXPECT_EQ(Shown(), expected);
+  EXPECT_EQ(Hosts(), kLocal + Block(expected) + "10.0.0.1 nas" + kEnd);
+  EXPECT_TRUE(view_.messages().empty());
+}
+
+// Each row: what is typed and which buttons are pressed, then the names the
+// list and the file end with and the messages shown.
+TEST_F(Form1Presenter, ButtonsChangeTheListAndTheFileAsTheirRowsSay) {
+  const struct {
+    const char* name;
+    std::function<void(RecordingView&)> events;
+    std::vector<std::string> added;
+    std::vector<MessageText> messages;
+  } rows[] = {
+      {"add twice, then empty",
+       [](RecordingView& v) {
+         v.Type("Text1", "ads.example.com");
+         v.Click("Command2");
+         v.Click("Command2");
+         v.Type("Text1", "");
+         v.Click("Command2");
+       },
+       {"ads.example.com", "ads.example.com", ""},
+       {}},
+      {"remove with nothing selected", [](RecordingView& v) { v.Click("Command3"); }, {}, {kNothingSelected}},
+      {"add, select it, remove it, press remove again",
+       [](RecordingView& v) {
+         v.Type("Text1", "a.example");
+         v.Click("Command2");
+         v.Select("List1", 9);
+         v.Click("Command3");
+         v.Click("Command3");
+       },
+       {},
+       {kNothingSelected}},
+      {"clear, then add the emptied box",
+       [](RecordingView& v) {
+         v.Click("kovabutton2");
+         v.Click("Command2");
+       },
+       {""},
+       {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ostrel_test::PutFile(hosts_, kLocal);
+    view_ = RecordingView();
+    Open();
+    row.events(view_);
+    const auto expected = With(Defaults(), row.added);
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(Hosts(), kLocal + Block(expected));
+    EXPECT_EQ(view_.MessageTexts(), row.messages);
+  }
+}
+
+TEST_F(Form1Presenter, RemoveTakesTheSelectedItemOutAndClearTouchesTheTextOnly) {
+  ostrel_test::PutFile(hosts_, kLocal);
+  Open();
+  view_.Select("List1", 2);
+  view_.Click("Command3");
+  auto expected = Defaults();
+  expected.erase(expected.begin() + 2);
+  EXPECT_EQ(Shown(), expected);
+  EXPECT_EQ(Hosts(), kLocal + Block(expected));
+
+  view_.ClearRecord();
+  view_.Click("kovabutton2");
+  EXPECT_EQ(view_.calls(), (std::vector<std::string>{"main: SetText Text1="}));
+  EXPECT_EQ(Shown(), expected);
+  EXPECT_EQ(Hosts(), kLocal + Block(expected));
+}
+
+TEST_F(Form1Presenter, AddWritesAnInternationalNameInItsAsciiForm) {
+  ostrel_test::PutFile(hosts_, kLocal);
+  Open();
+  view_.Type("Text1",
+             "www.b\xC3\xBC"
+             "cher.de");
+  view_.Click("Command2");
+  EXPECT_EQ(Shown().back(),
+            "www.b\xC3\xBC"
+            "cher.de");
+  EXPECT_EQ(Hosts(), kLocal + Block(With(Defaults(), {"www.xn--bcher-kva.de"})));
+}
+
+TEST_F(Form1Presenter, RefusedNamesWarnWhyAndChangeNothing) {
+  ostrel_test::PutFile(hosts_, kLocal);
+  Open();
+  const struct {
+    std::string typed;
+    const char* why;
+  } cases[] = {
+      {"https://www.example.com/", "http://"},
+      {"www.example.com/news", "\"/\""},
+      {"www.example.com:8080", "\":\""},
+      {"a.com # b", "\"#\""},
+      {[] {
+         std::string s;
+         for (int i = 0; i < 26; ++i) s += "abcdefghi.";
+         return s;
+       }(),
+       "paling banyak 253 karakter"},
+      {std::string(64, 'a') + ".com", "lebih dari 63 karakter"},
+      // full-width look-alikes become "#" and "/" in the ASCII form
+      {"a\xef\xbc\x83"
+       "b.com",
+       "\"#\""},
+      {"a.com\xef\xbc\x8f"
+       "x",
+       "\"/\""},
+  };
+  for (const auto& c : cases) {
+    view_.ClearRecord();
+    view_.Type("Text1", c.typed);
+    view_.Click("Command2");
+    ASSERT_EQ(view_.messages().size(), 1u) << c.typed;
+    const MessageText& message = view_.messages().front().message;
+    EXPECT_EQ(message.title, "Ostrel Utilities");
+    EXPECT_EQ(message.icon, MessageBoxIcon::kWarning);
+    EXPECT_TRUE(Holds(message.text, c.typed)) << message.text;
+    EXPECT_TRUE(Holds(message.text, c.why)) << message.text;
+    EXPECT_EQ(Shown(), Defaults());
+    EXPECT_EQ(view_.Text("Text1"), c.typed);
+  }
+  EXPECT_EQ(Hosts(), kLocal + Block(Defaults()));
+}
+
+TEST_F(Form1Presenter, AFailedWriteIsShownOverTheShownWindowAndTheListKeepsTheChange) {
+  // A folder where the file should be: no user, root included, can write it.
+  std::filesystem::create_directories(ostrel_test::PathOf(hosts_));
+  Open();
+  ASSERT_EQ(view_.calls().size(), 2u);
+  EXPECT_EQ(view_.calls()[0], "main: Show");
+  ASSERT_EQ(view_.messages().size(), 1u);
+  const MessageText& message = view_.messages().front().message;
+  EXPECT_EQ(message.title, "Ostrel Utilities");
+  EXPECT_EQ(message.icon, MessageBoxIcon::kCritical);
+  EXPECT_TRUE(Holds(message.text, hosts_)) << message.text;
+  EXPECT_TRUE(Holds(message.text, "tidak dapat ditulis")) << message.text;
+
+  view_.Click("Command2");
+  EXPECT_EQ(view_.messages().size(), 2u);
+  EXPECT_EQ(Shown(), With(Defaults(), {"www.situsanda.com"}));
+}
+
+TEST_F(Form1Presenter, ADamagedBlockIsNamedAndTheFileLeftAlone) {
+  const std::string damaged = kLocal + "# BEGIN Ostrel Tarvik" + kEnd + "127.0.0.1       a.com" + kEnd;
+  ostrel_test::PutFile(hosts_, damaged);
+  Open();
+  ASSERT_EQ(view_.messages().size(), 1u);
+  EXPECT_TRUE(Holds(view_.messages().front().message.text, "rusak")) << view_.messages().front().message.text;
+  EXPECT_EQ(Hosts(), damaged);
+}
+
+TEST_F(Form1Presenter, LinesOfTheBlockItCannotTakeAreNamedOnce) {
+  ostrel_test::PutFile(hosts_, kLocal + "# BEGIN Ostrel Tarvik" + kEnd + "127.0.0.1       mine.com" + kEnd +
+                                   "10.0.0.5 intranet" + kEnd + "# END Ostrel Tarvik" + kEnd);
+  Open();
+  ASSERT_EQ(view_.messages().size(), 1u);
+  const MessageText& message = view_.messages().front().message;
+  EXPECT_EQ(message.icon, MessageBoxIcon::kWarning);
+  EXPECT_TRUE(message.text.starts_with("1 baris")) << message.text;
+  EXPECT_TRUE(Holds(message.text, "10.0.0.5 intranet")) << message.text;
+  EXPECT_TRUE(Holds(message.text, "telah dihapus")) << message.text;
+  EXPECT_EQ(Hosts(), kLocal + Block(With(Defaults(), {"mine.com"})));
+  view_.Click("Command2");
+  EXPECT_EQ(view_.messages().size(), 1u);
+}
+
+// A write that fails at start is told before the lines it could not drop yet.
+TEST_F(Form1Presenter, AtStartTheWriteFailureComesBeforeTheDroppedLines) {
+  ostrel_test::PutFile(
+      hosts_, kLocal + "# BEGIN Ostrel Tarvik" + kEnd + "10.0.0.5 intranet" + kEnd + "# END Ostrel Tarvik" + kEnd);
+  view_.Type("Text1", "x");
+  Form1 form(view_, hosts_, [](const std::vector<std::string>&) {
+    WriteResult failed;
+    failed.error = WriteError::kFileFailed;
+    failed.path = "/etc/hosts";
+    failed.reason = "No space left on device";
+    return failed;
+  });
+  form.Open();
+  ASSERT_EQ(view_.messages().size(), 2u);
+  EXPECT_TRUE(Holds(view_.messages()[0].message.text, "No space left on device"));
+  EXPECT_TRUE(Holds(view_.messages()[1].message.text, "akan dihapus")) << view_.messages()[1].message.text;
+}
+
+// A runner that holds each write until the test lets it run, as a write off
+// the window's thread would: the messages follow the result, not the click.
+TEST_F(Form1Presenter, AWriteRunElsewhereIsToldWhenItsResultComes) {
+  std::filesystem::create_directories(ostrel_test::PathOf(hosts_));
+  std::vector<std::function<void()>> pending;
+  Open([&pending](std::function<WriteResult()> write, std::function<void(const WriteResult&)> done) {
+    pending.push_back([write = std::move(write), done = std::move(done)] { done(write()); });
+  });
+  view_.Click("Command2");
+  EXPECT_TRUE(view_.messages().empty());
+  ASSERT_EQ(pending.size(), 2u);
+  for (auto& run : pending) run();
+  EXPECT_EQ(view_.messages().size(), 2u);
+  EXPECT_EQ(view_.calls().front(), "main: Show");
+}
+
+}  // namespace
+}  // namespace site_filter
