@@ -65,9 +65,14 @@ void BM_WriteHostsFile(benchmark::State& state) {
   }
   int turn = 0;
   for (auto _ : state) {
-    const site_filter::WriteResult result = site_filter::WriteHostsFile(hosts, lists[turn]);
+    // The window's path: locked, read, changed, compared again, replaced.
+    const site_filter::EditResult result = site_filter::ChangeHostsFile(hosts, [&](const site_filter::BlockNames&) {
+      site_filter::EditApplied applied;
+      applied.names = lists[turn];
+      return applied;
+    });
     if (!result.ok()) {
-      state.SkipWithError(result.message.c_str());
+      state.SkipWithError(result.write.message.c_str());
       return;
     }
     turn ^= 1;

@@ -23,6 +23,7 @@ Form1::Form1(std::string hosts_path, HostsWriter writer)
   if (!load_error_.empty()) return;
   form_ = std::move(stored.form);
   list_ = std::make_unique<ListWidgetModel>(*List1());
+  editor_ = std::make_unique<ListEditor>(*list_, writer_);
   forms::OnClick(Command2(), [this] { Command2_Click(); });
   forms::OnClick(Command3(), [this] { Command3_Click(); });
   forms::OnClick(kovabutton2(), [this] { kovabutton2_Click(); });
@@ -40,7 +41,7 @@ void Form1::Open() {
 }
 
 void Form1::Load() {
-  const StartResult started = Tambah(*list_, hosts_path_, writer_);
+  const StartResult started = editor_->Start();
   if (!started.write.ok()) ShowWriteFailure(started.write);
   if (!started.dropped.empty()) {
     forms::ShowMessage(this, DroppedLinesMessage(hosts_path_, started.dropped, started.write.ok()));
@@ -49,12 +50,12 @@ void Form1::Load() {
 
 void Form1::Command2_Click() {
   const std::string name = Text1()->text().toStdString();
-  const ItemCheck check = AddItem(*list_, name);
-  if (!check.ok()) {
-    forms::ShowMessage(this, RefusedNameMessage(name, check.error));
-    return;
+  const WriteResult result = editor_->Add(name);
+  if (result.error == WriteError::kRefusedItem) {
+    forms::ShowMessage(this, RefusedNameMessage(name, result.item_error));
+  } else if (!result.ok()) {
+    ShowWriteFailure(result);
   }
-  WriteHostsFile();
 }
 
 void Form1::Command3_Click() {
@@ -63,16 +64,11 @@ void Form1::Command3_Click() {
     forms::ShowMessage(this, NothingSelectedMessage());
     return;
   }
-  RemoveItem(*list_, selected);
-  WriteHostsFile();
+  const WriteResult result = editor_->Remove(selected);
+  if (!result.ok()) ShowWriteFailure(result);
 }
 
 void Form1::kovabutton2_Click() { Text1()->clear(); }
-
-void Form1::WriteHostsFile() {
-  const WriteResult result = writer_(ItemsOf(*list_));
-  if (!result.ok()) ShowWriteFailure(result);
-}
 
 void Form1::ShowWriteFailure(const WriteResult& result) { forms::ShowMessage(this, WriteFailedMessage(result)); }
 

@@ -8,7 +8,7 @@
 
 #include "forms/qt/form_builder.h"
 #include "site_filter/qt/list_widget_model.h"
-#include "site_filter/start_fill.h"
+#include "site_filter/list_editor.h"
 
 class QLineEdit;
 class QListWidget;
@@ -17,7 +17,7 @@ namespace site_filter {
 
 class Form1 : public QWidget {
  public:
-  // The window over the hosts file at `hosts_path`, which `writer` writes; the
+  // The window over the hosts file at `hosts_path`, which `writer` edits; the
   // program decides both, tests pass a file of their own.
   Form1(std::string hosts_path, HostsWriter writer);
 
@@ -43,7 +43,6 @@ class Form1 : public QWidget {
   QWidget* kovabutton2() const;
 
  private:
-  void WriteHostsFile();
   void ShowWriteFailure(const WriteResult& result);
 
   std::string hosts_path_;
@@ -51,6 +50,7 @@ class Form1 : public QWidget {
   forms::Form form_;
   std::string load_error_;
   std::unique_ptr<ListWidgetModel> list_;
+  std::unique_ptr<ListEditor> editor_;
 };
 
 }  // namespace site_filter

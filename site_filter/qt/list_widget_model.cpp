@@ -1,6 +1,5 @@
 #include "site_filter/qt/list_widget_model.h"
 
-#include <QItemSelectionModel>
 #include <QListWidget>
 
 namespace site_filter {
@@ -10,13 +9,6 @@ int ListWidgetModel::Count() const { return list_.count(); }
 std::string ListWidgetModel::ItemAt(int index) const { return list_.item(index)->text().toStdString(); }
 
 void ListWidgetModel::Append(const std::string& item) { list_.addItem(QString::fromStdString(item)); }
-
-void ListWidgetModel::RemoveAt(int index) {
-  delete list_.takeItem(index);
-  // The widget would select the neighbour, and a second press of remove would
-  // then take a name the user never chose.
-  list_.selectionModel()->clear();
-}
 
 void ListWidgetModel::Clear() { list_.clear(); }
 

@@ -14,7 +14,6 @@ class ListWidgetModel final : public ListModel {
   int Count() const override;
   std::string ItemAt(int index) const override;
   void Append(const std::string& item) override;
-  void RemoveAt(int index) override;
   void Clear() override;
 
   // The selected row, -1 when no item is selected.

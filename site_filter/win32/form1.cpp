@@ -13,6 +13,7 @@ Form1::Form1(std::string hosts_path, HostsWriter writer)
   if (!load_error_.empty()) return;
   window_.EndProgramOnClose();
   list_ = std::make_unique<ListBoxModel>(List1());
+  editor_ = std::make_unique<ListEditor>(*list_, writer_);
   window_.OnClick("Command2", [this] { Command2_Click(); });
   window_.OnClick("Command3", [this] { Command3_Click(); });
   window_.OnClick("kovabutton2", [this] { kovabutton2_Click(); });
@@ -24,7 +25,7 @@ void Form1::Open() {
 }
 
 void Form1::Load() {
-  const StartResult started = Tambah(*list_, hosts_path_, writer_);
+  const StartResult started = editor_->Start();
   if (!started.write.ok()) ShowWriteFailure(started.write);
   if (!started.dropped.empty()) {
     forms::ShowMessage(window_.hwnd(), DroppedLinesText(hosts_path_, started.dropped, started.write.ok()));
@@ -33,12 +34,12 @@ void Form1::Load() {
 
 void Form1::Command2_Click() {
   const std::string name = forms::ControlText(Text1());
-  const ItemCheck check = AddItem(*list_, name);
-  if (!check.ok()) {
-    forms::ShowMessage(window_.hwnd(), RefusedNameText(name, check.error));
-    return;
+  const WriteResult result = editor_->Add(name);
+  if (result.error == WriteError::kRefusedItem) {
+    forms::ShowMessage(window_.hwnd(), RefusedNameText(name, result.item_error));
+  } else if (!result.ok()) {
+    ShowWriteFailure(result);
   }
-  WriteHostsFile();
 }
 
 void Form1::Command3_Click() {
@@ -47,16 +48,11 @@ void Form1::Command3_Click() {
     forms::ShowMessage(window_.hwnd(), NothingSelectedText());
     return;
   }
-  RemoveItem(*list_, selected);
-  WriteHostsFile();
+  const WriteResult result = editor_->Remove(selected);
+  if (!result.ok()) ShowWriteFailure(result);
 }
 
 void Form1::kovabutton2_Click() { forms::SetControlText(Text1(), ""); }
-
-void Form1::WriteHostsFile() {
-  const WriteResult result = writer_(ItemsOf(*list_));
-  if (!result.ok()) ShowWriteFailure(result);
-}
 
 void Form1::ShowWriteFailure(const WriteResult& result) { forms::ShowMessage(window_.hwnd(), WriteFailedText(result)); }
 

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "forms/win32/form_window.h"
-#include "site_filter/start_fill.h"
+#include "site_filter/list_editor.h"
 #include "site_filter/win32/list_box_model.h"
 
 namespace site_filter {
 
 class Form1 {
  public:
-  // The window over the hosts file at `hosts_path`, which `writer` writes; the
+  // The window over the hosts file at `hosts_path`, which `writer` edits; the
   // program decides both, tests pass a file of their own.
   Form1(std::string hosts_path, HostsWriter writer);
 
@@ -42,7 +42,6 @@ class Form1 {
   HWND kovabutton2() const { return window_.Control("kovabutton2"); }
 
  private:
-  void WriteHostsFile();
   void ShowWriteFailure(const WriteResult& result);
 
   std::string hosts_path_;
@@ -50,6 +49,7 @@ class Form1 {
   forms::FormWindow window_;
   std::string load_error_;
   std::unique_ptr<ListBoxModel> list_;
+  std::unique_ptr<ListEditor> editor_;
 };
 
 }  // namespace site_filter

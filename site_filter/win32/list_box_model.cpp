@@ -23,8 +23,6 @@ void ListBoxModel::Append(const std::string& item) {
   SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(styled_button::Widen(item).c_str()));
 }
 
-void ListBoxModel::RemoveAt(int index) { SendMessageW(list_, LB_DELETESTRING, static_cast<WPARAM>(index), 0); }
-
 void ListBoxModel::Clear() { SendMessageW(list_, LB_RESETCONTENT, 0, 0); }
 
 int ListBoxModel::SelectionIndex() const { return static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0)); }

@@ -134,7 +134,8 @@ TEST_F(TarvikWindow, AddWritesAnInternationalNameInItsAsciiForm) {
   auto window = Open();
   Type(*window, QString::fromUtf8("www.bücher.de"));
   QTest::mouseClick(window->Command2(), Qt::LeftButton);
-  EXPECT_EQ(Shown(*window).back(), "www.bücher.de");
+  // The list shows the block as written.
+  EXPECT_EQ(Shown(*window).back(), "www.xn--bcher-kva.de");
   EXPECT_EQ(ReadHosts(), kLocal + Block(With(Defaults(), {"www.xn--bcher-kva.de"})));
 }
 
@@ -221,7 +222,7 @@ TEST_F(TarvikWindow, ClearEmptiesTheTextBoxOnly) {
   EXPECT_EQ(ReadHosts(), kLocal + Block(Defaults()));
 }
 
-TEST_F(TarvikWindow, AFailedWriteIsShownAndTheListKeepsTheChange) {
+TEST_F(TarvikWindow, AFailedWriteIsShownAndTheListStaysAsTheFileIs) {
   // A folder where the file should be: no user, root included, can write it.
   ASSERT_TRUE(QDir(QString::fromStdString(hosts_)).mkpath("."));
   auto window = Open();
@@ -232,9 +233,11 @@ TEST_F(TarvikWindow, AFailedWriteIsShownAndTheListKeepsTheChange) {
   EXPECT_TRUE(message.text.contains(QString::fromStdString(hosts_))) << message.text.toStdString();
   EXPECT_TRUE(message.text.contains("tidak dapat ditulis")) << message.text.toStdString();
 
+  EXPECT_TRUE(message.text.contains("Berkas hosts tidak diubah")) << message.text.toStdString();
+
   QTest::mouseClick(window->Command2(), Qt::LeftButton);
   EXPECT_EQ(messages_.messages().size(), 2u);
-  EXPECT_EQ(Shown(*window), With(Defaults(), {"www.situsanda.com"}));
+  EXPECT_EQ(Shown(*window), Defaults());
 }
 
 TEST_F(TarvikWindow, ADamagedBlockIsNamedAndTheFileLeftAlone) {
