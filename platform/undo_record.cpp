@@ -39,7 +39,8 @@ std::optional<UndoRecord> ReadUndoRecord(std::string_view record) {
 bool LeftByRewrite(std::string_view file, const UndoRecord& record) {
   const std::string_view old_content = record.old_content;
   const std::string_view new_content = record.new_content;
-  const auto [shorter, longer] = std::minmax(old_content.size(), new_content.size());
+  const std::size_t shorter = std::min(old_content.size(), new_content.size());
+  const std::size_t longer = std::max(old_content.size(), new_content.size());
   if (file.size() < shorter || file.size() > longer) return false;
   for (std::size_t i = 0; i < file.size(); ++i) {
     const bool from_old = i < old_content.size() && file[i] == old_content[i];

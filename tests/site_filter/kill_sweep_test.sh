@@ -31,25 +31,29 @@ fail() {
   printf '# END Ostrel Tarvik\n10.0.0.7 printer\n'
 } >"$work/old"
 
-# Runs one edit ("add NAME") as the writer or the helper on the file at $2
-# (the helper always writes its own path), with any strace options after.
+# Runs one edit step ("add NAME", "remove NAME") as the writer or the helper
+# on the file at $2 (the helper always writes its own path), with any strace
+# options after. The killed edit removes a name, so the file shrinks and a
+# rewrite in place cut short leaves a mix of old and new bytes.
 run_edit() {
-  local who=$1 file=$2 name=$3
-  shift 3
+  local who=$1 file=$2 step=$3 name=$4
+  shift 4
   if [ "$who" = writer ]; then
-    "$@" "$probe" "$file" add "$name"
+    "$@" "$probe" "$file" "$step" "$name"
   else
-    printf 'add %s\nend\n' "$name" | "$@" "$helper" >/dev/null
+    printf '%s %s\nend\n' "$step" "$name" | "$@" "$helper" >/dev/null
   fi
 }
+killed_edit="remove name-1.example"
+next_edit="add next.example"
 
 # The contents a write may leave: computed by the programs themselves.
 expect() {
   cp "$work/old" "$work/e"
-  "$probe" "$work/e" add new.example && cp "$work/e" "$work/new"
-  "$probe" "$work/e" add next.example && cp "$work/e" "$work/new_next"
+  "$probe" "$work/e" $killed_edit && cp "$work/e" "$work/new"
+  "$probe" "$work/e" $next_edit && cp "$work/e" "$work/new_next"
   cp "$work/old" "$work/e"
-  "$probe" "$work/e" add next.example && cp "$work/e" "$work/old_next"
+  "$probe" "$work/e" $next_edit && cp "$work/e" "$work/old_next"
   rm -f "$work/e"
 }
 expect || { echo "the probe cannot write"; exit 1; }
@@ -72,7 +76,7 @@ in_place() {
 syscalls_of() {
   local who=$1 target=$2 content=$3 mounted=$4
   cp "$work/old" "$content"
-  in_place "$target" "$content" "$mounted" "run_edit $who $target new.example strace -f -qq -o $work/trace" || return 1
+  in_place "$target" "$content" "$mounted" "run_edit $who $target $killed_edit strace -f -qq -o $work/trace" || return 1
   sed -nE 's/^[0-9]+ +([a-z0-9_]+)\(.*/\1/p' "$work/trace" | sort | uniq -c | awk '{print $2, $1}'
 }
 
@@ -87,8 +91,8 @@ leftovers() {
 sweep_one() {
   local who=$1 call=$2 when=$3 target=$4 content=$5 mounted=$6
   cp "$work/old" "$content"
-  local killed="run_edit $who $target new.example strace -f -qq -o /dev/null -e trace=$call -e inject=$call:signal=KILL:when=$when"
-  local next="run_edit $who $target next.example"
+  local killed="run_edit $who $target $killed_edit strace -f -qq -o /dev/null -e trace=$call -e inject=$call:signal=KILL:when=$when"
+  local next="run_edit $who $target $next_edit"
   if [ -n "$mounted" ]; then
     # In place, a kill may leave the file half rewritten: the next write undoes it.
     in_place "$target" "$content" "$mounted" "$killed >/dev/null 2>&1; $next" >"$work/next_out" 2>&1
@@ -103,7 +107,7 @@ sweep_one() {
   [ $status -eq 90 ] && { echo "SKIP: a bind mount is refused here"; exit 77; }
   [ $status -eq 0 ] || fail "$who: the write after a kill at $call #$when failed: $(cat "$work/next_out")"
   if ! cmp -s "$content" "$work/old_next" && ! cmp -s "$content" "$work/new_next"; then
-    fail "$who killed at $call #$when ${mounted:+(in place) }: after the next write the file is neither old nor new"
+    fail "$who killed at $call #$when${mounted:+ (in place)}: after the next write the file is neither old nor new"
   fi
   local left
   left=$(leftovers "$(dirname "$target")" "$(basename "$target")")
@@ -122,7 +126,9 @@ sweep() {
     done
     calls=$((calls + 1))
   done <<<"$list"
-  echo "$who ${mounted:+in place}${mounted:-renamed}: killed at $calls system calls: $(echo $list | tr '\n' ' ')"
+  local way=renamed
+  [ -n "$mounted" ] && way="in place"
+  echo "$who, $way: killed at $calls system calls: $(echo $list | tr '\n' ' ')"
 }
 
 sweep writer "$work/hosts" "$work/hosts" ""
