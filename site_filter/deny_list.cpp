@@ -28,11 +28,4 @@ void ShowNames(ListModel& list, const std::vector<std::string>& names) {
   for (const std::string& name : names) list.Append(name);
 }
 
-std::vector<std::string> ItemsOf(const ListModel& list) {
-  std::vector<std::string> items;
-  items.reserve(static_cast<std::size_t>(list.Count()));
-  for (int i = 0; i < list.Count(); ++i) items.push_back(list.ItemAt(i));
-  return items;
-}
-
 }  // namespace site_filter

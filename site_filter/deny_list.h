@@ -41,6 +41,4 @@ ItemCheck CheckNewItem(int count, std::string_view item);
 // Shows `names` in the list, in order, in place of what it showed.
 void ShowNames(ListModel& list, const std::vector<std::string>& names);
 
-std::vector<std::string> ItemsOf(const ListModel& list);
-
 }  // namespace site_filter

@@ -13,7 +13,12 @@ namespace {
 void Fill(EditApplied& applied, const BlockNames& block) {
   applied.names.assign(kDefaultNames.begin(), kDefaultNames.end());
   applied.dropped.insert(applied.dropped.end(), block.foreign_lines.begin(), block.foreign_lines.end());
-  for (const std::string& name : EarlierAdditions(block.names)) {
+  for (std::string& name : EarlierAdditions(block.names)) {
+    // A full block of plain names is taken without building each one's check.
+    if (applied.names.size() < static_cast<std::size_t>(kMaxItems) && WrittenAsTyped(name)) {
+      applied.names.push_back(std::move(name));
+      continue;
+    }
     ItemCheck check = CheckNewItem(static_cast<int>(applied.names.size()), name);
     if (check.ok()) {
       applied.names.push_back(std::move(check.hosts_text));

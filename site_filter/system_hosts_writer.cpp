@@ -148,7 +148,7 @@ HelperOutcome PkexecHelperRunner::Run(std::string_view input) {
 
 EditResult EditSystemHostsFile(const HostsEdit& edit, HelperRunner& runner, const std::string& path,
                                std::span<const ResolverCache> caches, const HostsWriter& direct_edit) {
-  EditResult direct = direct_edit ? direct_edit(edit) : EditHostsFile(path, edit);
+  EditResult direct = (direct_edit ? direct_edit : FileHostsWriter(path))(edit);
   if (direct.ok()) {
     FlushResolverCaches(caches);
     return direct;

@@ -7,7 +7,7 @@ namespace site_filter {
 
 EditResult EditSystemHostsFile(const HostsEdit& edit, const std::string& path,
                                const std::function<void()>& after_write) {
-  EditResult result = EditHostsFile(path, edit);
+  EditResult result = FileHostsWriter(path)(edit);
   if (result.ok()) {
     if (after_write) after_write();
     return result;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/list_items.h"
+
 namespace site_filter {
 namespace {
+
+using site_filter_test::ItemsOf;
 
 TEST(DenyListTest, ShowsNamesAsGivenInOrderWithDuplicates) {
   DenyList list;

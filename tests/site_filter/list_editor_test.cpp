@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/list_items.h"
+
 #include "site_filter/default_names.h"
 #include "site_filter/hosts_block.h"
 #include "tests/support/temp_folder.h"
 
 namespace site_filter {
 namespace {
+
+using site_filter_test::ItemsOf;
 
 using ostrel_test::FileBytes;
 using ostrel_test::PutFile;
