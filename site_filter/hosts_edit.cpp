@@ -59,9 +59,12 @@ std::vector<std::string> EarlierAdditions(const std::vector<std::string>& block_
   return additions;
 }
 
-EditApplied ApplyEdit(const BlockNames& block, const HostsEdit& edit) {
+EditApplied ApplyEdit(BlockNames block, const HostsEdit& edit) {
   EditApplied applied;
-  applied.names = block.names;
+  const bool fills =
+      std::any_of(edit.begin(), edit.end(), [](const EditStep& step) { return step.kind == EditKind::kFill; });
+  // The fill makes the list anew from the block's names.
+  if (!fills) applied.names = std::move(block.names);
   for (const EditStep& step : edit) {
     switch (step.kind) {
       case EditKind::kFill: Fill(applied, block); break;

@@ -32,8 +32,9 @@ struct EditApplied {
   bool ok() const { return refused.ok(); }
 };
 
-// Applies `edit` to the names of the block as the file holds it now.
-EditApplied ApplyEdit(const BlockNames& block, const HostsEdit& edit);
+// Applies `edit` to the names of the block as the file holds it now (taken
+// over, not copied: a block holds up to 32 767 names).
+EditApplied ApplyEdit(BlockNames block, const HostsEdit& edit);
 
 // The names an earlier run added: the block's names less one occurrence of
 // each default name.

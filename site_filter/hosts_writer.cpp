@@ -87,7 +87,7 @@ EditResult ChangeHostsFile(const std::string& path, const BlockChange& change, c
     if (block.state == BlockState::kDamaged) {
       return Failure(Refusal(path, WriteError::kDamagedBlock, path + ": " + block.error));
     }
-    EditApplied applied = change(block);
+    EditApplied applied = change(std::move(block));
     if (!applied.ok()) {
       WriteResult refused = Refusal(path, WriteError::kRefusedItem, applied.refused.message);
       refused.item_error = applied.refused.error;
@@ -108,7 +108,7 @@ EditResult ChangeHostsFile(const std::string& path, const BlockChange& change, c
 
 EditResult EditHostsFile(const std::string& path, const HostsEdit& edit, const TemporaryNameSource& names) {
   return ChangeHostsFile(
-      path, [&edit](const BlockNames& block) { return ApplyEdit(block, edit); }, names);
+      path, [&edit](BlockNames block) { return ApplyEdit(std::move(block), edit); }, names);
 }
 
 }  // namespace site_filter

@@ -67,7 +67,7 @@ struct EditResult {
 };
 
 // What a change makes of the block as the file holds it.
-using BlockChange = std::function<EditApplied(const BlockNames& block)>;
+using BlockChange = std::function<EditApplied(BlockNames block)>;
 
 // One read-modify-write of the program's block in the file at `path`, safe
 // beside other writers: under the lock every writer of ours takes (after

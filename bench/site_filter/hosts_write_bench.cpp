@@ -65,10 +65,13 @@ void BM_WriteHostsFile(benchmark::State& state) {
   }
   int turn = 0;
   for (auto _ : state) {
-    // The window's path: locked, read, changed, compared again, replaced.
-    const site_filter::EditResult result = site_filter::ChangeHostsFile(hosts, [&](const site_filter::BlockNames&) {
+    // An edit as the window makes it: locked, read, one name changed,
+    // compared again, replaced.
+    const site_filter::EditResult result = site_filter::ChangeHostsFile(hosts, [&](site_filter::BlockNames block) {
       site_filter::EditApplied applied;
-      applied.names = lists[turn];
+      applied.names = std::move(block.names);
+      if (applied.names.empty()) applied.names = lists[turn];
+      applied.names.back() = lists[turn].back();
       return applied;
     });
     if (!result.ok()) {

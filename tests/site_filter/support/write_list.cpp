@@ -6,7 +6,7 @@ using namespace site_filter;
 
 WriteResult WriteList(const std::string& path, const std::vector<std::string>& items,
                       const TemporaryNameSource& names) {
-  const auto change = [&items](const BlockNames&) {
+  const auto change = [&items](BlockNames) {
     EditApplied applied;
     for (const std::string& item : items) {
       ItemCheck check = ValidateItem(item);
