@@ -97,6 +97,10 @@ TEST(DnsClientCacheTest, FlushesThroughDnsapiOrSkipsWhereAbsent) {
   EXPECT_EQ(FlushDnsClientCache(L"kernel32.dll"), DnsFlush::kUnavailable);
 }
 
+DWORD WINAPI AddC(void* path) {
+  return EditSystemHostsFile({{EditKind::kAdd, "c.com"}}, *static_cast<std::string*>(path), {}).ok() ? 0 : 1;
+}
+
 // A writer waits for the one holding the lock file beside the hosts file, then
 // edits the file as that one left it: here emptied of the block, so a writer
 // that did not wait would see its name wiped out.
@@ -113,14 +117,7 @@ TEST(WindowsHostsWriterTest, AWriterHoldingTheLockIsWaitedFor) {
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   OVERLAPPED whole{};
   ASSERT_TRUE(LockFileEx(held, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole));
-  HANDLE waiter = CreateThread(
-      nullptr, 0,
-      [](void* path) -> DWORD {
-        const EditResult result =
-            EditSystemHostsFile({{EditKind::kAdd, "c.com"}}, *static_cast<std::string*>(path), {});
-        return result.ok() ? 0 : 1;
-      },
-      const_cast<std::string*>(&hosts), 0, nullptr);
+  HANDLE waiter = CreateThread(nullptr, 0, AddC, const_cast<std::string*>(&hosts), 0, nullptr);
   ASSERT_NE(waiter, nullptr);
   PutFile(hosts, kForeign + "10.0.0.1 written-meanwhile\r\n");
   OVERLAPPED same{};
