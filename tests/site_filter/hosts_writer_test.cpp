@@ -115,6 +115,7 @@ TEST(WriteHostsFileTest, KeepsAclExtendedAttributesAndFlags) {
   const bool root = geteuid() == 0;
   if (root) {
     ASSERT_EQ(setxattr(hosts.c_str(), "trusted.note", "root's", 6, 0), 0);
+    ASSERT_EQ(setxattr(hosts.c_str(), "security.note", "a label", 7, 0), 0);
   }
   const bool flags = site_filter_test::SetFileFlag(hosts, FS_NODUMP_FL, true);
   const std::string acl_before = AclOf(hosts);
@@ -127,6 +128,7 @@ TEST(WriteHostsFileTest, KeepsAclExtendedAttributesAndFlags) {
   EXPECT_EQ(Attribute(hosts, "user.note"), "kept");
   if (root) {
     EXPECT_EQ(Attribute(hosts, "trusted.note"), "root's");
+    EXPECT_EQ(Attribute(hosts, "security.note"), "a label");
   }
   if (flags) {
     EXPECT_NE(site_filter_test::FileFlags(hosts) & FS_NODUMP_FL, 0);
