@@ -11,7 +11,7 @@
 #include "site_filter/hosts_block.h"
 #include "site_filter/hosts_writer.h"
 #include "site_filter/item_rules.h"
-#include "site_filter/start_fill.h"
+#include "site_filter/hosts_edit.h"
 
 namespace {
 
@@ -74,10 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckFastPath(name);
   }
 
-  // The block's names written back as the start fill passes them on, and an
+  // The block's names written back as the start fill makes them, and an
   // empty list, which removes the block.
-  const HostsTexts texts = HostsTextsOf(EarlierAdditions(found.names));
-  CheckSplice(content, found, texts.error.ok() ? texts.texts : std::vector<std::string>{"x.example"});
+  const EditApplied filled = ApplyEdit(found, {{EditKind::kFill, {}}});
+  Check(filled.ok());
+  CheckSplice(content, found, filled.names);
   CheckSplice(content, found, {});
   return 0;
 }

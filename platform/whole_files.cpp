@@ -31,8 +31,21 @@ std::string TemporaryName(std::string_view path, std::string_view tag, const uns
   return name;
 }
 
+bool IsTemporaryName(std::string_view name, std::string_view path, std::string_view tag) {
+  constexpr std::size_t kHexDigits = 16;
+  const std::string prefix = TemporaryName(path, tag, nullptr, 0);
+  if (name.size() != prefix.size() + kHexDigits || !name.starts_with(prefix)) return false;
+  return name.substr(prefix.size()).find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+std::string UndoRecordName(std::string_view path, std::string_view tag) {
+  std::string name = ".";
+  name.append(BaseName(path)).append(".").append(tag).append(".undo");
+  return name;
+}
+
 std::string_view StepName(FileStep step) {
-  static constexpr std::array<std::string_view, 9> kNames = {
+  static constexpr std::array<std::string_view, 14> kNames = {
       "no step",
       "reading the file",
       "checking the rights to write it",
@@ -42,8 +55,22 @@ std::string_view StepName(FileStep step) {
       "giving the new file the old owner and mode",
       "putting the new file in place",
       "rewriting the file in place",
+      "waiting for the other writers of the file",
+      "checking the file's flags",
+      "giving the new file the old extended attributes and flags",
+      "comparing the file again before replacing it",
+      "tidying up after an earlier write that was stopped",
   };
   return kNames[static_cast<std::size_t>(step)];
+}
+
+bool ChangedMeanwhile(const FileOutcome& outcome) { return outcome.failed_step == FileStep::kCompareAgain; }
+
+FileOutcome StillHolds(const std::string& path, const WholeFile& expected, const FileRules& rules) {
+  const WholeFile now = ReadWholeFile(path, rules);
+  if (!now.outcome.ok()) return {FileStep::kCompareAgain, now.outcome.error};
+  if (now.missing == expected.missing && now.content == expected.content) return {};
+  return {FileStep::kCompareAgain, {0, "another program changed it meanwhile"}};
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -23,6 +24,11 @@ enum class FileStep {
   kKeepOwnerAndMode,
   kReplace,
   kRewriteInPlace,
+  kLock,
+  kCheckFlags,
+  kKeepAttributes,
+  kCompareAgain,
+  kTidy,
 };
 
 // Short English name of a step, for messages.
@@ -73,7 +79,8 @@ struct FileRules {
   // crash too. A file rewritten at every start may skip the cost: either name
   // holds a whole content.
   bool sync_folder = true;
-  // Marks the temporary file's name: ".<file name>.<tag>-<random hex>".
+  // Marks the temporary file's name: ".<file name>.<tag>-<random hex>", and
+  // the in-place rewrite's undo record, ".<file name>.<tag>.undo".
   std::string_view temporary_tag = "tmp";
   // The names to try for the temporary file; empty for random ones.
   TemporaryNameSource temporary_names;
@@ -85,8 +92,23 @@ std::string RandomTemporaryName(std::string_view path, std::string_view tag);
 WholeFile ReadWholeFile(const std::string& path, const FileRules& rules);
 
 // Replaces the file's content so that, at any moment, the file holds either
-// its old content or all of the new one (but for the in-place rewrite).
-FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules);
+// its old content or all of the new one. The in-place rewrite first saves an
+// undo record beside the file; TidyAfterEndedWrites puts back the old content
+// a killed rewrite left half done.
+// With `unchanged_since`, the file is read again just before it is replaced;
+// when it no longer holds that, nothing is replaced and the outcome says so
+// (ChangedMeanwhile): another program wrote it meanwhile.
+FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules,
+                             const WholeFile* unchanged_since = nullptr);
+
+bool ChangedMeanwhile(const FileOutcome& outcome);
+
+// For a writer holding the file's WriteLock, taken at `lock_taken`: removes the
+// temporary files of ended writes (by the rules' name pattern, owned by this
+// user, unchanged since before the lock) and undoes an in-place rewrite that
+// was killed half way, from its undo record.
+FileOutcome TidyAfterEndedWrites(const std::string& path, const FileRules& rules,
+                                 std::chrono::system_clock::time_point lock_taken);
 
 // True when something other than a folder is at the path, a link included.
 bool FileExistsNoFollow(const std::string& path);

@@ -5,101 +5,23 @@
 
 #include <array>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/in_place_rewrite.h"
+#include "platform/kept_attributes.h"
+#include "platform/posix_io.h"
+#include "platform/resolved_paths.h"
 #include "platform/temporary_name.h"
 #include "platform/whole_files.h"
 
 namespace platform {
 namespace {
 
-FileOutcome Failed(FileStep step, int error_number) {
-  return {step, {error_number, std::generic_category().message(error_number)}};
-}
-
 constexpr std::string_view kNotRegular = "it is not a regular file";
 constexpr std::string_view kLinkRefused = "a symbolic link, which is never followed";
 
 FileOutcome LinkRefused(FileStep step) { return {step, {ELOOP, std::string(kLinkRefused)}}; }
-
-// Closed when it goes out of scope; errno of a failed call survives the close.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) {
-      const int saved = errno;
-      ::close(fd_);
-      errno = saved;
-    }
-  }
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  // A network file system may report a failed write only here.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Writes through a symbolic link instead of replacing the link itself.
-std::string ResolvedTarget(const std::string& path) {
-  char resolved[PATH_MAX];
-  if (realpath(path.c_str(), resolved) != nullptr) return resolved;
-  return path;
-}
-
-bool WriteAll(int fd, std::string_view content) {
-  std::size_t done = 0;
-  while (done < content.size()) {
-    const ssize_t written = pwrite(fd, content.data() + done, content.size() - done, static_cast<off_t>(done));
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
-struct Temporary {
-  int fd = -1;
-  std::string path;
-  FileOutcome outcome;
-};
-
-// O_EXCL with O_NOFOLLOW: a planted file or link at the name is never opened.
-Temporary CreateTemporary(const std::string& folder, const TemporaryNameSource& names, mode_t mode) {
-  constexpr int kAttempts = 16;
-  Temporary temporary;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const std::string candidate = folder + "/" + names();
-    const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd >= 0) {
-      temporary.fd = fd;
-      temporary.path = candidate;
-      return temporary;
-    }
-    if (errno != EEXIST) break;
-  }
-  temporary.outcome = Failed(FileStep::kCreateTemporary, errno);
-  return temporary;
-}
 
 FileOutcome KeepOwnerAndMode(int fd, const struct stat* old_status, const FileRules& rules) {
   if (old_status && rules.keep_owner) {
@@ -119,49 +41,53 @@ FileOutcome KeepOwnerAndMode(int fd, const struct stat* old_status, const FileRu
   return {};
 }
 
-// One sync after the owner and mode, so that it saves them with the bytes.
-FileOutcome FillTemporary(Descriptor& fd, std::string_view content, const struct stat* old_status,
-                          const FileRules& rules) {
+// The old file, open for reading what it keeps (flags, extended attributes);
+// not blocking, not following a link.
+struct OldFile {
+  int fd = -1;  // open for a regular file only
+  struct stat status {};
+  bool exists = false;
+};
+
+// Flags before the first byte, extended attributes (ACLs among them) while
+// this user still owns the file, then owner and mode; one sync after all of
+// them, so that it saves them with the bytes.
+FileOutcome FillTemporary(Descriptor& fd, std::string_view content, const OldFile& old, const FileRules& rules) {
+  if (old.exists) {
+    const FileOutcome flags = KeepFlags(old.fd, fd.get());
+    if (!flags.ok()) return flags;
+  }
   if (!WriteAll(fd.get(), content)) return Failed(FileStep::kWriteTemporary, errno);
-  const FileOutcome kept = KeepOwnerAndMode(fd.get(), old_status, rules);
+  if (old.exists) {
+    const FileOutcome attributes = KeepExtendedAttributes(old.fd, fd.get());
+    if (!attributes.ok()) return attributes;
+  }
+  const FileOutcome kept = KeepOwnerAndMode(fd.get(), old.exists ? &old.status : nullptr, rules);
   if (!kept.ok()) return kept;
   if (fsync(fd.get()) != 0) return Failed(FileStep::kSyncTemporary, errno);
   if (!fd.Close()) return Failed(FileStep::kWriteTemporary, errno);
   return {};
 }
 
-// Takes the room for `size` bytes without changing the file, so that a full
-// file system refuses before a byte of the old content is overwritten. Where
-// the file system cannot reserve room, the write goes ahead unguarded.
-int ReserveRoom(int fd, std::size_t size) {
-#ifdef FALLOC_FL_KEEP_SIZE
-  if (size == 0 || fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) return 0;
-  return errno == EOPNOTSUPP || errno == ENOSYS ? 0 : errno;
-#else
-  (void)fd;
-  (void)size;
-  return 0;
-#endif
-}
-
-FileOutcome RewriteInPlace(const std::string& target, std::string_view content) {
-  const Descriptor fd(open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (!fd.valid()) return Failed(FileStep::kRewriteInPlace, errno);
-  if (const int error = ReserveRoom(fd.get(), content.size())) return Failed(FileStep::kRewriteInPlace, error);
-  if (!WriteAll(fd.get(), content) || ftruncate(fd.get(), static_cast<off_t>(content.size())) != 0 ||
-      fsync(fd.get()) != 0) {
-    return Failed(FileStep::kRewriteInPlace, errno);
-  }
-  return {};
-}
-
-void SyncFolder(const std::string& folder) {
-  const Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.valid()) fsync(fd.get());
+// The content the in-place rewrite can be undone to: the one compared just
+// before, or the file as it is now.
+FileOutcome RewriteMounted(const std::string& target, std::string_view content, const FileRules& rules,
+                           const WholeFile* unchanged_since) {
+  if (unchanged_since) return RewriteInPlace(target, unchanged_since->content, content, rules);
+  const WholeFile now = ReadWholeFile(target, rules);
+  if (!now.outcome.ok()) return {FileStep::kRewriteInPlace, now.outcome.error};
+  return RewriteInPlace(target, now.content, content, rules);
 }
 
 FileOutcome PutInPlace(const std::string& temporary, const std::string& target, std::string_view content,
-                       const FileRules& rules) {
+                       const FileRules& rules, const WholeFile* unchanged_since) {
+  if (unchanged_since) {
+    const FileOutcome same = StillHolds(target, *unchanged_since, rules);
+    if (!same.ok()) {
+      unlink(temporary.c_str());
+      return same;
+    }
+  }
   if (rename(temporary.c_str(), target.c_str()) == 0) {
     if (rules.sync_folder) SyncFolder(FolderOf(target));
     return {};
@@ -169,9 +95,33 @@ FileOutcome PutInPlace(const std::string& temporary, const std::string& target, 
   const int rename_error = errno;
   unlink(temporary.c_str());
   if (rules.rewrite_in_place_when_mounted && (rename_error == EBUSY || rename_error == EXDEV)) {
-    return RewriteInPlace(target, content);
+    return RewriteMounted(target, content, rules, unchanged_since);
   }
   return Failed(FileStep::kReplace, rename_error);
+}
+
+// What stands in the way of replacing the file at `target`, checked before a
+// temporary file is made.
+FileOutcome RefuseReplacing(const std::string& path, const std::string& target, const OldFile& old,
+                            const FileRules& rules) {
+  struct stat link {};
+  // A link that leads nowhere names no file to write; replacing it would
+  // put a file where the link was.
+  if (!old.exists && rules.follow_links && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    return {FileStep::kReplace, {ENOENT, "a symbolic link that leads to no file, which is never replaced"}};
+  }
+  if (!old.exists) return {};
+  if (S_ISLNK(old.status.st_mode)) return LinkRefused(FileStep::kReplace);
+  // A folder cannot be renamed over.
+  if (S_ISDIR(old.status.st_mode)) return Failed(FileStep::kReplace, EISDIR);
+  if (old.fd >= 0) {
+    const FileOutcome flags = RefuseUnchangeableFile(old.fd);
+    if (!flags.ok()) return flags;
+  }
+  if (rules.refuse_read_only && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    return Failed(FileStep::kCheckRights, errno);
+  }
+  return {};
 }
 
 // Reads to the end, refusing more than `largest` bytes (0: any number).
@@ -241,32 +191,32 @@ WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
   return file;
 }
 
-FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules) {
+FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules,
+                             const WholeFile* unchanged_since) {
   const std::string target = rules.follow_links ? ResolvedTarget(path) : path;
-  struct stat old_status {};
-  const bool exists =
-      (rules.follow_links ? stat(target.c_str(), &old_status) : lstat(target.c_str(), &old_status)) == 0;
-  if (exists && S_ISLNK(old_status.st_mode)) return LinkRefused(FileStep::kReplace);
-  // Refused before a temporary file is made: a folder cannot be renamed over.
-  if (exists && S_ISDIR(old_status.st_mode)) return Failed(FileStep::kReplace, EISDIR);
-  if (exists && rules.refuse_read_only && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-    return Failed(FileStep::kCheckRights, errno);
-  }
+  OldFile old;
+  old.exists = (rules.follow_links ? stat(target.c_str(), &old.status) : lstat(target.c_str(), &old.status)) == 0;
+  const bool regular = old.exists && S_ISREG(old.status.st_mode);
+  const Descriptor old_fd(regular ? open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC) : -1);
+  if (regular && !old_fd.valid()) return Failed(FileStep::kCheckRights, errno);
+  old.fd = old_fd.get();
+  const FileOutcome refused = RefuseReplacing(path, target, old, rules);
+  if (!refused.ok()) return refused;
   const std::string_view tag = rules.temporary_tag;
   const TemporaryNameSource names = rules.temporary_names
                                         ? rules.temporary_names
                                         : TemporaryNameSource([&] { return RandomTemporaryName(target, tag); });
   // Private while it is written; a new file without a set mode takes the umask's.
-  const mode_t mode = exists || rules.new_file_mode >= 0 ? 0600 : 0666;
+  const mode_t mode = old.exists || rules.new_file_mode >= 0 ? 0600 : 0666;
   Temporary temporary = CreateTemporary(FolderOf(target), names, mode);
   if (!temporary.outcome.ok()) return temporary.outcome;
   Descriptor fd(temporary.fd);
-  const FileOutcome filled = FillTemporary(fd, content, exists ? &old_status : nullptr, rules);
+  const FileOutcome filled = FillTemporary(fd, content, old, rules);
   if (!filled.ok()) {
     unlink(temporary.path.c_str());
     return filled;
   }
-  return PutInPlace(temporary.path, target, content, rules);
+  return PutInPlace(temporary.path, target, content, rules, unchanged_since);
 }
 
 bool FileExistsNoFollow(const std::string& path) {

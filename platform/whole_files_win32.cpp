@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
 #include <random>
 
 #include "platform/temporary_name.h"
@@ -166,7 +167,14 @@ bool HeldOpen(DWORD error) {
 // ReplaceFileW keeps the old file's security descriptor, attributes and
 // streams; a new file is moved into place, written through to the disk.
 FileOutcome PutInPlace(const std::wstring& temporary, const std::wstring& target, bool exists, std::string_view content,
-                       const FileRules& rules) {
+                       const FileRules& rules, const std::string& path, const WholeFile* unchanged_since) {
+  if (unchanged_since) {
+    const FileOutcome same = StillHolds(path, *unchanged_since, rules);
+    if (!same.ok()) {
+      DeleteFileW(temporary.c_str());
+      return same;
+    }
+  }
   if (exists && ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, 0, nullptr, nullptr)) return {};
   DWORD error = exists ? GetLastError() : ERROR_FILE_NOT_FOUND;
   // The old file went but the new one could not take its name: the
@@ -258,7 +266,8 @@ WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
   return file;
 }
 
-FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules) {
+FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules,
+                             const WholeFile* unchanged_since) {
   const auto wide = WidePath(path);
   if (!wide.ok()) return Failed(FileStep::kReplace, wide.error());
   const std::wstring target = rules.follow_links ? ResolvedTarget(wide.value()) : wide.value();
@@ -286,7 +295,36 @@ FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, 
     if (!temporary.path.empty()) DeleteFileW(temporary.path.c_str());
     return temporary.outcome;
   }
-  return PutInPlace(temporary.path, target, exists, content, rules);
+  return PutInPlace(temporary.path, target, exists, content, rules, path, unchanged_since);
+}
+
+// Only ours: named as ours and last written before the lock was taken (every
+// writer holds the lock while its temporary file exists). The owner is not
+// asked: an administrator's files belong to the Administrators group.
+FileOutcome TidyAfterEndedWrites(const std::string& path, const FileRules& rules,
+                                 std::chrono::system_clock::time_point lock_taken) {
+  const auto wide = WidePath(path);
+  if (!wide.ok()) return Failed(FileStep::kTidy, wide.error());
+  const std::wstring target = rules.follow_links ? ResolvedTarget(wide.value()) : wide.value();
+  const std::wstring folder = FolderOf(target);
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = FindFirstFileW((folder + L"\\.*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return {};
+  // FILETIME counts 100 ns from 1601, the system clock from 1970.
+  constexpr std::uint64_t kFrom1601To1970 = 116444736000000000ULL;
+  const auto taken = std::chrono::duration_cast<std::chrono::nanoseconds>(lock_taken.time_since_epoch()).count();
+  const std::uint64_t taken_ticks = kFrom1601To1970 + static_cast<std::uint64_t>(taken / 100);
+  do {
+    const auto name = Utf8FromWide(found.cFileName);
+    const std::uint64_t written =
+        (static_cast<std::uint64_t>(found.ftLastWriteTime.dwHighDateTime) << 32) | found.ftLastWriteTime.dwLowDateTime;
+    if (name.ok() && IsTemporaryName(name.value(), path, rules.temporary_tag) && !IsFolder(found.dwFileAttributes) &&
+        written < taken_ticks) {
+      DeleteFileW((folder + L"\\" + found.cFileName).c_str());
+    }
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return {};
 }
 
 bool FileExistsNoFollow(const std::string& path) {

@@ -22,4 +22,8 @@ struct AsciiForm {
 // builds give the same answers; each uses what its system offers.
 std::optional<AsciiForm> AsciiFormOfName(std::string_view name);
 
+// The name's compatibility form (NFKC), in which a full-width or small form of
+// a character is that character; no value for text that is not UTF-8.
+std::optional<std::string> CompatibilityForm(std::string_view utf8);
+
 }  // namespace site_filter

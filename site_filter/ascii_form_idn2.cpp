@@ -1,7 +1,10 @@
-// Linux: libidn2 does the whole conversion.
+// Linux: libidn2 does the whole conversion, libunistring the compatibility form.
 #ifndef _WIN32
 
 #include <idn2.h>
+#include <uninorm.h>
+
+#include <cstdlib>
 
 #include "site_filter/ascii_form.h"
 
@@ -26,6 +29,16 @@ std::optional<AsciiForm> AsciiFormOfName(std::string_view name) {
     if (plain && strict) return AsciiForm{*plain, *plain == *strict};
   }
   return std::nullopt;
+}
+
+std::optional<std::string> CompatibilityForm(std::string_view utf8) {
+  std::size_t length = 0;
+  uint8_t* normalized =
+      u8_normalize(UNINORM_NFKC, reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size(), nullptr, &length);
+  if (normalized == nullptr) return std::nullopt;
+  std::string form(reinterpret_cast<const char*>(normalized), length);
+  std::free(normalized);
+  return form;
 }
 
 }  // namespace site_filter

@@ -11,36 +11,21 @@ std::string DenyList::ItemAt(int index) const {
 
 void DenyList::Append(const std::string& item) { items_.push_back(item); }
 
-void DenyList::RemoveAt(int index) {
-  if (index < 0 || index >= Count()) return;
-  items_.erase(items_.begin() + index);
-}
-
 void DenyList::Clear() { items_.clear(); }
 
-ItemCheck AddItem(ListModel& list, std::string_view item) {
-  if (list.Count() >= kMaxItems) {
+ItemCheck CheckNewItem(int count, std::string_view item) {
+  if (count >= kMaxItems) {
     ItemCheck full;
     full.error = ItemError::kListFull;
     full.message = "The list already holds " + std::to_string(kMaxItems) + " names; remove one before adding another.";
     return full;
   }
-  ItemCheck check = ValidateItem(item);
-  if (check.ok()) list.Append(std::string(item));
-  return check;
+  return ValidateItem(item);
 }
 
-bool RemoveItem(ListModel& list, int index) {
-  if (index < 0 || index >= list.Count()) return false;
-  list.RemoveAt(index);
-  return true;
-}
-
-std::vector<std::string> ItemsOf(const ListModel& list) {
-  std::vector<std::string> items;
-  items.reserve(static_cast<std::size_t>(list.Count()));
-  for (int i = 0; i < list.Count(); ++i) items.push_back(list.ItemAt(i));
-  return items;
+void ShowNames(ListModel& list, const std::vector<std::string>& names) {
+  list.Clear();
+  for (const std::string& name : names) list.Append(name);
 }
 
 }  // namespace site_filter

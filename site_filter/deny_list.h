@@ -12,14 +12,13 @@ namespace site_filter {
 inline constexpr int kMaxItems = 32767;
 
 // What the deny list needs of the list that shows it: the window implements it
-// over its list widget, tests and the helper use DenyList.
+// over its list widget, tests use DenyList.
 class ListModel {
  public:
   virtual ~ListModel() = default;
   virtual int Count() const = 0;
   virtual std::string ItemAt(int index) const = 0;
   virtual void Append(const std::string& item) = 0;
-  virtual void RemoveAt(int index) = 0;
   virtual void Clear() = 0;
 };
 
@@ -29,20 +28,17 @@ class DenyList final : public ListModel {
   int Count() const override;
   std::string ItemAt(int index) const override;
   void Append(const std::string& item) override;
-  void RemoveAt(int index) override;
   void Clear() override;
 
  private:
   std::vector<std::string> items_;
 };
 
-// Appends `item` unchanged after checking it and the list's bound; a refused
-// item leaves the list as it was.
-ItemCheck AddItem(ListModel& list, std::string_view item);
+// Checks `item` as a new name on a list of `count` names: the list's bound,
+// then the item's own rules.
+ItemCheck CheckNewItem(int count, std::string_view item);
 
-// Removes the item at `index`; false (and nothing removed) outside the list.
-bool RemoveItem(ListModel& list, int index);
-
-std::vector<std::string> ItemsOf(const ListModel& list);
+// Shows `names` in the list, in order, in place of what it showed.
+void ShowNames(ListModel& list, const std::vector<std::string>& names);
 
 }  // namespace site_filter

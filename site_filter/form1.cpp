@@ -4,14 +4,8 @@
 
 namespace site_filter {
 
-void RunWriteHere(std::function<WriteResult()> write, std::function<void(const WriteResult&)> done) { done(write()); }
-
-Form1::Form1(forms::FormView& view, std::string hosts_path, HostsWriter writer, WriteRunner run_write)
-    : view_(view),
-      hosts_path_(std::move(hosts_path)),
-      writer_(std::move(writer)),
-      run_write_(std::move(run_write)),
-      list_(view, "List1") {
+Form1::Form1(forms::FormView& view, std::string hosts_path, HostsWriter writer)
+    : view_(view), hosts_path_(std::move(hosts_path)), list_(view, "List1"), editor_(list_, std::move(writer)) {
   view_.OnClick("Command2", [this] { Command2_Click(); });
   view_.OnClick("Command3", [this] { Command3_Click(); });
   view_.OnClick("kovabutton2", [this] { kovabutton2_Click(); });
@@ -22,22 +16,21 @@ void Form1::Open() {
 }
 
 void Form1::Load() {
-  std::vector<std::string> dropped = FillAtStart(list_, hosts_path_);
+  const StartResult started = editor_.Start();
   // The write's failure is told first: the warning about the dropped lines
   // says whether they are already gone from the file.
-  WriteHostsFile([this, dropped = std::move(dropped)](const WriteResult& written) {
-    if (!dropped.empty()) view_.ShowMessage(DroppedLinesText(hosts_path_, dropped, written.ok()));
-  });
+  if (!started.write.ok()) ShowWriteFailure(started.write);
+  if (!started.dropped.empty()) view_.ShowMessage(DroppedLinesText(hosts_path_, started.dropped, started.write.ok()));
 }
 
 void Form1::Command2_Click() {
   const std::string name = view_.Text("Text1");
-  const ItemCheck check = AddItem(list_, name);
-  if (!check.ok()) {
-    view_.ShowMessage(RefusedNameText(name, check.error));
-    return;
+  const WriteResult result = editor_.Add(name);
+  if (result.error == WriteError::kRefusedItem) {
+    view_.ShowMessage(RefusedNameText(name, result.item_error));
+  } else if (!result.ok()) {
+    ShowWriteFailure(result);
   }
-  WriteHostsFile();
 }
 
 void Form1::Command3_Click() {
@@ -46,18 +39,12 @@ void Form1::Command3_Click() {
     view_.ShowMessage(NothingSelectedText());
     return;
   }
-  RemoveItem(list_, selected);
-  WriteHostsFile();
+  const WriteResult result = editor_.Remove(selected);
+  if (!result.ok()) ShowWriteFailure(result);
 }
 
 void Form1::kovabutton2_Click() { view_.SetText("Text1", ""); }
 
-void Form1::WriteHostsFile(std::function<void(const WriteResult&)> done) {
-  run_write_([writer = writer_, items = ItemsOf(list_)] { return writer(items); },
-             [this, done = std::move(done)](const WriteResult& result) {
-               if (!result.ok()) view_.ShowMessage(WriteFailedText(result));
-               if (done) done(result);
-             });
-}
+void Form1::ShowWriteFailure(const WriteResult& result) { view_.ShowMessage(WriteFailedText(result)); }
 
 }  // namespace site_filter

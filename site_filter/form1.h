@@ -4,23 +4,13 @@
 // window system's view only shows what it is told and reports the clicks.
 #pragma once
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "forms/form_view.h"
-#include "site_filter/hosts_writer.h"
-#include "site_filter/start_fill.h"
+#include "site_filter/list_editor.h"
 #include "site_filter/view_list.h"
 
 namespace site_filter {
-
-// Where the window's writes run. RunWriteHere runs `write` at once and hands
-// its result to `done` before it returns; a runner may instead run `write`
-// elsewhere and call `done` later, on the window's thread.
-using WriteRunner =
-    std::function<void(std::function<WriteResult()> write, std::function<void(const WriteResult&)> done)>;
-void RunWriteHere(std::function<WriteResult()> write, std::function<void(const WriteResult&)> done);
 
 class Form1 {
  public:
@@ -32,9 +22,9 @@ class Form1 {
   };
 
   // Drives `view`, built from Form1's layout, over the hosts file at
-  // `hosts_path`, which `writer` writes; the program decides both, tests pass
+  // `hosts_path`, which `writer` edits; the program decides both, tests pass
   // a file of their own.
-  Form1(forms::FormView& view, std::string hosts_path, HostsWriter writer, WriteRunner run_write = RunWriteHere);
+  Form1(forms::FormView& view, std::string hosts_path, HostsWriter writer);
 
   // Shows the window, then runs its load event once it is up, so that a
   // failure at start and a request for the administrator password appear
@@ -49,15 +39,12 @@ class Form1 {
   void kovabutton2_Click();  // clear the text box
 
  private:
-  // Writes the list as it is now; a failure is shown, then `done` (when
-  // given) gets the result.
-  void WriteHostsFile(std::function<void(const WriteResult&)> done = {});
+  void ShowWriteFailure(const WriteResult& result);
 
   forms::FormView& view_;
   std::string hosts_path_;
-  HostsWriter writer_;
-  WriteRunner run_write_;
   ViewList list_;
+  ListEditor editor_;
 };
 
 }  // namespace site_filter

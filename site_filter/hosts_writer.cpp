@@ -1,14 +1,13 @@
 #include "site_filter/hosts_writer.h"
 
-#include <algorithm>
 #include <cerrno>
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
+#include "platform/write_lock.h"
 #include "site_filter/hosts_block.h"
-#include "site_filter/item_rules.h"
 
 namespace site_filter {
 namespace {
@@ -51,6 +50,8 @@ platform::FileRules HostsFileRules(const TemporaryNameSource& names) {
 
 bool WriteResult::RightsMissing() const {
   if (error != WriteError::kFileFailed && error != WriteError::kNoElevation) return false;
+  // Flags refuse root as well: asking for its rights would change nothing.
+  if (step == FileStep::kCheckFlags) return false;
 #ifdef _WIN32
   return error_number == ERROR_ACCESS_DENIED || error_number == ERROR_PRIVILEGE_NOT_HELD;
 #else
@@ -58,44 +59,56 @@ bool WriteResult::RightsMissing() const {
 #endif
 }
 
-HostsTexts HostsTextsOf(const std::vector<std::string>& items) {
-  HostsTexts result;
-  result.texts.reserve(items.size());
-  for (const std::string& item : items) {
-    ItemCheck check = ValidateItem(item);
-    if (!check.ok()) {
-      result.texts.clear();
-      result.error = Refusal({}, WriteError::kRefusedItem, check.message);
-      return result;
-    }
-    result.texts.push_back(std::move(check.hosts_text));
-  }
+namespace {
+
+// Another program that keeps rewriting the file wins after this many rounds:
+// the user is told instead of the file being overwritten.
+constexpr int kRounds = 8;
+
+EditResult Failure(WriteResult write) {
+  EditResult result;
+  result.write = std::move(write);
   return result;
 }
 
-WriteResult WriteHostsFile(const std::string& path, const std::vector<std::string>& items,
-                           const TemporaryNameSource& names) {
-  // A list of plain names goes into the file as typed; only one holding an
-  // international name or a refused one needs the checked copy.
-  HostsTexts checked;
-  if (!std::all_of(items.begin(), items.end(), WrittenAsTyped)) {
-    checked = HostsTextsOf(items);
-    if (!checked.error.ok()) {
-      checked.error.path = path;
-      return checked.error;
-    }
-  }
-  const std::vector<std::string>& texts = checked.texts.empty() ? items : checked.texts;
+}  // namespace
+
+EditResult ChangeHostsFile(const std::string& path, const BlockChange& change, const TemporaryNameSource& names) {
   const platform::FileRules rules = HostsFileRules(names);
-  const platform::WholeFile old = platform::ReadWholeFile(path, rules);
-  if (!old.outcome.ok()) return FileFailure(path, old.outcome);
-  const SpliceResult spliced = SpliceBlock(old.content, texts, kHostsLineEnd);
-  if (!spliced.ok) return Refusal(path, WriteError::kDamagedBlock, path + ": " + spliced.error);
-  if (spliced.content == old.content && !old.missing) return {};
-  if (spliced.content.empty() && old.missing) return {};
-  const platform::FileOutcome written = platform::ReplaceWholeFile(path, spliced.content, rules);
-  if (!written.ok()) return FileFailure(path, written);
-  return {};
+  const platform::WriteLockOutcome locked = platform::LockForWriting(path, rules);
+  if (!locked.outcome.ok()) return Failure(FileFailure(path, locked.outcome));
+  const platform::FileOutcome tidied = platform::TidyAfterEndedWrites(path, rules, locked.lock.taken());
+  if (!tidied.ok()) return Failure(FileFailure(path, tidied));
+  platform::FileOutcome written;
+  for (int round = 0; round < kRounds; ++round) {
+    const platform::WholeFile old = platform::ReadWholeFile(path, rules);
+    if (!old.outcome.ok()) return Failure(FileFailure(path, old.outcome));
+    const BlockNames block = ReadBlockNames(old.content);
+    if (block.state == BlockState::kDamaged) {
+      return Failure(Refusal(path, WriteError::kDamagedBlock, path + ": " + block.error));
+    }
+    EditApplied applied = change(std::move(block));
+    if (!applied.ok()) {
+      WriteResult refused = Refusal(path, WriteError::kRefusedItem, applied.refused.message);
+      refused.item_error = applied.refused.error;
+      return Failure(std::move(refused));
+    }
+    const SpliceResult spliced = SpliceBlock(old.content, applied.names, kHostsLineEnd);
+    EditResult result;
+    result.names = std::move(applied.names);
+    result.dropped = std::move(applied.dropped);
+    if (spliced.content == old.content && !old.missing) return result;
+    if (spliced.content.empty() && old.missing) return result;
+    written = platform::ReplaceWholeFile(path, spliced.content, rules, &old);
+    if (written.ok()) return result;
+    if (!platform::ChangedMeanwhile(written)) break;
+  }
+  return Failure(FileFailure(path, written));
+}
+
+EditResult EditHostsFile(const std::string& path, const HostsEdit& edit, const TemporaryNameSource& names) {
+  return ChangeHostsFile(
+      path, [&edit](BlockNames block) { return ApplyEdit(std::move(block), edit); }, names);
 }
 
 }  // namespace site_filter

@@ -59,7 +59,9 @@ ItemCheck Refuse(ItemError error, std::string message) {
   return check;
 }
 
-std::optional<ItemCheck> CheckCharacters(std::string_view item) {
+// `what` names the text checked: the name, or what one of its characters
+// stands for.
+std::optional<ItemCheck> CheckCharacters(std::string_view item, std::string_view what = "The name holds ") {
   for (std::size_t i = 0; i < item.size(); ++i) {
     const auto c = static_cast<unsigned char>(item[i]);
     const RefusedCharacter& refused = kRefused[c];
@@ -67,10 +69,39 @@ std::optional<ItemCheck> CheckCharacters(std::string_view item) {
     if (refused.error == ItemError::kControlCharacter) {
       char code[8];
       std::snprintf(code, sizeof code, "0x%02X", c);
-      return Refuse(refused.error, "The name holds the control character " + std::string(code) + " at position " +
+      return Refuse(refused.error, std::string(what) + "the control character " + std::string(code) + " at position " +
                                        std::to_string(i + 1) + "; it would break the hosts file.");
     }
-    return Refuse(refused.error, std::string("The name holds ") + refused.reason + ".");
+    return Refuse(refused.error, std::string(what) + refused.reason + ".");
+  }
+  return std::nullopt;
+}
+
+// Look-alikes of a refused character that no compatibility form maps to it.
+struct LookAlike {
+  std::string_view utf8;
+  std::string_view name;
+  char stands_for;
+};
+constexpr std::array<LookAlike, 4> kLookAlikes = {{
+    {"\u2044", "U+2044 FRACTION SLASH", '/'},
+    {"\u2215", "U+2215 DIVISION SLASH", '/'},
+    {"\u29F8", "U+29F8 BIG SOLIDUS", '/'},
+    {"\u2236", "U+2236 RATIO", ':'},
+}};
+
+// A name that looks like one holding a refused character is refused as that
+// character: in its compatibility form a full-width or small "/", ":" or "#"
+// is that character, and the slashes and colon above stand beside them.
+std::optional<ItemCheck> CheckLookAlikes(std::string_view item) {
+  const std::optional<std::string> compatible = CompatibilityForm(item);
+  if (!compatible) return std::nullopt;
+  if (auto refused = CheckCharacters(*compatible, "The name holds a character that stands for ")) return refused;
+  for (const LookAlike& look_alike : kLookAlikes) {
+    if (compatible->find(look_alike.utf8) == std::string::npos) continue;
+    const RefusedCharacter& refused = kRefused[static_cast<unsigned char>(look_alike.stands_for)];
+    return Refuse(refused.error,
+                  "The name holds " + std::string(look_alike.name) + ", which stands for " + refused.reason + ".");
   }
   return std::nullopt;
 }
@@ -91,12 +122,23 @@ std::size_t LongestLabel(std::string_view text) {
   return longest;
 }
 
-std::optional<ItemCheck> CheckLengths(std::string_view text) {
-  if (text.size() > kMaxItemLength) {
-    return Refuse(ItemError::kTooLong, "The name is " + std::to_string(text.size()) +
-                                           " characters long; a host name holds at most " +
-                                           std::to_string(kMaxItemLength) + ".");
-  }
+// A name is measured in characters as typed; its ASCII form's characters
+// are its bytes.
+std::size_t CharactersIn(std::string_view utf8) {
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::optional<ItemCheck> CheckLength(std::size_t length, std::string_view what) {
+  if (length <= kMaxItemLength) return std::nullopt;
+  return Refuse(ItemError::kTooLong, std::string(what) + " is " + std::to_string(length) +
+                                         " characters long; a host name holds at most " +
+                                         std::to_string(kMaxItemLength) + ".");
+}
+
+// The whole text's length and its labels', in characters of `what`.
+std::optional<ItemCheck> CheckLengths(std::string_view text, std::string_view what) {
+  if (auto refused = CheckLength(CharactersIn(text), what)) return refused;
   if (LongestLabel(text) > kMaxLabelLength) {
     return Refuse(ItemError::kLabelTooLong,
                   "A part of the name between dots is longer than " + std::to_string(kMaxLabelLength) + " characters.");
@@ -140,18 +182,19 @@ ItemCheck ValidateItem(std::string_view item) {
   if (kinds & kRefusedByte) {
     if (auto refused = CheckCharacters(item)) return *refused;
   }
-  if (item.size() > kMaxItemLength) return *CheckLengths(item);
   ItemCheck check;
   // ASCII is written exactly as typed.
   if ((kinds & kWideByte) == 0) {
-    if (auto refused = CheckLengths(item)) return *refused;
+    if (auto refused = CheckLengths(item, "The name")) return *refused;
     check.hosts_text.assign(item);
     return check;
   }
+  if (auto refused = CheckLength(CharactersIn(item), "The name")) return *refused;
+  if (auto refused = CheckLookAlikes(item)) return *refused;
   auto converted = HostsFormOfItem(item);
   if (auto* refused = std::get_if<ItemCheck>(&converted)) return std::move(*refused);
   std::string& hosts_text = std::get<std::string>(converted);
-  if (auto refused = CheckLengths(hosts_text)) return *refused;
+  if (auto refused = CheckLengths(hosts_text, "Its ASCII form \"" + hosts_text + "\"")) return *refused;
   check.hosts_text = std::move(hosts_text);
   return check;
 }

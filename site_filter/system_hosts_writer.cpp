@@ -83,22 +83,31 @@ std::string HelperReason(const HelperOutcome& outcome) {
   return FirstLine(outcome.errors);
 }
 
-WriteResult ThroughHelper(const std::vector<std::string>& items, HelperRunner& runner, const WriteResult& refused) {
-  const std::string input = EncodeHelperInput(items);
-  WriteResult result = refused;
-  if (input.size() > kMaxHelperInput) {
-    result.error = WriteError::kRefusedItem;
-    result.message = "The list is too large to hand to the helper (" + std::to_string(input.size()) +
-                     " bytes, at most " + std::to_string(kMaxHelperInput) + ").";
-    return result;
-  }
-  const HelperOutcome outcome = runner.Run(input);
-  if (outcome.started && outcome.exit_status == static_cast<int>(HelperStatus::kWritten)) return {};
+WriteResult HelperFailed(const HelperOutcome& outcome, WriteResult result) {
   result.error = WriteError::kHelperFailed;
   result.error_number = outcome.started ? 0 : outcome.error_number;
   result.helper_status = outcome.started ? outcome.exit_status : -1;
   result.reason = HelperReason(outcome);
   result.message = HelperFailureText(result);
+  return result;
+}
+
+EditResult ThroughHelper(const HostsEdit& edit, HelperRunner& runner, const WriteResult& refused) {
+  EditResult result;
+  const HelperOutcome outcome = runner.Run(EncodeHelperInput(edit));
+  if (!outcome.started || outcome.exit_status != static_cast<int>(HelperStatus::kWritten)) {
+    result.write = HelperFailed(outcome, refused);
+    return result;
+  }
+  HelperReport report = ParseHelperOutput(outcome.output);
+  if (!report.whole) {
+    HelperOutcome cut = outcome;
+    cut.line = "its answer was cut short, so the list cannot show what it wrote";
+    result.write = HelperFailed(cut, refused);
+    return result;
+  }
+  result.names = std::move(report.names);
+  result.dropped = std::move(report.dropped);
   return result;
 }
 
@@ -139,34 +148,36 @@ ElevationCheck PkexecHelperRunner::Check() const {
 }
 
 HelperOutcome PkexecHelperRunner::Run(std::string_view input) {
-  const ProgramOutcome ran = RunProgram(paths_.pkexec, {paths_.helper}, input);
+  const ProgramOutcome ran = RunProgram(paths_.pkexec, {paths_.helper}, input, kMaxHelperOutput);
   HelperOutcome outcome;
   outcome.started = ran.started;
   outcome.error_number = ran.error_number;
   outcome.exit_status = ran.exit_status;
   outcome.line = FirstLine(ran.output);
+  outcome.output = ran.output;
   outcome.errors = ran.errors;
   return outcome;
 }
 
-WriteResult WriteSystemHostsFile(const std::vector<std::string>& items, HelperRunner& runner, const std::string& path,
-                                 std::span<const ResolverCache> caches) {
-  const WriteResult direct = WriteHostsFile(path, items);
+EditResult EditSystemHostsFile(const HostsEdit& edit, HelperRunner& runner, const std::string& path,
+                               std::span<const ResolverCache> caches, const HostsWriter& direct_edit) {
+  EditResult direct = (direct_edit ? direct_edit : FileHostsWriter(path))(edit);
   if (direct.ok()) {
     FlushResolverCaches(caches);
     return direct;
   }
-  if (!direct.RightsMissing()) return direct;
+  if (!direct.write.RightsMissing()) return direct;
   const ElevationCheck elevation = runner.Check();
-  if (elevation.state != Elevation::kReady) return NoElevation(direct, elevation);
-  return ThroughHelper(items, runner, direct);
+  if (elevation.state != Elevation::kReady) {
+    direct.write = NoElevation(direct.write, elevation);
+    return direct;
+  }
+  return ThroughHelper(edit, runner, direct.write);
 }
 
 HostsWriter SystemHostsWriter(std::string path) {
   auto runner = std::make_shared<PkexecHelperRunner>();
-  return [path = std::move(path), runner](const std::vector<std::string>& items) {
-    return WriteSystemHostsFile(items, *runner, path);
-  };
+  return [path = std::move(path), runner](const HostsEdit& edit) { return EditSystemHostsFile(edit, *runner, path); };
 }
 
 }  // namespace site_filter

@@ -8,7 +8,7 @@
 
 #include "platform/system_paths.h"
 #include "site_filter/hosts_writer.h"
-#include "site_filter/start_fill.h"
+#include "site_filter/list_editor.h"
 
 #ifndef _WIN32
 #include "site_filter/resolver_caches.h"
@@ -18,13 +18,13 @@ namespace site_filter {
 
 #ifdef _WIN32
 
-// Writes the list into the system's hosts file with the program's own rights:
-// Windows has no helper to ask, and the program's manifest asks for the
-// rights at start. `after_write` runs after each successful write (the
-// program's flushes the DNS client's cache). Without the rights the result
-// says to start tarvik as administrator.
-WriteResult WriteSystemHostsFile(const std::vector<std::string>& items, const std::string& path,
-                                 const std::function<void()>& after_write);
+// Edits the system's hosts file with the program's own rights: Windows has no
+// helper to ask, and the program's manifest asks for the rights at start.
+// `after_write` runs after each successful edit (the program's flushes the DNS
+// client's cache). Without the rights the result says to start tarvik as
+// administrator.
+EditResult EditSystemHostsFile(const HostsEdit& edit, const std::string& path,
+                               const std::function<void()>& after_write);
 
 #else
 
@@ -50,6 +50,7 @@ struct HelperOutcome {
   bool started = false;
   int error_number = 0;  // why it could not be started
   int exit_status = -1;
+  std::string output;  // all it answered: its line, then after a write the block's names
   std::string line;    // its one-line answer
   std::string errors;  // what the elevation program itself said
 };
@@ -86,16 +87,20 @@ class PkexecHelperRunner final : public HelperRunner {
   ElevationPaths paths_;
 };
 
-// Writes the list into the system's hosts file: directly when the program
-// has the rights, otherwise through the helper. After a successful direct
-// write the resolver caches forget old answers (the helper does so itself).
-WriteResult WriteSystemHostsFile(const std::vector<std::string>& items, HelperRunner& runner,
-                                 const std::string& path = platform::HostsFilePath(),
-                                 std::span<const ResolverCache> caches = KnownResolverCaches());
+// Edits the system's hosts file: directly when the program has the rights to
+// read and write it, otherwise through the helper, which applies the same
+// edit to the file as it then is (so names a user cannot read are kept, not
+// dropped). After a successful direct edit the resolver caches forget old
+// answers (the helper does so itself). `direct` stands in for the direct
+// edit of the file at `path` where a test needs it refused.
+EditResult EditSystemHostsFile(const HostsEdit& edit, HelperRunner& runner,
+                               const std::string& path = platform::HostsFilePath(),
+                               std::span<const ResolverCache> caches = KnownResolverCaches(),
+                               const HostsWriter& direct = {});
 
 #endif
 
-// The program's writer of the system's hosts file at `path`: direct when it
+// The program's editor of the system's hosts file at `path`: direct when it
 // has the rights; on Linux otherwise through the helper with pkexec.
 HostsWriter SystemHostsWriter(std::string path);
 

@@ -5,25 +5,25 @@
 
 namespace site_filter {
 
-WriteResult WriteSystemHostsFile(const std::vector<std::string>& items, const std::string& path,
-                                 const std::function<void()>& after_write) {
-  WriteResult result = WriteHostsFile(path, items);
+EditResult EditSystemHostsFile(const HostsEdit& edit, const std::string& path,
+                               const std::function<void()>& after_write) {
+  EditResult result = FileHostsWriter(path)(edit);
   if (result.ok()) {
     if (after_write) after_write();
     return result;
   }
-  if (!result.RightsMissing()) return result;
-  result.error = WriteError::kNoElevation;
-  result.message = "tarvik lacks the rights to change " + result.path + " (" + result.reason +
-                   "). Close tarvik and start it again as administrator.";
+  if (!result.write.RightsMissing()) return result;
+  result.write.error = WriteError::kNoElevation;
+  result.write.message = "tarvik lacks the rights to change " + result.write.path + " (" + result.write.reason +
+                         "). Close tarvik and start it again as administrator.";
   return result;
 }
 
 HostsWriter SystemHostsWriter(std::string path) {
-  return [path = std::move(path)](const std::vector<std::string>& items) {
+  return [path = std::move(path)](const HostsEdit& edit) {
     // A cache the system cannot flush keeps old answers only until they
     // expire; the file itself is written, so nothing is reported.
-    return WriteSystemHostsFile(items, path, [] { FlushDnsClientCache(); });
+    return EditSystemHostsFile(edit, path, [] { FlushDnsClientCache(); });
   };
 }
 

@@ -89,7 +89,7 @@ forms::MessageText RefusedNameText(const std::string& name, ItemError error) {
 }
 
 forms::MessageText WriteFailedText(const WriteResult& result) {
-  return Titled(WhatFailed(result) + ".\n\nDaftar tetap berubah, tetapi belum berlaku." + RightsAdvice(result),
+  return Titled(WhatFailed(result) + ".\n\nBerkas hosts tidak diubah." + RightsAdvice(result),
                 platform::MessageBoxIcon::kCritical);
 }
 

@@ -3,7 +3,7 @@
 namespace site_filter {
 
 void ViewList::Clear() {
-  for (int index = Count() - 1; index >= 0; --index) RemoveAt(index);
+  for (int index = Count() - 1; index >= 0; --index) view_.RemoveListItem(list_, index);
 }
 
 }  // namespace site_filter

@@ -15,7 +15,6 @@ class ViewList final : public ListModel {
   int Count() const override { return view_.ListCount(list_); }
   std::string ItemAt(int index) const override { return view_.ListItem(list_, index); }
   void Append(const std::string& item) override { view_.AppendListItem(list_, item); }
-  void RemoveAt(int index) override { view_.RemoveListItem(list_, index); }
   void Clear() override;
 
   // The selected row, -1 when no item is selected.

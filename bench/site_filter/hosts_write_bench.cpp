@@ -65,9 +65,17 @@ void BM_WriteHostsFile(benchmark::State& state) {
   }
   int turn = 0;
   for (auto _ : state) {
-    const site_filter::WriteResult result = site_filter::WriteHostsFile(hosts, lists[turn]);
+    // An edit as the window makes it: locked, read, one name changed,
+    // compared again, replaced.
+    const site_filter::EditResult result = site_filter::ChangeHostsFile(hosts, [&](site_filter::BlockNames block) {
+      site_filter::EditApplied applied;
+      applied.names = std::move(block.names);
+      if (applied.names.empty()) applied.names = lists[turn];
+      applied.names.back() = lists[turn].back();
+      return applied;
+    });
     if (!result.ok()) {
-      state.SkipWithError(result.message.c_str());
+      state.SkipWithError(result.write.message.c_str());
       return;
     }
     turn ^= 1;

@@ -1,6 +1,6 @@
 // Writes the site filter's block into the system's hosts file on behalf of a
 // user without the rights to. It runs as root under pkexec, so it takes
-// nothing from its caller but the list on standard input: no arguments, no
+// nothing from its caller but the edit on standard input: no arguments, no
 // environment, no path.
 #include <fcntl.h>
 #include <signal.h>
@@ -90,8 +90,7 @@ std::string FlushCaches() {
   return note;
 }
 
-void Say(const std::string& line) {
-  const std::string text = line + "\n";
+void Say(const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = write(STDOUT_FILENO, text.data() + done, text.size() - done);
@@ -107,10 +106,10 @@ int main() {
   DropInheritedState();
   const std::optional<std::string> input = ReadInput();
   if (!input) {
-    Say("Could not read the list from standard input.");
+    Say("Could not read the edit from standard input.\n");
     return static_cast<int>(site_filter::HelperStatus::kBadInput);
   }
   const site_filter::HelperAnswer answer = site_filter::RunHelper(*input, kHostsPath, FlushCaches);
-  Say(answer.line);
+  Say(answer.text);
   return static_cast<int>(answer.status);
 }

@@ -6,7 +6,8 @@
 # folder; a private system bus and polkitd run there, a polkit rule allows the
 # action for one unprivileged test user only, and a scratch file owned by root
 # stands in for /etc/hosts. The real system is never touched, and every
-# process of the test ends with the namespace.
+# process of the test ends with the namespace. Then the same over a hosts file
+# of mode 600 that the user cannot read, holding a name an earlier run added.
 #   tarvik_polkit_e2e.sh BUILD_DIR SCREEN_GRAB SCREENSHOT_DIR
 set -u
 build=$1 grab=$2 shots=$3
@@ -92,7 +93,37 @@ namespace)
   cp "$work/home/tarvik-polkit.png" "$shots/" 2>/dev/null
   # The helper writes as root and keeps the file's owner and mode.
   [ "$status" != 0 ] || [ "$(stat -c '%u %a' /etc/hosts)" = "0 644" ] || fail "the hosts file changed owner or mode"
-  exit "$status"
+  [ "$status" = 0 ] || exit "$status"
+
+  # A hosts file the user may not even read, holding a name an earlier run
+  # added: tarvik's start read goes through the helper, and the name stays.
+  printf '127.0.0.1 localhost\n# BEGIN Ostrel Tarvik\n127.0.0.1       earlier.e2e.example\n# END Ostrel Tarvik\n' \
+    >/etc/hosts
+  chmod 600 /etc/hosts
+  runuser -u "$user" -- env HOME="$work/home" OSTREL_E2E_STAGE=unreadable OSTREL_E2E_WORK="$work" \
+    xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$grab" "$shots" &
+  user_stage=$!
+  started=0
+  for round in 1 2 3; do wait_until block_line www.spankbang.com && started=1 && break; done
+  touch "$work/done"
+  wait "$user_stage" || fail "tarvik could not start as the user over an unreadable hosts file"
+  [ "$started" = 1 ] || { cat /etc/hosts; fail "the block was not written at start through the helper"; }
+  block_line earlier.e2e.example || { cat /etc/hosts; fail "the name an earlier run added was dropped"; }
+  [ "$(grep -c '^127\.0\.0\.1       ' /etc/hosts)" = 10 ] || fail "the block does not hold the nine defaults and the earlier name"
+  [ "$(stat -c '%u %a' /etc/hosts)" = "0 600" ] || fail "the unreadable hosts file changed owner or mode"
+  echo "tarvik as $user over a hosts file of mode 600: the start read went through the helper, the earlier name kept"
+  exit 0
+  ;;
+
+unreadable)
+  work=$OSTREL_E2E_WORK
+  [ -r /etc/hosts ] && fail "the test user can read /etc/hosts; nothing would be proven"
+  /usr/local/bin/tarvik >"$HOME/tarvik-unreadable.log" 2>&1 &
+  pid=$!
+  trap 'kill "$pid" 2>/dev/null' EXIT
+  [ -n "$(wait_window '^Ostrel - Tarvik$')" ] || { cat "$HOME/tarvik-unreadable.log"; fail "the window did not open"; }
+  # Root, who can read the file, checks it and says when it is done.
+  for round in 1 2 3 4; do wait_until test -e "$work/done" && break; done
   ;;
 
 user)

@@ -11,7 +11,7 @@
 #include "tests/support/recording_view.h"
 #include "tests/support/stored_layout.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/file_hosts_writer.h"
+#include "site_filter/list_editor.h"
 
 namespace site_filter {
 namespace {
@@ -45,9 +45,9 @@ class Form1Presenter : public ::testing::Test {
  protected:
   // Opens the window over the file as it stands; the view starts with the
   // layout's placeholder in the text box.
-  void Open(WriteRunner run_write = RunWriteHere) {
+  void Open() {
     view_.Type("Text1", "www.situsanda.com");
-    form_ = std::make_unique<Form1>(view_, hosts_, test_support::FileHostsWriter(hosts_), std::move(run_write));
+    form_ = std::make_unique<Form1>(view_, hosts_, site_filter::FileHostsWriter(hosts_));
     form_->Open();
   }
 
@@ -156,9 +156,8 @@ TEST_F(Form1Presenter, AddWritesAnInternationalNameInItsAsciiForm) {
              "www.b\xC3\xBC"
              "cher.de");
   view_.Click("Command2");
-  EXPECT_EQ(Shown().back(),
-            "www.b\xC3\xBC"
-            "cher.de");
+  // The list shows the block as written.
+  EXPECT_EQ(Shown().back(), "www.xn--bcher-kva.de");
   EXPECT_EQ(Hosts(), kLocal + Block(With(Defaults(), {"www.xn--bcher-kva.de"})));
 }
 
@@ -204,7 +203,7 @@ TEST_F(Form1Presenter, RefusedNamesWarnWhyAndChangeNothing) {
   EXPECT_EQ(Hosts(), kLocal + Block(Defaults()));
 }
 
-TEST_F(Form1Presenter, AFailedWriteIsShownOverTheShownWindowAndTheListKeepsTheChange) {
+TEST_F(Form1Presenter, AFailedWriteIsShownOverTheShownWindowAndTheListStaysAsTheFileIs) {
   // A folder where the file should be: no user, root included, can write it.
   std::filesystem::create_directories(ostrel_test::PathOf(hosts_));
   Open();
@@ -216,10 +215,11 @@ TEST_F(Form1Presenter, AFailedWriteIsShownOverTheShownWindowAndTheListKeepsTheCh
   EXPECT_EQ(message.icon, MessageBoxIcon::kCritical);
   EXPECT_TRUE(Holds(message.text, hosts_)) << message.text;
   EXPECT_TRUE(Holds(message.text, "tidak dapat ditulis")) << message.text;
+  EXPECT_TRUE(Holds(message.text, "Berkas hosts tidak diubah")) << message.text;
 
   view_.Click("Command2");
   EXPECT_EQ(view_.messages().size(), 2u);
-  EXPECT_EQ(Shown(), With(Defaults(), {"www.situsanda.com"}));
+  EXPECT_EQ(Shown(), Defaults());
 }
 
 TEST_F(Form1Presenter, ADamagedBlockIsNamedAndTheFileLeftAlone) {
@@ -251,33 +251,18 @@ TEST_F(Form1Presenter, AtStartTheWriteFailureComesBeforeTheDroppedLines) {
   ostrel_test::PutFile(
       hosts_, kLocal + "# BEGIN Ostrel Tarvik" + kEnd + "10.0.0.5 intranet" + kEnd + "# END Ostrel Tarvik" + kEnd);
   view_.Type("Text1", "x");
-  Form1 form(view_, hosts_, [](const std::vector<std::string>&) {
-    WriteResult failed;
-    failed.error = WriteError::kFileFailed;
-    failed.path = "/etc/hosts";
-    failed.reason = "No space left on device";
-    return failed;
+  Form1 form(view_, hosts_, [this](const HostsEdit& edit) {
+    // The dropped lines as the writer finds them, told as if the write failed.
+    EditResult result = EditHostsFile(hosts_, edit);
+    result.write.error = WriteError::kFileFailed;
+    result.write.path = "/etc/hosts";
+    result.write.reason = "No space left on device";
+    return result;
   });
   form.Open();
   ASSERT_EQ(view_.messages().size(), 2u);
   EXPECT_TRUE(Holds(view_.messages()[0].message.text, "No space left on device"));
   EXPECT_TRUE(Holds(view_.messages()[1].message.text, "akan dihapus")) << view_.messages()[1].message.text;
-}
-
-// A runner that holds each write until the test lets it run, as a write off
-// the window's thread would: the messages follow the result, not the click.
-TEST_F(Form1Presenter, AWriteRunElsewhereIsToldWhenItsResultComes) {
-  std::filesystem::create_directories(ostrel_test::PathOf(hosts_));
-  std::vector<std::function<void()>> pending;
-  Open([&pending](std::function<WriteResult()> write, std::function<void(const WriteResult&)> done) {
-    pending.push_back([write = std::move(write), done = std::move(done)] { done(write()); });
-  });
-  view_.Click("Command2");
-  EXPECT_TRUE(view_.messages().empty());
-  ASSERT_EQ(pending.size(), 2u);
-  for (auto& run : pending) run();
-  EXPECT_EQ(view_.messages().size(), 2u);
-  EXPECT_EQ(view_.calls().front(), "main: Show");
 }
 
 }  // namespace

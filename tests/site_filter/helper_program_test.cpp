@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
 #include "site_filter/helper_protocol.h"
 #include "site_filter/program_run.h"
 #include "site_filter/system_hosts_writer.h"
-#include "support/immutable_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace site_filter {
@@ -23,7 +23,6 @@ namespace {
 using ostrel_test::FileBytes;
 using ostrel_test::PutFile;
 using ostrel_test::TempFolder;
-using site_filter_test::ImmutableFile;
 
 const std::string kLocal = "127.0.0.1 localhost\n::1 localhost\n";
 const std::string kBlockAB =
@@ -52,8 +51,10 @@ TEST_P(HelperProgramTest, AnswersWithStatusAndOneLine) {
   ASSERT_TRUE(ran.started);
   EXPECT_EQ(ran.exit_status, c.status);
   ASSERT_FALSE(ran.output.empty());
-  EXPECT_EQ(ran.output.find('\n'), ran.output.size() - 1) << ran.output;
-  EXPECT_NE(ran.output.find(c.line_part), std::string::npos) << ran.output;
+  const std::string line = ran.output.substr(0, ran.output.find('\n'));
+  EXPECT_NE(line.find(c.line_part), std::string::npos) << ran.output;
+  // A refusal is one line; a write ends with the names and the end line.
+  EXPECT_TRUE(c.status != 0 ? ran.output == line + "\n" : ran.output.ends_with("\nend\n")) << ran.output;
   EXPECT_EQ(FileBytes(kTestHosts), c.hosts_after);
 }
 
@@ -61,16 +62,20 @@ const std::string kDamaged = kLocal + "# BEGIN Ostrel Tarvik\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HelperProgramTest,
-    testing::Values(ProgramCase{"Written", kLocal, {}, "a.com\nb.com\n", 0, kLocal + kBlockAB, "was written"},
-                    ProgramCase{"ArgumentsAreIgnored",
-                                kLocal,
-                                {"/tmp/elsewhere", "--help"},
-                                "a.com\nb.com\n",
-                                0,
-                                kLocal + kBlockAB,
-                                "was written"},
-                    ProgramCase{"RefusedItem", kLocal, {}, "a.com\nevil.com\n1.2.3.4 bank.com#\n", 2, kLocal, "Name 3"},
-                    ProgramCase{"DamagedBlock", kDamaged, {}, "a.com\n", 3, kDamaged, "damaged"}),
+    testing::Values(
+        ProgramCase{"Written", kLocal, {}, "add a.com\nadd b.com\nend\n", 0, kLocal + kBlockAB, "was written"},
+        ProgramCase{"ArgumentsAreIgnored",
+                    kLocal,
+                    {"/tmp/elsewhere", "--help"},
+                    "add a.com\nadd b.com\nend\n",
+                    0,
+                    kLocal + kBlockAB,
+                    "was written"},
+        ProgramCase{"RefusedItem", kLocal, {}, "add a.com\nadd 1.2.3.4 bank.com#\nend\n", 2, kLocal, "Line 2"},
+        // Closed or cut off: never taken as an empty list.
+        ProgramCase{"ClosedInput", kLocal + kBlockAB, {}, "", 2, kLocal + kBlockAB, "input is empty"},
+        ProgramCase{"CutOff", kLocal + kBlockAB, {}, "add c.com\n", 2, kLocal + kBlockAB, "no end line"},
+        ProgramCase{"DamagedBlock", kDamaged, {}, "add a.com\nend\n", 3, kDamaged, "damaged"}),
     [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
 
 // Whether this process may raise a hard limit (root with CAP_SYS_RESOURCE,
@@ -92,15 +97,14 @@ bool CanRaiseHardLimits() {
 TEST(HelperProgramLimits, AFileSizeLimitNeverCutsTheFile) {
   if (access("/usr/bin/prlimit", X_OK) != 0) GTEST_SKIP() << "prlimit is not installed";
   PutFile(kTestHosts, kLocal);
-  std::string input;
-  for (int i = 0; i < 200; ++i) input += "name" + std::to_string(i) + ".example.com\n";
+  const std::string input = "fill\nend\n";
   const ProgramOutcome ran =
       RunProgram("/usr/bin/prlimit", {"--fsize=100:100", "--core=1000000:1000000", HOSTS_HELPER_TESTPATH}, input);
   ASSERT_TRUE(ran.started);
   const std::string after = FileBytes(kTestHosts);
   if (CanRaiseHardLimits()) {
     EXPECT_EQ(ran.exit_status, 0) << ran.output;
-    EXPECT_NE(after.find("name199.example.com\n# END Ostrel Tarvik\n"), std::string::npos);
+    EXPECT_NE(after.find("www.spankbang.com\n# END Ostrel Tarvik\n"), std::string::npos);
   } else {
     EXPECT_EQ(ran.exit_status, static_cast<int>(HelperStatus::kWriteFailed)) << ran.output;
     EXPECT_EQ(after, kLocal);
@@ -119,18 +123,22 @@ TEST(PkexecHelperRunnerTest, HandsTheListToTheHelperAndReadsItsAnswer) {
   PutFile(pkexec, "#!/bin/sh\nexec \"$@\"\n");
   chmod(pkexec.c_str(), 0755);
   PutFile(folder.Child("policy"), "");
-  PutFile(kTestHosts, kLocal);
-  const std::string direct = folder.Child("hosts");
-  PutFile(direct, kLocal);
-  const ImmutableFile refused(direct);
-  if (!refused.set()) GTEST_SKIP() << "cannot make a file immutable here";
+  PutFile(kTestHosts, kLocal + kBlockAB);
+  // The direct edit is refused as a user's would be, at the read.
+  const HostsWriter refused = [](const HostsEdit&) {
+    EditResult result;
+    result.write.error = WriteError::kFileFailed;
+    result.write.step = FileStep::kRead;
+    result.write.error_number = EACCES;
+    return result;
+  };
 
   PkexecHelperRunner runner({pkexec, HOSTS_HELPER_TESTPATH, folder.Child("policy")});
   ASSERT_EQ(runner.Check().state, Elevation::kReady);
-  const WriteResult result = WriteSystemHostsFile({"a.com", "b.com"}, runner, direct, {});
-  EXPECT_TRUE(result.ok()) << result.message;
-  EXPECT_EQ(FileBytes(kTestHosts), kLocal + kBlockAB);
-  EXPECT_EQ(FileBytes(direct), kLocal);
+  const EditResult result = EditSystemHostsFile({{EditKind::kAdd, "c.com"}}, runner, kTestHosts, {}, refused);
+  EXPECT_TRUE(result.ok()) << result.write.message;
+  EXPECT_EQ(result.names, (std::vector<std::string>{"a.com", "b.com", "c.com"}));
+  EXPECT_NE(FileBytes(kTestHosts).find("127.0.0.1       b.com\n127.0.0.1       c.com\n# END"), std::string::npos);
   unlink(kTestHosts.c_str());
 }
 
@@ -143,7 +151,7 @@ TEST(InstalledHelperTest, WritesTheFileBoundOverTheSystemHostsFile) {
   const std::string input = folder.Child("input");
   const std::string output = folder.Child("output");
   PutFile(scratch, kLocal);
-  PutFile(input, "a.com\nb.com\n");
+  PutFile(input, "add a.com\nadd b.com\nend\n");
   const std::string system_before = FileBytes("/etc/hosts");
   const pid_t child = fork();
   ASSERT_GE(child, 0);

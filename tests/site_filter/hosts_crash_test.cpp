@@ -18,10 +18,13 @@
 
 #include "site_filter/hosts_block.h"
 #include "site_filter/hosts_writer.h"
+#include "support/write_list.h"
 #include "tests/support/temp_folder.h"
 
 namespace site_filter {
 namespace {
+
+using site_filter_test::WriteList;
 
 using ostrel_test::FileBytes;
 using ostrel_test::PutFile;
@@ -72,7 +75,7 @@ TEST(HostsFileCrash, KilledWriterLeavesOldOrNewContent) {
   // A write timed here is the first guess of how long one takes; the child's
   // own writes, timed below, raise it (a sanitized child is much slower).
   auto started = Clock::now();
-  ASSERT_TRUE(WriteHostsFile(hosts, first).ok());
+  ASSERT_TRUE(WriteList(hosts, first).ok());
   Clock::duration one_write = Clock::now() - started;
   ASSERT_EQ(FileBytes(hosts), first_content);
 
@@ -92,9 +95,9 @@ TEST(HostsFileCrash, KilledWriterLeavesOldOrNewContent) {
       const char started_mark = 'g', written_mark = 'w';
       if (write(progress[1], &started_mark, 1) != 1) _exit(3);
       for (;;) {
-        if (!WriteHostsFile(hosts, second).ok()) _exit(1);
+        if (!WriteList(hosts, second).ok()) _exit(1);
         if (write(progress[1], &written_mark, 1) != 1) _exit(3);
-        if (!WriteHostsFile(hosts, first).ok()) _exit(2);
+        if (!WriteList(hosts, first).ok()) _exit(2);
         if (write(progress[1], &written_mark, 1) != 1) _exit(3);
       }
     }

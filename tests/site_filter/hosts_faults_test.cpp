@@ -11,11 +11,14 @@
 
 #include "site_filter/hosts_block.h"
 #include "site_filter/hosts_writer.h"
+#include "support/write_list.h"
 #include "support/private_mounts.h"
 #include "tests/support/temp_folder.h"
 
 namespace site_filter {
 namespace {
+
+using site_filter_test::WriteList;
 
 using ostrel_test::FileBytes;
 using ostrel_test::PutFile;
@@ -83,7 +86,7 @@ TEST_P(HostsFaultTest, ReportsTheFaultAndLeavesTheFileAsItWas) {
   const ChildRun run = InPrivateMountNamespace([&] {
     const std::string path = c.prepare(folder);
     const std::string before = FileBytes(path);
-    return Outcome(WriteHostsFile(path, ManyNames()), path, before);
+    return Outcome(WriteList(path, ManyNames()), path, before);
   });
   if (!run.skip_reason.empty()) GTEST_SKIP() << run.skip_reason;
   ASSERT_EQ(run.failure, "");
@@ -151,7 +154,7 @@ TEST(HostsFaultTest, AMountPointShrinksInPlace) {
     PutFile(folder.Child("source"), SpliceBlock(kForeign, ManyNames(), kHostsLineEnd).content);
     PutFile(folder.Child("hosts"), "");
     BindMount(folder.Child("source"), folder.Child("hosts"), false);
-    const WriteResult result = WriteHostsFile(folder.Child("hosts"), {"a.com"});
+    const WriteResult result = WriteList(folder.Child("hosts"), {"a.com"});
     return result.ok() ? FileBytes(folder.Child("hosts")) : result.message;
   });
   if (!run.skip_reason.empty()) GTEST_SKIP() << run.skip_reason;

@@ -1,10 +1,12 @@
 #include "site_filter/hosts_writer.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -12,12 +14,17 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 
+#include "site_filter/program_run.h"
 #include "support/immutable_file.h"
+#include "support/write_list.h"
 #include "tests/support/temp_folder.h"
 
 namespace site_filter {
 namespace {
+
+using site_filter_test::WriteList;
 
 using ostrel_test::FileBytes;
 using ostrel_test::PutFile;
@@ -45,16 +52,16 @@ TEST(WriteHostsFileTest, KeepsForeignLinesByteForByteAndRemovesOnlyItsBlock) {
   TempFolder folder;
   const std::string hosts = folder.Child("hosts");
   PutFile(hosts, kForeign);
-  ASSERT_TRUE(WriteHostsFile(hosts, {"a.com", "b.com"}).ok());
+  ASSERT_TRUE(WriteList(hosts, {"a.com", "b.com"}).ok());
   EXPECT_EQ(FileBytes(hosts), kForeign + "\n" + kBlockAB);
-  ASSERT_TRUE(WriteHostsFile(hosts, {"b\xc3\xbc"
-                                     "cher.de",
-                                     ""})
+  ASSERT_TRUE(WriteList(hosts, {"b\xc3\xbc"
+                                "cher.de",
+                                ""})
                   .ok());
   EXPECT_EQ(FileBytes(hosts), kForeign +
                                   "\n# BEGIN Ostrel Tarvik\n127.0.0.1       xn--bcher-kva.de\n"
                                   "127.0.0.1       \n# END Ostrel Tarvik\n");
-  ASSERT_TRUE(WriteHostsFile(hosts, {}).ok());
+  ASSERT_TRUE(WriteList(hosts, {}).ok());
   EXPECT_EQ(FileBytes(hosts), kForeign + "\n");
   EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"hosts"});
 }
@@ -62,7 +69,7 @@ TEST(WriteHostsFileTest, KeepsForeignLinesByteForByteAndRemovesOnlyItsBlock) {
 TEST(WriteHostsFileTest, CreatesAMissingFileReadableByAll) {
   TempFolder folder;
   const std::string hosts = folder.Child("hosts");
-  ASSERT_TRUE(WriteHostsFile(hosts, {"a.com", "b.com"}).ok());
+  ASSERT_TRUE(WriteList(hosts, {"a.com", "b.com"}).ok());
   EXPECT_EQ(FileBytes(hosts), kBlockAB);
   struct stat status {};
   ASSERT_EQ(stat(hosts.c_str(), &status), 0);
@@ -76,7 +83,7 @@ TEST(WriteHostsFileTest, KeepsOwnerAndMode) {
   if (chown(hosts.c_str(), 1234, 5678) != 0) GTEST_SKIP() << "cannot give the file away: not root";
   ASSERT_EQ(chmod(hosts.c_str(), 0640), 0);
   const ino_t before = InodeOf(hosts);
-  ASSERT_TRUE(WriteHostsFile(hosts, {"a.com"}).ok());
+  ASSERT_TRUE(WriteList(hosts, {"a.com"}).ok());
   struct stat status {};
   ASSERT_EQ(stat(hosts.c_str(), &status), 0);
   EXPECT_NE(status.st_ino, before) << "expected a new file renamed into place";
@@ -85,12 +92,69 @@ TEST(WriteHostsFileTest, KeepsOwnerAndMode) {
   EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
+std::string Attribute(const std::string& path, const char* name) {
+  char value[256];
+  const ssize_t size = getxattr(path.c_str(), name, value, sizeof value);
+  return size < 0 ? "(none)" : std::string(value, static_cast<std::size_t>(size));
+}
+
+std::string AclOf(const std::string& path) {
+  return RunProgram("/usr/bin/getfacl", {"--omit-header", "--numeric", path}, {}).output;
+}
+
+// What a user, a security module or an administrator set on the file stays on
+// the new one: an ACL entry, extended attributes, a chattr flag.
+TEST(WriteHostsFileTest, KeepsAclExtendedAttributesAndFlags) {
+  if (access("/usr/bin/setfacl", X_OK) != 0) GTEST_SKIP() << "setfacl is not installed (Debian acl)";
+  TempFolder folder;
+  const std::string hosts = folder.Child("hosts");
+  PutFile(hosts, kForeign);
+  const ProgramOutcome acl = RunProgram("/usr/bin/setfacl", {"-m", "u:4321:rw", hosts}, {});
+  if (acl.exit_status != 0) GTEST_SKIP() << "no ACLs on this file system: " << acl.errors;
+  ASSERT_EQ(setxattr(hosts.c_str(), "user.note", "kept", 4, 0), 0) << "no user attributes here";
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(setxattr(hosts.c_str(), "trusted.note", "root's", 6, 0), 0);
+    ASSERT_EQ(setxattr(hosts.c_str(), "security.note", "a label", 7, 0), 0);
+  }
+  const bool flags = site_filter_test::SetFileFlag(hosts, FS_NODUMP_FL, true);
+  const std::string acl_before = AclOf(hosts);
+  ASSERT_NE(acl_before.find("user:4321:rw-"), std::string::npos) << acl_before;
+
+  const ino_t before = InodeOf(hosts);
+  ASSERT_TRUE(WriteList(hosts, {"a.com"}).ok());
+  ASSERT_NE(InodeOf(hosts), before) << "expected a new file renamed into place";
+  EXPECT_EQ(AclOf(hosts), acl_before);
+  EXPECT_EQ(Attribute(hosts, "user.note"), "kept");
+  if (root) {
+    EXPECT_EQ(Attribute(hosts, "trusted.note"), "root's");
+    EXPECT_EQ(Attribute(hosts, "security.note"), "a label");
+  }
+  if (flags) {
+    EXPECT_NE(site_filter_test::FileFlags(hosts) & FS_NODUMP_FL, 0);
+  }
+  if (!flags) std::cout << "chattr flags are not supported here; that part is skipped\n";
+}
+
+// An ACL the folder would hand down to new files is not given to a file that had none.
+TEST(WriteHostsFileTest, GivesNoAclTheOldFileLacked) {
+  if (access("/usr/bin/setfacl", X_OK) != 0) GTEST_SKIP() << "setfacl is not installed (Debian acl)";
+  TempFolder folder;
+  const std::string hosts = folder.Child("hosts");
+  PutFile(hosts, kForeign);
+  const ProgramOutcome inherited = RunProgram("/usr/bin/setfacl", {"-d", "-m", "u:4321:rwx", folder.path()}, {});
+  if (inherited.exit_status != 0) GTEST_SKIP() << "no ACLs on this file system: " << inherited.errors;
+  const std::string acl_before = AclOf(hosts);
+  ASSERT_TRUE(WriteList(hosts, {"a.com"}).ok());
+  EXPECT_EQ(AclOf(hosts), acl_before);
+}
+
 TEST(WriteHostsFileTest, UnchangedContentIsNotRewritten) {
   TempFolder folder;
   const std::string hosts = folder.Child("hosts");
   PutFile(hosts, "x\n" + kBlockAB);
   const ino_t before = InodeOf(hosts);
-  ASSERT_TRUE(WriteHostsFile(hosts, {"a.com", "b.com"}).ok());
+  ASSERT_TRUE(WriteList(hosts, {"a.com", "b.com"}).ok());
   EXPECT_EQ(InodeOf(hosts), before);
 }
 
@@ -103,7 +167,7 @@ TEST(WriteHostsFileTest, NeverOpensALinkPlantedAtTheTemporaryName) {
   ASSERT_EQ(symlink(folder.Child("nowhere").c_str(), folder.Child("dangling").c_str()), 0);
   const std::vector<std::string> names = {"planted", "dangling", "fresh"};
   std::size_t next = 0;
-  ASSERT_TRUE(WriteHostsFile(hosts, {"a.com", "b.com"}, [&] { return names.at(next++); }).ok());
+  ASSERT_TRUE(WriteList(hosts, {"a.com", "b.com"}, [&] { return names.at(next++); }).ok());
   EXPECT_EQ(FileBytes(victim), "precious");
   EXPECT_FALSE(std::filesystem::exists(folder.Child("nowhere")));
   EXPECT_EQ(FileBytes(hosts), kBlockAB);
@@ -116,7 +180,7 @@ TEST(WriteHostsFileTest, WritesThroughASymbolicLinkAtThePath) {
   const std::string link = folder.Child("hosts");
   PutFile(real, "x\n");
   ASSERT_EQ(symlink(real.c_str(), link.c_str()), 0);
-  ASSERT_TRUE(WriteHostsFile(link, {"a.com", "b.com"}).ok());
+  ASSERT_TRUE(WriteList(link, {"a.com", "b.com"}).ok());
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(FileBytes(real), "x\n" + kBlockAB);
 }
@@ -140,8 +204,8 @@ TEST_P(WriteFailureTest, ReportsTheStepAndLeavesTheFileAlone) {
   if (path.empty()) GTEST_SKIP() << "this file system cannot set up the case";
   const bool regular = std::filesystem::is_regular_file(path);
   const std::string before = regular ? FileBytes(path) : "";
-  const WriteResult result = WriteHostsFile(path, {"a.com", "b.com"});
-  if (regular) site_filter_test::SetImmutable(path, false);
+  const WriteResult result = WriteList(path, {"a.com", "b.com"});
+  if (regular) site_filter_test::SetFileFlag(path, FS_IMMUTABLE_FL | FS_APPEND_FL, false);
   EXPECT_EQ(result.error, c.error);
   EXPECT_EQ(result.step, c.step);
   EXPECT_EQ(result.error_number, c.error_number);
@@ -154,24 +218,44 @@ TEST_P(WriteFailureTest, ReportsTheStepAndLeavesTheFileAlone) {
   for (const std::string& name : FolderEntries(folder.path())) {
     EXPECT_EQ(name.find(".tarvik-"), std::string::npos) << "temporary file left: " << name;
   }
+  if (std::string(c.name) == "DanglingLink") {
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteFailureTest,
     testing::Values(FailureCase{"MissingFolder", [](const TempFolder& f) { return f.Child("gone/hosts"); },
-                                WriteError::kFileFailed, FileStep::kCreateTemporary, ENOENT, false},
+                                WriteError::kFileFailed, FileStep::kLock, ENOENT, false},
                     FailureCase{"PathIsAFolder",
                                 [](const TempFolder& f) {
                                   std::filesystem::create_directory(f.Child("hosts"));
                                   return f.Child("hosts");
                                 },
                                 WriteError::kFileFailed, FileStep::kRead, EISDIR, false},
+                    // Flags refuse root too: no rights would help, so none are asked for.
                     FailureCase{"ImmutableFile",
                                 [](const TempFolder& f) {
                                   PutFile(f.Child("hosts"), "127.0.0.1 localhost\n");
                                   return site_filter_test::SetImmutable(f.Child("hosts"), true) ? f.Child("hosts") : "";
                                 },
-                                WriteError::kFileFailed, FileStep::kCheckRights, EPERM, true},
+                                WriteError::kFileFailed, FileStep::kCheckFlags, EPERM, false},
+                    FailureCase{"AppendOnlyFile",
+                                [](const TempFolder& f) {
+                                  PutFile(f.Child("hosts"), "127.0.0.1 localhost\n");
+                                  return site_filter_test::SetFileFlag(f.Child("hosts"), FS_APPEND_FL, true)
+                                             ? f.Child("hosts")
+                                             : "";
+                                },
+                                WriteError::kFileFailed, FileStep::kCheckFlags, EPERM, false},
+                    // Replacing a link that leads nowhere would put a file in its place.
+                    FailureCase{"DanglingLink",
+                                [](const TempFolder& f) {
+                                  return symlink(f.Child("nowhere").c_str(), f.Child("hosts").c_str()) == 0
+                                             ? f.Child("hosts")
+                                             : "";
+                                },
+                                WriteError::kFileFailed, FileStep::kReplace, ENOENT, false},
                     FailureCase{"DamagedBlock",
                                 [](const TempFolder& f) {
                                   PutFile(f.Child("hosts"), "x\n# BEGIN Ostrel Tarvik\n127.0.0.1       a.com\n");
@@ -184,7 +268,7 @@ TEST(WriteHostsFileTest, RefusesAnItemThatWouldInjectLines) {
   TempFolder folder;
   const std::string hosts = folder.Child("hosts");
   PutFile(hosts, "x\n");
-  const WriteResult result = WriteHostsFile(hosts, {"a.com", "a.com\n0.0.0.0 bank.com"});
+  const WriteResult result = WriteList(hosts, {"a.com", "a.com\n0.0.0.0 bank.com"});
   EXPECT_EQ(result.error, WriteError::kRefusedItem);
   EXPECT_FALSE(result.message.empty());
   EXPECT_EQ(FileBytes(hosts), "x\n");
@@ -204,7 +288,7 @@ TEST(WriteHostsFileTest, RewritesAMountPointInPlace) {
         mount(source.c_str(), hosts.c_str(), nullptr, MS_BIND, nullptr) != 0) {
       _exit(77);
     }
-    _exit(WriteHostsFile(hosts, {"a.com", "b.com"}).ok() ? 0 : 1);
+    _exit(WriteList(hosts, {"a.com", "b.com"}).ok() ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"\xc3\xbc\xe2\x80\xa8x.com", ItemError::kNoAsciiForm, ""},  // line separator
         ItemCase{"b\xc3\xbc\xef\xbc\x83"
                  "cher.de",
-                 ItemError::kNoAsciiForm, ""},                               // full-width # in a name
+                 ItemError::kHash, ""},                                      // full-width # in a name
         ItemCase{"\xc3\xbc\xe3\x80\x80x.com", ItemError::kNoAsciiForm, ""},  // ideographic space
         // a host name's length bounds, as typed and in the ASCII form
         ItemCase{Labels(4, 62) + "a", ItemError::kNone, Labels(4, 62) + "a"},  // 253
@@ -142,7 +142,20 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{std::string(64, 'a') + ".com", ItemError::kLabelTooLong, ""},
         ItemCase{"x.com " + std::string(64, 'a'), ItemError::kLabelTooLong, ""},
         // two names of 130 characters in their ASCII form, 101 as typed
-        ItemCase{Repeated("\xc3\xbc.", 16) + "de " + Repeated("\xc3\xbc.", 16) + "de", ItemError::kTooLong, ""}));
+        ItemCase{Repeated("\xc3\xbc.", 16) + "de " + Repeated("\xc3\xbc.", 16) + "de", ItemError::kTooLong, ""},
+        // 163 characters (323 bytes) as typed, 187 in the ASCII form: counted in characters
+        ItemCase{Repeated(Repeated("\xc3\xa4", 40) + ".", 3) + Repeated("\xc3\xa4", 40), ItemError::kNone,
+                 Repeated("xn--4ca" + std::string(39, 'a') + ".", 3) + "xn--4ca" + std::string(39, 'a')},
+        ItemCase{Repeated("\xc3\xa4", 254), ItemError::kTooLong, ""},
+        // look-alikes no conversion maps: fraction and division slash; small forms
+        ItemCase{"www.example.com\xe2\x81\x84page", ItemError::kSlash, ""},
+        ItemCase{"www.example.com\xe2\x88\x95page", ItemError::kSlash, ""},
+        ItemCase{"a.com\xef\xb9\x95"
+                 "80",
+                 ItemError::kColon, ""},
+        ItemCase{"a\xef\xb9\x9f"
+                 "b.com",
+                 ItemError::kHash, ""}));
 
 TEST(ValidateItemMessage, NamesTheControlCharacterAndItsPlace) {
   const ItemCheck check = ValidateItem("ab\ncd");

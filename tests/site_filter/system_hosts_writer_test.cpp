@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 
 #include "site_filter/helper_protocol.h"
-#include "support/immutable_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace site_filter {
@@ -14,7 +14,6 @@ namespace {
 using ostrel_test::FileBytes;
 using ostrel_test::PutFile;
 using ostrel_test::TempFolder;
-using site_filter_test::ImmutableFile;
 
 class FakeRunner final : public HelperRunner {
  public:
@@ -33,33 +32,40 @@ class FakeRunner final : public HelperRunner {
   }
 };
 
-HelperOutcome Finished(int status, std::string line, std::string errors = {}) {
+HelperOutcome Finished(int status, std::string output, std::string errors = {}) {
   HelperOutcome outcome;
   outcome.started = true;
   outcome.exit_status = status;
-  outcome.line = std::move(line);
+  outcome.line = output.substr(0, output.find('\n'));
+  outcome.output = std::move(output);
   outcome.errors = std::move(errors);
   return outcome;
 }
 
-// A hosts file the direct write is refused on, as a user's would be.
+// A hosts file the direct edit is refused on for lack of rights, as a user's
+// would be: the fake edit answers as the writer does without them.
 class RefusedHostsFile : public testing::Test {
  protected:
-  void SetUp() override {
-    PutFile(path_, "127.0.0.1 localhost\n");
-    guard_.emplace(path_);
-    if (!guard_->set()) GTEST_SKIP() << "cannot make a file immutable here";
-  }
-  WriteResult Write(HelperRunner& runner) {
-    return WriteSystemHostsFile({"a.com",
-                                 "b\xc3\xbc"
-                                 "cher.de"},
-                                runner, path_, {});
+  void SetUp() override { PutFile(path_, "127.0.0.1 localhost\n"); }
+  EditResult Edit(HelperRunner& runner) {
+    const HostsWriter refused = [this](const HostsEdit&) {
+      EditResult result;
+      result.write.error = WriteError::kFileFailed;
+      result.write.path = path_;
+      result.write.step = FileStep::kRead;
+      result.write.error_number = EACCES;
+      result.write.reason = "Permission denied";
+      return result;
+    };
+    return EditSystemHostsFile(kEdit, runner, path_, {}, refused);
   }
 
+  const HostsEdit kEdit = {{EditKind::kFill, {}},
+                           {EditKind::kAdd,
+                            "b\xc3\xbc"
+                            "cher.de"}};
   TempFolder folder_;
   std::string path_ = folder_.Child("hosts");
-  std::optional<ImmutableFile> guard_;
 };
 
 struct HelperReply {
@@ -67,6 +73,7 @@ struct HelperReply {
   HelperOutcome outcome;
   WriteError error;
   const char* message_part;
+  std::vector<std::string> names = {};  // what the list then shows
 };
 
 class HelperReplyTest : public RefusedHostsFile, public testing::WithParamInterface<HelperReply> {};
@@ -75,12 +82,14 @@ TEST_P(HelperReplyTest, TurnsTheAnswerIntoTheResult) {
   const HelperReply& c = GetParam();
   FakeRunner runner;
   runner.answer = c.outcome;
-  const WriteResult result = Write(runner);
+  const EditResult edited = Edit(runner);
+  const WriteResult& result = edited.write;
   ASSERT_TRUE(runner.request.has_value());
-  // The helper gets the items as typed; it converts them itself.
+  // The helper gets the edit, names as typed; it applies it to the file itself.
   EXPECT_EQ(*runner.request,
-            "a.com\nb\xc3\xbc"
-            "cher.de\n");
+            "fill\nadd b\xc3\xbc"
+            "cher.de\nend\n");
+  EXPECT_EQ(edited.names, c.names);
   EXPECT_EQ(result.error, c.error);
   EXPECT_NE(result.message.find(c.message_part), std::string::npos) << result.message;
   if (!result.ok()) {
@@ -92,7 +101,14 @@ TEST_P(HelperReplyTest, TurnsTheAnswerIntoTheResult) {
 INSTANTIATE_TEST_SUITE_P(
     Replies, HelperReplyTest,
     testing::Values(
-        HelperReply{"Written", Finished(0, "The hosts file /etc/hosts was written."), WriteError::kNone, ""},
+        HelperReply{"Written",
+                    Finished(0, "The hosts file /etc/hosts was written.\nname a.com\nname xn--bcher-kva.de\nend\n"),
+                    WriteError::kNone,
+                    "",
+                    {"a.com", "xn--bcher-kva.de"}},
+        // Written, but the list cannot show what: the user is told.
+        HelperReply{"AnswerCutShort", Finished(0, "The hosts file /etc/hosts was written.\nname a.com\n"),
+                    WriteError::kHelperFailed, "cut short"},
         HelperReply{"HelperRefused",
                     Finished(static_cast<int>(HelperStatus::kDamagedBlock), "/etc/hosts: damaged block"),
                     WriteError::kHelperFailed, "/etc/hosts: damaged block"},
@@ -103,13 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Finished(127, "", "Error executing command as another user: No authentication agent found.\n"),
                     WriteError::kHelperFailed, "No polkit authentication agent is running"},
         HelperReply{"Silent", Finished(9, ""), WriteError::kHelperFailed, "failed (status 9)"},
-        HelperReply{"NotStarted", HelperOutcome{false, 2, -1, "", ""}, WriteError::kHelperFailed,
+        HelperReply{"NotStarted", HelperOutcome{false, 2, -1, "", "", ""}, WriteError::kHelperFailed,
                     "Could not start the helper"}),
     [](const testing::TestParamInfo<HelperReply>& info) { return std::string(info.param.name); });
 
 TEST_F(RefusedHostsFile, WithoutPkexecSaysHowToGiveTheRights) {
   PkexecHelperRunner runner({folder_.Child("pkexec"), folder_.Child("helper"), folder_.Child("policy")});
-  const WriteResult result = Write(runner);
+  const WriteResult result = Edit(runner).write;
   EXPECT_EQ(result.error, WriteError::kNoElevation);
   EXPECT_TRUE(result.RightsMissing());
   EXPECT_NE(result.message.find(folder_.Child("pkexec") + " is not installed"), std::string::npos) << result.message;
@@ -120,7 +136,7 @@ TEST_F(RefusedHostsFile, WithoutPkexecSaysHowToGiveTheRights) {
 TEST_F(RefusedHostsFile, WithoutThePolicySaysSo) {
   FakeRunner runner;
   runner.check = {Elevation::kNoPolicy, "/usr/share/polkit-1/actions/x.policy"};
-  const WriteResult result = Write(runner);
+  const WriteResult result = Edit(runner).write;
   EXPECT_EQ(result.error, WriteError::kNoElevation);
   EXPECT_NE(result.message.find("polkit policy /usr/share/polkit-1/actions/x.policy is not installed"),
             std::string::npos)
@@ -128,19 +144,21 @@ TEST_F(RefusedHostsFile, WithoutThePolicySaysSo) {
   EXPECT_FALSE(runner.request.has_value());
 }
 
-TEST(WriteSystemHostsFileTest, WritesDirectlyWhenItMayAndAsksNoHelper) {
+TEST(EditSystemHostsFileTest, EditsDirectlyWhenItMayAndAsksNoHelper) {
   TempFolder folder;
   FakeRunner runner;
-  const WriteResult result = WriteSystemHostsFile({"a.com"}, runner, folder.Child("hosts"), {});
-  EXPECT_TRUE(result.ok()) << result.message;
+  const EditResult result = EditSystemHostsFile({{EditKind::kAdd, "a.com"}}, runner, folder.Child("hosts"), {});
+  EXPECT_TRUE(result.ok()) << result.write.message;
+  EXPECT_EQ(result.names, std::vector<std::string>{"a.com"});
   EXPECT_EQ(runner.checks, 0);
   EXPECT_NE(FileBytes(folder.Child("hosts")).find("127.0.0.1       a.com\n"), std::string::npos);
 }
 
-TEST(WriteSystemHostsFileTest, OtherFailuresAreNotHandedToTheHelper) {
+TEST(EditSystemHostsFileTest, OtherFailuresAreNotHandedToTheHelper) {
   TempFolder folder;
   FakeRunner runner;
-  const WriteResult result = WriteSystemHostsFile({"a.com"}, runner, folder.Child("gone/hosts"), {});
+  const WriteResult result =
+      EditSystemHostsFile({{EditKind::kAdd, "a.com"}}, runner, folder.Child("gone/hosts"), {}).write;
   EXPECT_EQ(result.error, WriteError::kFileFailed);
   EXPECT_EQ(runner.checks, 0);
   EXPECT_FALSE(runner.request.has_value());

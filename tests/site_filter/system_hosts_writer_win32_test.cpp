@@ -25,6 +25,8 @@ const std::string kBlockAB =
 
 DWORD AttributesOf(const std::string& path) { return GetFileAttributesA(path.c_str()); }
 
+HostsEdit AddBoth() { return {{EditKind::kAdd, "a.com"}, {EditKind::kAdd, "b.com"}}; }
+
 TEST(WindowsHostsPathTest, IsTheSystemFoldersDriversEtcHosts) {
   const std::string path = platform::HostsFilePath();
   char system[MAX_PATH] = {};
@@ -38,12 +40,13 @@ TEST(WindowsHostsWriterTest, WritesCrLfLinesAndFlushesAfterEachSuccess) {
   PutFile(hosts, kForeign);
   int flushes = 0;
   const auto flush = [&flushes] { ++flushes; };
-  ASSERT_TRUE(WriteSystemHostsFile({"a.com", "b.com"}, hosts, flush).ok());
+  ASSERT_TRUE(EditSystemHostsFile(AddBoth(), hosts, flush).ok());
   EXPECT_EQ(FileBytes(hosts), kForeign + kBlockAB);
   EXPECT_EQ(flushes, 1);
-  ASSERT_TRUE(WriteSystemHostsFile({"fa\xc3\x9f.de"}, hosts, flush).ok());
-  EXPECT_EQ(FileBytes(hosts),
-            kForeign + "# BEGIN Ostrel Tarvik\r\n127.0.0.1       xn--fa-hia.de\r\n# END Ostrel Tarvik\r\n");
+  ASSERT_TRUE(EditSystemHostsFile({{EditKind::kAdd, "fa\xc3\x9f.de"}}, hosts, flush).ok());
+  EXPECT_EQ(FileBytes(hosts), kForeign +
+                                  "# BEGIN Ostrel Tarvik\r\n127.0.0.1       a.com\r\n127.0.0.1       b.com\r\n"
+                                  "127.0.0.1       xn--fa-hia.de\r\n# END Ostrel Tarvik\r\n");
   EXPECT_EQ(flushes, 2);
 }
 
@@ -52,7 +55,7 @@ TEST(WindowsHostsWriterTest, KeepsHiddenAndSystemAttributes) {
   const std::string hosts = folder.Child("hosts");
   PutFile(hosts, kForeign);
   ASSERT_TRUE(SetFileAttributesA(hosts.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
-  ASSERT_TRUE(WriteSystemHostsFile({"a.com", "b.com"}, hosts, {}).ok());
+  ASSERT_TRUE(EditSystemHostsFile(AddBoth(), hosts, {}).ok());
   EXPECT_EQ(FileBytes(hosts), kForeign + kBlockAB);
   // Wine adds the Archive bit to a file it sets attributes on.
   EXPECT_EQ(AttributesOf(hosts) & ~FILE_ATTRIBUTE_ARCHIVE, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
@@ -66,7 +69,7 @@ TEST(WindowsHostsWriterTest, WithoutRightsSaysToStartAsAdministrator) {
   PutFile(hosts, kForeign);
   ASSERT_TRUE(SetFileAttributesA(hosts.c_str(), FILE_ATTRIBUTE_READONLY));
   int flushes = 0;
-  const WriteResult result = WriteSystemHostsFile({"a.com"}, hosts, [&flushes] { ++flushes; });
+  const WriteResult result = EditSystemHostsFile(AddBoth(), hosts, [&flushes] { ++flushes; }).write;
   SetFileAttributesA(hosts.c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(result.error, WriteError::kNoElevation);
   EXPECT_EQ(result.error_number, static_cast<int>(ERROR_ACCESS_DENIED));
@@ -81,7 +84,7 @@ TEST(WindowsHostsWriterTest, WithoutRightsSaysToStartAsAdministrator) {
 TEST(WindowsHostsWriterTest, OtherFailuresGiveNoRightsAdvice) {
   TempFolder folder;
   const std::string hosts = folder.Child("gone") + "\\hosts";
-  const WriteResult result = WriteSystemHostsFile({"a.com"}, hosts, {});
+  const WriteResult result = EditSystemHostsFile(AddBoth(), hosts, {}).write;
   EXPECT_EQ(result.error, WriteError::kFileFailed);
   EXPECT_FALSE(result.RightsMissing());
   EXPECT_EQ(RightsAdvice(result), "");
@@ -92,6 +95,42 @@ TEST(DnsClientCacheTest, FlushesThroughDnsapiOrSkipsWhereAbsent) {
   EXPECT_EQ(FlushDnsClientCache(), DnsFlush::kFlushed);
   EXPECT_EQ(FlushDnsClientCache(L"ostrel-no-such-library.dll"), DnsFlush::kUnavailable);
   EXPECT_EQ(FlushDnsClientCache(L"kernel32.dll"), DnsFlush::kUnavailable);
+}
+
+DWORD WINAPI AddC(void* path) {
+  return EditSystemHostsFile({{EditKind::kAdd, "c.com"}}, *static_cast<std::string*>(path), {}).ok() ? 0 : 1;
+}
+
+// A writer waits for the one holding the lock file beside the hosts file, then
+// edits the file as that one left it: here emptied of the block, so a writer
+// that did not wait would see its name wiped out.
+TEST(WindowsHostsWriterTest, AWriterHoldingTheLockIsWaitedFor) {
+  TempFolder folder;
+  const std::string hosts = folder.Child("hosts");
+  PutFile(hosts, kForeign);
+  const std::string lock_file = folder.Child(".hosts.tarvik.lock");
+  ASSERT_TRUE(EditSystemHostsFile(AddBoth(), hosts, {}).ok());
+  EXPECT_NE(GetFileAttributesA(lock_file.c_str()), INVALID_FILE_ATTRIBUTES) << "no lock file beside the hosts file";
+  const HANDLE held =
+      CreateFileA(lock_file.c_str(), GENERIC_READ | GENERIC_WRITE,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  OVERLAPPED whole{};
+  ASSERT_TRUE(LockFileEx(held, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole));
+  HANDLE waiter = CreateThread(nullptr, 0, AddC, const_cast<std::string*>(&hosts), 0, nullptr);
+  ASSERT_NE(waiter, nullptr);
+  PutFile(hosts, kForeign + "10.0.0.1 written-meanwhile\r\n");
+  OVERLAPPED same{};
+  UnlockFileEx(held, 0, MAXDWORD, MAXDWORD, &same);
+  CloseHandle(held);
+  ASSERT_EQ(WaitForSingleObject(waiter, 60000), static_cast<DWORD>(WAIT_OBJECT_0));
+  DWORD code = 1;
+  GetExitCodeThread(waiter, &code);
+  CloseHandle(waiter);
+  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(FileBytes(hosts), kForeign +
+                                  "10.0.0.1 written-meanwhile\r\n# BEGIN Ostrel Tarvik\r\n127.0.0.1       c.com\r\n"
+                                  "# END Ostrel Tarvik\r\n");
 }
 
 }  // namespace

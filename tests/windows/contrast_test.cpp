@@ -27,7 +27,7 @@
 #include "site_filter/qt/tarvik_layouts.h"
 #include "styled_button/qt/kova_button_widget.h"
 #include "tests/support/picture_contrast.h"
-#include "tests/support/file_hosts_writer.h"
+#include "site_filter/list_editor.h"
 
 namespace {
 
@@ -166,7 +166,7 @@ TEST_P(Contrast, TarvikWindow) {
   forms::Loaded<forms::WidgetFormView> view =
       forms::WidgetFormView::Load(site_filter::TarvikLayouts(), "Form1", nullptr, site_filter::Form1::kControls);
   ASSERT_EQ(view.error, "");
-  site_filter::Form1 window(*view.view, hosts, test_support::FileHostsWriter(hosts));
+  site_filter::Form1 window(*view.view, hosts, site_filter::FileHostsWriter(hosts));
   window.Load();
   Show(view.view->widget());
   ASSERT_GT(view.view->ListCount("List1"), 0);

@@ -15,7 +15,7 @@
 #include "site_filter/form1.h"
 #include "site_filter/qt/tarvik_layouts.h"
 #include "support/window_seams.h"
-#include "tests/support/file_hosts_writer.h"
+#include "site_filter/list_editor.h"
 
 namespace site_filter {
 namespace {
@@ -41,7 +41,7 @@ class TarvikWindow : public ::testing::Test {
         forms::WidgetFormView::Load(TarvikLayouts(), "Form1", nullptr, Form1::kControls);
     ASSERT_EQ(loaded.error, "");
     view_ = std::move(loaded.view);
-    form_ = std::make_unique<Form1>(*view_, hosts_, test_support::FileHostsWriter(hosts_));
+    form_ = std::make_unique<Form1>(*view_, hosts_, site_filter::FileHostsWriter(hosts_));
     form_->Open();
     QApplication::setActiveWindow(&view_->widget());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view_->widget()));
@@ -109,7 +109,7 @@ TEST_F(TarvikWindow, EventsReachThePresenterAndItsAnswersTheScreen) {
     QTest::sendKeyEvent(QTest::Click, Text1(), Qt::Key_unknown, QString(ch), {});
   }
   QTest::mouseClick(Button("Command2"), Qt::LeftButton);
-  EXPECT_EQ(Shown().back(), "www.b\u00fccher.de");
+  EXPECT_EQ(Shown().back(), "www.xn--bcher-kva.de");  // the block as written
   EXPECT_NE(ReadHosts().find("127.0.0.1       www.xn--bcher-kva.de\n"), std::string::npos);
 
   const QRect third = List1()->visualItemRect(List1()->item(2));
@@ -137,7 +137,7 @@ TEST_F(TarvikWindow, AFailureAtStartIsShownOverTheShownWindow) {
   forms::Loaded<forms::WidgetFormView> loaded =
       forms::WidgetFormView::Load(TarvikLayouts(), "Form1", nullptr, Form1::kControls);
   ASSERT_EQ(loaded.error, "");
-  Form1 window(*loaded.view, hosts_, test_support::FileHostsWriter(hosts_));
+  Form1 window(*loaded.view, hosts_, site_filter::FileHostsWriter(hosts_));
   window.Open();
   EXPECT_TRUE(parent_shown.empty());  // the load waits for the window to be up
   QTRY_COMPARE(parent_shown.size(), std::size_t{1});

@@ -17,7 +17,7 @@
 #include "site_filter/hosts_writer.h"
 #include "tests/support/temp_folder.h"
 #include "support/win32_seams.h"
-#include "tests/support/file_hosts_writer.h"
+#include "site_filter/list_editor.h"
 
 namespace site_filter {
 namespace {
@@ -52,7 +52,7 @@ class TarvikWin32Window : public ::testing::Test {
     forms::Loaded<forms::WindowFormView> loaded = forms::WindowFormView::Load(L"Form1", nullptr, Form1::kControls);
     ASSERT_EQ(loaded.error, "");
     view_ = std::move(loaded.view);
-    window_ = std::make_unique<Form1>(*view_, hosts_, test_support::FileHostsWriter(hosts_));
+    window_ = std::make_unique<Form1>(*view_, hosts_, site_filter::FileHostsWriter(hosts_));
     window_->Open();
   }
 
