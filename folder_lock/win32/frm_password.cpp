@@ -5,7 +5,7 @@
 #include "folder_lock/selmor_texts.h"
 #include "forms/win32/control_windows.h"
 #include "forms/win32/message_box.h"
-#include "styled_button/win32/wide_text.h"
+#include "platform/utf16_text.h"
 
 namespace folder_lock {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 // Clear text, or the box's mask character as its layout stores it.
 void ShowInClear(const forms::FormWindow& window, const std::string& key, bool clear) {
   const forms::ControlLayout* layout = window.LayoutOf(key);
-  const std::wstring mask = layout ? styled_button::Widen(layout->password_char) : std::wstring();
+  const std::wstring mask = layout ? platform::Widen(layout->password_char) : std::wstring();
   HWND box = window.Control(key);
   SendMessageW(box, EM_SETPASSWORDCHAR, clear || mask.empty() ? 0 : mask.front(), 0);
   InvalidateRect(box, nullptr, TRUE);

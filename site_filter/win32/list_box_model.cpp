@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "styled_button/win32/wide_text.h"
+#include "platform/utf16_text.h"
 
 namespace site_filter {
 
@@ -15,12 +15,12 @@ std::string ListBoxModel::ItemAt(int index) const {
   const LRESULT copied =
       SendMessageW(list_, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
   text.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
-  return styled_button::Narrow(text);
+  return platform::Narrow(text);
 }
 
 void ListBoxModel::Append(const std::string& item) {
   // The list is unsorted, so an added string goes to the end.
-  SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(styled_button::Widen(item).c_str()));
+  SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::Widen(item).c_str()));
 }
 
 void ListBoxModel::RemoveAt(int index) { SendMessageW(list_, LB_DELETESTRING, static_cast<WPARAM>(index), 0); }

@@ -42,7 +42,7 @@ KovaButtonWidget::TooltipFactory& TooltipFactorySlot() {
 KovaButtonWidget::KovaButtonWidget(QWidget* parent, const QString& name)
     : QWidget(parent),
       colours_(platform::SystemColoursFromPalette(palette())),
-      host_(std::make_unique<QtControlHost>(*this)) {
+      host_(std::make_unique<QtControlHost>(*this, static_cast<QtSurface&>(*this))) {
   setObjectName(name);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -90,6 +90,7 @@ void KovaButtonWidget::setMenuSeam(MenuSeam seam) { MenuSeamSlot() = std::move(s
 void KovaButtonWidget::setTooltipFactory(TooltipFactory factory) { TooltipFactorySlot() = std::move(factory); }
 
 void KovaButtonWidget::RunMenu(QMenu* menu, const QPoint& global_position) {
+  last_menu_position_ = global_position;
   // Where the pointer is once the menu closes is the pointer's own place, not
   // that of the press that opened the menu.
   event_position_.reset();

@@ -18,6 +18,7 @@
 #include "styled_button/control/control_host.h"
 #include "styled_button/control/kova_button.h"
 #include "styled_button/persistence/property_bag.h"
+#include "styled_button/qt/qt_control_host.h"
 #include "styled_button/qt/qt_text_engine.h"
 #include "styled_button/qt/qt_theme_engine.h"
 
@@ -27,9 +28,7 @@ class QShortcut;
 
 namespace styled_button {
 
-class QtControlHost;
-
-class KovaButtonWidget : public QWidget {
+class KovaButtonWidget : public QWidget, private QtSurface {
   Q_OBJECT
 
  public:
@@ -96,18 +95,20 @@ class KovaButtonWidget : public QWidget {
   bool event(QEvent* event) override;
 
  private:
-  friend class QtControlHost;
   friend KovaButtonWidget* CreateKovaButtonWidget(const PropertyBag& bag, QWidget* parent, const QString& name);
 
+  // QtSurface: what the host asks of the widget.
+  const platform::SystemColours& SurfaceColours() const override { return colours_; }
+  void ShowFace() override;
+  void SetAccessKey(const QString& key) override;
+  bool PointerOverSelf() const override;
+  void RunMenu(QMenu* menu, const QPoint& global_position) override;
+  void RunMessageBox(const QString& text, const QString& title, platform::MessageBoxIcon icon) override;
+  QWidget* MakeTooltipWindow(const TooltipSpec& wanted) override;
+
   void ConnectEvents();
-  void ShowFace();
   void UpdateMask();
-  void SetAccessKey(const QString& key);
   void SetKeyShortcut(std::unique_ptr<QShortcut>& slot, bool on, const QKeySequence& keys, std::int16_t ascii);
-  bool PointerOverSelf() const;
-  void RunMenu(QMenu* menu, const QPoint& global_position);
-  void RunMessageBox(const QString& text, const QString& title, platform::MessageBoxIcon icon);
-  QWidget* MakeTooltipWindow(const TooltipSpec& wanted);
   void WatchParentWindow();
   template <typename Event>
   void ForwardMouse(Event* event, void (KovaButton::*handler)(std::int16_t, std::int16_t, float, float),

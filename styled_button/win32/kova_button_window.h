@@ -22,14 +22,13 @@
 #include "styled_button/control/control_host.h"
 #include "styled_button/control/kova_button.h"
 #include "styled_button/persistence/property_bag.h"
+#include "styled_button/win32/win32_control_host.h"
 #include "styled_button/win32/win32_text_engine.h"
 #include "styled_button/win32/win32_theme_engine.h"
 
 namespace styled_button {
 
-class Win32ControlHost;
-
-class KovaButtonWindow {
+class KovaButtonWindow : private Win32Surface {
  public:
   // The surface's registered window class.
   static constexpr const wchar_t* kClassName = L"OstrelKovaButton";
@@ -113,8 +112,15 @@ class KovaButtonWindow {
   static UINT MoveFocusMessage();
 
  private:
-  friend class Win32ControlHost;
   friend KovaButtonWindow* CreateKovaButtonWindow(const PropertyBag& bag, HWND parent, std::string_view name, int id);
+
+  // Win32Surface: what the host asks of the window.
+  void ShowPaintedFace() override;
+  void SetAccessKey(std::string_view key) override;
+  void KeepHostToolTipText(std::string_view text) override { host_tooltip_text_ = std::string(text); }
+  bool PointerOverSelf() const override;
+  void RunMenu(HMENU menu, POINT screen_position, UINT flags) override;
+  void RunMessageBox(const std::string& text, const std::string& title, platform::MessageBoxIcon icon) override;
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
@@ -126,10 +132,6 @@ class KovaButtonWindow {
   void ShowFace(HDC dc) const;
   void UpdateWindowShape();
   void WatchParentWindow();
-  void SetAccessKey(std::string_view key);
-  bool PointerOverSelf() const;
-  void RunMenu(HMENU menu, POINT screen_position, UINT flags);
-  void RunMessageBox(const std::string& text, const std::string& title, platform::MessageBoxIcon icon);
   UINT DialogCode(const MSG* message) const;
   void MoveFocus(bool backwards) const;
 

@@ -260,5 +260,38 @@ TEST(ButtonServices, ThePushButtonFaceIsThemedWhereAThemeIsAndClassicElsewhere) 
   }
 }
 
+// The cursor the surface sets for the pointer when the system asks over its face.
+HCURSOR CursorShownOver(const KovaButtonWindow& button) {
+  SetCursor(nullptr);
+  SendMessageW(button.hwnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(button.hwnd()),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  return GetCursor();
+}
+
+TEST(ButtonServices, TheMousePointerShowsAsTheSystemsCursor) {
+  struct Case {
+    const char* bag;
+    WORD cursor;  // the system cursor's resource number (IDC_ARROW and the others)
+  };
+  // 32512 the arrow, 32515 the cross, 32643 north-east to south-west, 32650 the arrow with an hourglass
+  const Case cases[] = {
+      {"buttonstyle=8\nmousepointer=0\n", 32512},  {"buttonstyle=8\nmousepointer=2\n", 32515},
+      {"buttonstyle=8\nmousepointer=6\n", 32643},  {"buttonstyle=8\nmousepointer=13\n", 32650},
+      {"buttonstyle=8\nmousepointer=99\n", 32512}, {"buttonstyle=8\nmousepointer=16\n", 32512},
+  };
+  for (const Case& c : cases) {
+    TestWindow window;
+    KovaButtonWindow* button = window.AddButton(c.bag, "Command1");
+    EXPECT_EQ(CursorShownOver(*button), LoadCursorW(nullptr, MAKEINTRESOURCEW(c.cursor))) << c.bag;
+  }
+  TestWindow window;
+  KovaButtonWindow* button = window.AddButton("buttonstyle=8\n", "Command1");
+  button->control().SetMouseIcon(
+      {.kind = PictureKind::Bitmap, .width = 2, .height = 2, .pixels = std::vector<std::uint32_t>(4, 0xFF0000FFu)});
+  const HCURSOR custom = CursorShownOver(*button);
+  EXPECT_NE(custom, nullptr);
+  EXPECT_NE(custom, LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)));
+}
+
 }  // namespace
 }  // namespace styled_button
