@@ -40,6 +40,14 @@ struct TooltipSpec {
   std::optional<Colour> back_color;  // 0x00BBGGRR; nullopt = the desktop's tooltip colour
 };
 
+// What the window holding a button has set on it: the ambient UserMode and
+// DisplayAsDefault the control reads, and the cancel role its host answers Escape for.
+struct WindowRoles {
+  bool userMode = true;  // false while a form designer shows the control
+  bool isDefault = false;
+  bool isCancel = false;
+};
+
 class ControlHost {
  public:
   virtual ~ControlHost() = default;

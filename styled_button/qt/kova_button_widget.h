@@ -41,14 +41,14 @@ class KovaButtonWidget : public QWidget, private QtSurface {
   const KovaButton& control() const { return *button_; }
 
   // Ambient UserMode: true while the program runs (the default), false in a designer.
-  void setUserMode(bool on) { user_mode_ = on; }
-  bool userMode() const { return user_mode_; }
+  void setUserMode(bool on) { roles_.userMode = on; }
+  bool userMode() const { return roles_.userMode; }
   // Ambient DisplayAsDefault: the window's default button answers Enter too.
   void setDefault(bool on);
-  bool isDefault() const { return default_; }
+  bool isDefault() const { return roles_.isDefault; }
   // The window's cancel button answers Escape.
   void setCancel(bool on);
-  bool isCancel() const { return cancel_; }
+  bool isCancel() const { return roles_.isCancel; }
 
   // Attaches a Qt menu as the drop-down menu (align 0-7, flags 8/32, default item or null).
   void setPopupMenu(QMenu* menu, int align = 0, int flags = 0, QAction* default_item = nullptr);
@@ -120,9 +120,11 @@ class KovaButtonWidget : public QWidget, private QtSurface {
   QtThemeEngine theme_;
   std::unique_ptr<QtControlHost> host_;
   std::unique_ptr<KovaButton> button_;
-  bool user_mode_ = true;
-  bool default_ = false;
-  bool cancel_ = false;
+  WindowRoles roles_;
+  // The tests' seams, one for every button.
+  static inline MessageBoxSeam message_box_seam_;
+  static inline MenuSeam menu_seam_;
+  static inline TooltipFactory tooltip_factory_;
   bool painting_ = false;
   unsigned mask_generation_ = 0;
   QSize mask_size_;

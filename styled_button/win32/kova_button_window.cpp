@@ -16,15 +16,6 @@ namespace styled_button {
 
 namespace {
 
-KovaButtonWindow::MessageBoxSeam& MessageBoxSeamSlot() {
-  static KovaButtonWindow::MessageBoxSeam seam;
-  return seam;
-}
-KovaButtonWindow::MenuSeam& MenuSeamSlot() {
-  static KovaButtonWindow::MenuSeam seam;
-  return seam;
-}
-
 ATOM RegisterSurfaceClass(WNDPROC procedure) {
   static const ATOM atom = [procedure] {
     WNDCLASSEXW wc{};
@@ -149,8 +140,8 @@ void KovaButtonWindow::WatchParentWindow() {
 
 // --- seams -----------------------------------------------------------------------------------------------
 
-void KovaButtonWindow::setMessageBoxSeam(MessageBoxSeam seam) { MessageBoxSeamSlot() = std::move(seam); }
-void KovaButtonWindow::setMenuSeam(MenuSeam seam) { MenuSeamSlot() = std::move(seam); }
+void KovaButtonWindow::setMessageBoxSeam(MessageBoxSeam seam) { message_box_seam_ = std::move(seam); }
+void KovaButtonWindow::setMenuSeam(MenuSeam seam) { menu_seam_ = std::move(seam); }
 
 void KovaButtonWindow::RunMenu(HMENU menu, POINT screen_position, UINT flags) {
   last_menu_position_ = screen_position;
@@ -158,8 +149,8 @@ void KovaButtonWindow::RunMenu(HMENU menu, POINT screen_position, UINT flags) {
   // Where the pointer is once the menu closes is the pointer's own place, not
   // that of the press that opened the menu.
   has_event_position_ = false;
-  if (MenuSeamSlot()) {
-    MenuSeamSlot()(menu, screen_position, flags);
+  if (menu_seam_) {
+    menu_seam_(menu, screen_position, flags);
     return;
   }
   // The chosen item's WM_COMMAND goes to the window that holds the button.
@@ -167,8 +158,8 @@ void KovaButtonWindow::RunMenu(HMENU menu, POINT screen_position, UINT flags) {
 }
 
 void KovaButtonWindow::RunMessageBox(const std::string& text, const std::string& title, platform::MessageBoxIcon icon) {
-  if (MessageBoxSeamSlot()) {
-    MessageBoxSeamSlot()(text, title, icon);
+  if (message_box_seam_) {
+    message_box_seam_(text, title, icon);
     return;
   }
   // The icon codes 16, 48 and 64 are MessageBoxW's own.
@@ -185,8 +176,8 @@ void KovaButtonWindow::setGeometry(int x, int y, int width, int height) {
 void KovaButtonWindow::show(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
 
 void KovaButtonWindow::setDefault(bool on) {
-  if (default_ == on) return;
-  default_ = on;
+  if (roles_.isDefault == on) return;
+  roles_.isDefault = on;
   button_->OnAmbientChanged("DisplayAsDefault");
 }
 

@@ -59,14 +59,14 @@ class KovaButtonWindow : private Win32Surface {
   void show(bool visible = true);
 
   // Ambient UserMode: true while the program runs (the default), false in a designer.
-  void setUserMode(bool on) { user_mode_ = on; }
-  bool userMode() const { return user_mode_; }
+  void setUserMode(bool on) { roles_.userMode = on; }
+  bool userMode() const { return roles_.userMode; }
   // Ambient DisplayAsDefault: the window's default button answers Enter too.
   void setDefault(bool on);
-  bool isDefault() const { return default_; }
+  bool isDefault() const { return roles_.isDefault; }
   // The window's cancel button answers Escape.
-  void setCancel(bool on) { cancel_ = on; }
-  bool isCancel() const { return cancel_; }
+  void setCancel(bool on) { roles_.isCancel = on; }
+  bool isCancel() const { return roles_.isCancel; }
 
   // Attaches a popup menu as the drop-down menu (align 0-7, flags 8/32, the
   // default item's command id or 0). Its WM_COMMAND goes to the parent window.
@@ -142,9 +142,10 @@ class KovaButtonWindow : private Win32Surface {
   Win32ThemeEngine theme_;
   std::unique_ptr<Win32ControlHost> host_;
   std::unique_ptr<KovaButton> button_;
-  bool user_mode_ = true;
-  bool default_ = false;
-  bool cancel_ = false;
+  WindowRoles roles_;
+  // The tests' seams, one for every button.
+  static inline MessageBoxSeam message_box_seam_;
+  static inline MenuSeam menu_seam_;
   bool painting_ = false;
   bool destroying_ = false;
   int handling_ = 0;             // messages of this window being handled, nested
