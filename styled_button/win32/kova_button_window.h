@@ -28,7 +28,7 @@
 
 namespace styled_button {
 
-class KovaButtonWindow : private Win32Surface {
+class KovaButtonWindow final : private Win32Surface {
  public:
   // The surface's registered window class.
   static constexpr const wchar_t* kClassName = L"OstrelKovaButton";
