@@ -270,22 +270,17 @@ HCURSOR CursorShownOver(const KovaButtonWindow& button) {
 
 TEST(ButtonServices, TheMousePointerShowsAsTheSystemsCursor) {
   struct Case {
-    const char* bag;
+    std::int16_t code;
     WORD cursor;  // the system cursor's resource number (IDC_ARROW and the others)
   };
   // 32512 the arrow, 32515 the cross, 32643 north-east to south-west, 32650 the arrow with an hourglass
-  const Case cases[] = {
-      {"buttonstyle=8\nmousepointer=0\n", 32512},  {"buttonstyle=8\nmousepointer=2\n", 32515},
-      {"buttonstyle=8\nmousepointer=6\n", 32643},  {"buttonstyle=8\nmousepointer=13\n", 32650},
-      {"buttonstyle=8\nmousepointer=99\n", 32512}, {"buttonstyle=8\nmousepointer=16\n", 32512},
-  };
-  for (const Case& c : cases) {
-    TestWindow window;
-    KovaButtonWindow* button = window.AddButton(c.bag, "Command1");
-    EXPECT_EQ(CursorShownOver(*button), LoadCursorW(nullptr, MAKEINTRESOURCEW(c.cursor))) << c.bag;
-  }
+  const Case cases[] = {{0, 32512}, {2, 32515}, {6, 32643}, {13, 32650}, {99, 32512}, {16, 32512}};
   TestWindow window;
   KovaButtonWindow* button = window.AddButton("buttonstyle=8\n", "Command1");
+  for (const Case& c : cases) {
+    button->control().SetMousePointer(c.code);
+    EXPECT_EQ(CursorShownOver(*button), LoadCursorW(nullptr, MAKEINTRESOURCEW(c.cursor))) << c.code;
+  }
   button->control().SetMouseIcon(
       {.kind = PictureKind::Bitmap, .width = 2, .height = 2, .pixels = std::vector<std::uint32_t>(4, 0xFF0000FFu)});
   const HCURSOR custom = CursorShownOver(*button);
