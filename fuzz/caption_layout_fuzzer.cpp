@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fuzz_bytes.h"
-#include "styled_button/content/draw_content.h"
+#include "styled_button/painters/draw_content.h"
 #include "support/paint_fixture.h"
 
 namespace {

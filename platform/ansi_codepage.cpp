@@ -2,6 +2,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "platform/utf16_text.h"
 #else
 #include <iconv.h>
 
@@ -16,30 +18,13 @@ namespace {
 // The system's own code page: the one its other programs read the files in.
 const UINT kAnsiCodePage = GetACP();
 
-std::optional<std::wstring> ToWide(UINT code_page, std::string_view text) {
-  if (text.empty()) return std::wstring();
-  const int size = static_cast<int>(text.size());
-  const int wide_size = MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
-  if (wide_size <= 0) return std::nullopt;
-  std::wstring wide(static_cast<std::size_t>(wide_size), L'\0');
-  MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), wide_size);
-  return wide;
-}
-
-std::optional<std::string> FromWide(UINT code_page, const std::wstring& wide) {
-  if (wide.empty()) return std::string();
-  const int size = static_cast<int>(wide.size());
+std::optional<std::string> WideToAnsi(const std::wstring& wide) {
   // A character the code page lacks gives its default character, which is
   // then refused; no near look-alike is put in its place.
-  const bool ansi = code_page != CP_UTF8;
-  const DWORD flags = ansi ? WC_NO_BEST_FIT_CHARS : WC_ERR_INVALID_CHARS;
-  BOOL used_default = FALSE;
-  BOOL* used_default_out = ansi ? &used_default : nullptr;
-  const int out_size = WideCharToMultiByte(code_page, flags, wide.data(), size, nullptr, 0, nullptr, used_default_out);
-  if (out_size <= 0 || used_default) return std::nullopt;
-  std::string out(static_cast<std::size_t>(out_size), '\0');
-  WideCharToMultiByte(code_page, flags, wide.data(), size, out.data(), out_size, nullptr, nullptr);
-  return out;
+  bool used_default = false;
+  auto ansi = CodePageFromWide(kAnsiCodePage, WC_NO_BEST_FIT_CHARS, wide, &used_default);
+  if (used_default) return std::nullopt;
+  return ansi;
 }
 
 // Windows reads a byte its code page leaves undefined (0x81 in Windows-1252)
@@ -51,12 +36,6 @@ bool HasC1Control(const std::wstring& wide) {
     if (unit >= 0x80 && unit <= 0x9F) return true;
   }
   return false;
-}
-
-std::optional<std::string> Convert(UINT from, UINT to, std::string_view text) {
-  const auto wide = ToWide(from, text);
-  if (!wide || HasC1Control(*wide)) return std::nullopt;
-  return FromWide(to, *wide);
 }
 
 #else
@@ -99,8 +78,19 @@ std::optional<std::string> Convert(const char* from, const char* to, std::string
 }  // namespace
 
 #ifdef _WIN32
-std::optional<std::string> Utf8ToAnsi(std::string_view utf8) { return Convert(CP_UTF8, kAnsiCodePage, utf8); }
-std::optional<std::string> AnsiToUtf8(std::string_view ansi) { return Convert(kAnsiCodePage, CP_UTF8, ansi); }
+std::optional<std::string> Utf8ToAnsi(std::string_view utf8) {
+  const auto wide = WideFromUtf8(utf8);
+  if (!wide.ok() || HasC1Control(wide.value())) return std::nullopt;
+  return WideToAnsi(wide.value());
+}
+
+std::optional<std::string> AnsiToUtf8(std::string_view ansi) {
+  const auto wide = WideFromCodePage(kAnsiCodePage, MB_ERR_INVALID_CHARS, ansi);
+  if (!wide || HasC1Control(*wide)) return std::nullopt;
+  auto utf8 = Utf8FromWide(*wide);
+  if (!utf8.ok()) return std::nullopt;
+  return std::move(utf8.value());
+}
 #else
 std::optional<std::string> Utf8ToAnsi(std::string_view utf8) { return Convert(kUtf8, kAnsiCodePage, utf8); }
 std::optional<std::string> AnsiToUtf8(std::string_view ansi) { return Convert(kAnsiCodePage, kUtf8, ansi); }

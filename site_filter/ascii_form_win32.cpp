@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/utf16_text.h"
 #include "site_filter/ascii_form.h"
 #include "site_filter/punycode.h"
 
@@ -30,16 +31,6 @@ constexpr std::array<char32_t, 35> kViramas = {0x094D, 0x09CD, 0x0A4D, 0x0ACD, 0
                                                0x1715, 0x1734, 0x17D2, 0x1A60, 0x1B44, 0x1BAA, 0x1BAB, 0x1BF2, 0x1BF3,
                                                0x2D7F, 0xA806, 0xA82C, 0xA8C4, 0xA953, 0xA9C0, 0xAAF6, 0xABED};
 bool IsVirama(char32_t c) { return std::find(kViramas.begin(), kViramas.end(), c) != kViramas.end(); }
-
-std::optional<std::wstring> Wide(std::string_view utf8) {
-  if (utf8.empty()) return std::wstring();
-  const int size = static_cast<int>(utf8.size());
-  const int needed = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, nullptr, 0);
-  if (needed <= 0) return std::nullopt;
-  std::wstring wide(static_cast<std::size_t>(needed), L'\0');
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, wide.data(), needed);
-  return wide;
-}
 
 std::u32string CodePoints(const std::wstring& text) {
   std::u32string points;
@@ -147,10 +138,10 @@ bool IsLetterLike(char32_t c) {
 // The name mapped as browsers map it: compatibility forms folded, lower case,
 // ignored characters dropped, every full stop a dot.
 std::optional<std::u32string> Mapped(std::string_view name) {
-  const auto wide = Wide(name);
-  if (!wide) return std::nullopt;
+  const auto wide = platform::WideFromUtf8(name);
+  if (!wide.ok()) return std::nullopt;
   std::u32string kept;
-  for (const char32_t c : CodePoints(*wide)) {
+  for (const char32_t c : CodePoints(wide.value())) {
     if (IsIgnored(c)) continue;
     // The one character whose lower case is two.
     if (c == 0x0130) {
@@ -211,12 +202,7 @@ bool IsValidALabel(const std::u32string& label) {
   if (std::any_of(decoded->begin(), decoded->end(), IsDisallowed) || IsMark(decoded->front())) return false;
   if (PunycodeEncode(*decoded) != text) return false;
   // What the label stands for must already be in mapped form.
-  const std::wstring units = Units(*decoded);
-  const int size = static_cast<int>(units.size());
-  std::string utf8(static_cast<std::size_t>(size) * 3, '\0');
-  utf8.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, units.data(), size, utf8.data(),
-                                                           static_cast<int>(utf8.size()), nullptr, nullptr)));
-  return Mapped(utf8) == decoded;
+  return Mapped(platform::Narrow(Units(*decoded))) == decoded;
 }
 
 struct LabelForm {

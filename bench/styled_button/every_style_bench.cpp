@@ -8,7 +8,7 @@
 #include "platform/qt/desktop_palette.h"
 #include "push_button_peer.h"
 #include "styled_button/drawing/colour_arithmetic.h"
-#include "styled_button/drawing/drawing_primitives.h"
+#include "styled_button/painters/window_shape.h"
 #include "styled_button/painters/repaint_face.h"
 #include "styled_button/painters/style_defaults.h"
 #include "styled_button/qt/qt_text_engine.h"

@@ -4,7 +4,7 @@
 
 #include "forms/layout_rules.h"
 #include "styled_button/record/twips.h"
-#include "styled_button/win32/wide_text.h"
+#include "platform/utf16_text.h"
 #include "styled_button/win32/win32_text_engine.h"
 
 namespace forms {
@@ -44,12 +44,12 @@ HWND CreateControlWindow(const ControlLayout& control, HWND parent, int id) {
   if (control.visible) style |= WS_VISIBLE;
   if (CanTakeFocus(control)) style |= WS_TABSTOP;
   const TwipsRect& place = control.place;
-  HWND window = CreateWindowExW(kind.ex_style, kind.window_class, styled_button::Widen(control.text).c_str(), style,
+  HWND window = CreateWindowExW(kind.ex_style, kind.window_class, platform::Widen(control.text).c_str(), style,
                                 TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(place.width),
                                 TwipsToPixels(place.height), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                 GetModuleHandleW(nullptr), nullptr);
   if (window && !control.password_char.empty()) {
-    const std::wstring mask = styled_button::Widen(control.password_char);
+    const std::wstring mask = platform::Widen(control.password_char);
     SendMessageW(window, EM_SETPASSWORDCHAR, mask.empty() ? 0 : mask.front(), 0);
   }
   return window;
@@ -84,11 +84,9 @@ std::wstring WideText(HWND control) {
 
 }  // namespace
 
-std::string ControlText(HWND control) { return styled_button::Narrow(WideText(control)); }
+std::string ControlText(HWND control) { return platform::Narrow(WideText(control)); }
 
-void SetControlText(HWND control, std::string_view text) {
-  SetWindowTextW(control, styled_button::Widen(text).c_str());
-}
+void SetControlText(HWND control, std::string_view text) { SetWindowTextW(control, platform::Widen(text).c_str()); }
 
 void FitToText(HWND label) {
   const std::wstring text = WideText(label);

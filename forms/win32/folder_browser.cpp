@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "forms/seam.h"
-#include "styled_button/win32/wide_text.h"
+#include "platform/utf16_text.h"
 
 namespace forms {
 namespace {
@@ -24,7 +24,7 @@ std::optional<std::string> PathOf(PIDLIST_ABSOLUTE item) {
     return std::nullopt;
   }
   path.resize(wcslen(path.c_str()));
-  return styled_button::Narrow(path);
+  return platform::Narrow(path);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void SetFolderBrowser(FolderBrowser browser) { SeamAnswerer<FolderBrowser>() = s
 
 std::optional<std::string> BrowseForFolder(HWND owner, const std::string& title) {
   if (const FolderBrowser& browser = SeamAnswerer<FolderBrowser>()) return browser(owner, title);
-  const std::wstring wide_title = styled_button::Widen(title);
+  const std::wstring wide_title = platform::Widen(title);
   wchar_t display_name[MAX_PATH] = {};
   BROWSEINFOW info = {};
   info.hwndOwner = owner;

@@ -2,7 +2,8 @@
 
 #include "forms/layout_rules.h"
 #include "forms/win32/control_windows.h"
-#include "styled_button/win32/wide_text.h"
+#include "forms/win32/layout_resource.h"
+#include "platform/utf16_text.h"
 #include "styled_button/record/twips.h"
 
 namespace forms {
@@ -81,7 +82,7 @@ std::string FormWindow::Build(const WindowLayout& layout, HWND owner, const Butt
   owner_ = owner;
   RECT frame = {0, 0, TwipsToPixels(layout_.client_width), TwipsToPixels(layout_.client_height)};
   AdjustWindowRectEx(&frame, StyleFor(layout_), FALSE, ExStyleFor(layout_));
-  hwnd_ = CreateWindowExW(ExStyleFor(layout_), FormWindowClass(), styled_button::Widen(layout_.caption).c_str(),
+  hwnd_ = CreateWindowExW(ExStyleFor(layout_), FormWindowClass(), platform::Widen(layout_.caption).c_str(),
                           StyleFor(layout_), CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                           frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), this);
   if (!hwnd_) return layout_.name + ": the window could not be created (error " + std::to_string(GetLastError()) + ")";

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "styled_button/win32/wide_text.h"
+#include "platform/utf16_text.h"
 
 namespace forms {
 
 LayoutResult ReadLayoutResource(std::wstring_view name) {
   const std::wstring key(name);
-  const std::string shown = styled_button::Narrow(key);
+  const std::string shown = platform::Narrow(key);
   HMODULE module = GetModuleHandleW(nullptr);
   HRSRC found = FindResourceW(module, key.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
   HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;

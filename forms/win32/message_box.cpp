@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "forms/seam.h"
-#include "styled_button/win32/wide_text.h"
+#include "platform/utf16_text.h"
 
 namespace forms {
 
@@ -17,7 +17,7 @@ void ShowMessage(HWND owner, const MessageText& message) {
   // The icon codes are MessageBoxW's own MB_ICONERROR, MB_ICONWARNING and
   // MB_ICONINFORMATION.
   const UINT flags = MB_OK | MB_APPLMODAL | static_cast<UINT>(message.icon);
-  MessageBoxW(owner, styled_button::Widen(message.text).c_str(), styled_button::Widen(message.title).c_str(), flags);
+  MessageBoxW(owner, platform::Widen(message.text).c_str(), platform::Widen(message.title).c_str(), flags);
 }
 
 }  // namespace forms

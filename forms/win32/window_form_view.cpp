@@ -7,7 +7,7 @@
 #include "forms/win32/layout_resource.h"
 #include "forms/win32/message_box.h"
 #include "forms/win32/modal.h"
-#include "styled_button/win32/wide_text.h"
+#include "platform/utf16_text.h"
 
 namespace forms {
 
@@ -41,7 +41,7 @@ bool WindowFormView::Checked(const std::string& control) const {
 void WindowFormView::ShowInClear(const std::string& control, bool clear) {
   // Masked again with the mask character its layout stores.
   const ControlLayout* layout = window_.LayoutOf(control);
-  const std::wstring mask = layout ? styled_button::Widen(layout->password_char) : std::wstring();
+  const std::wstring mask = layout ? platform::Widen(layout->password_char) : std::wstring();
   HWND box = Control(control);
   SendMessageW(box, EM_SETPASSWORDCHAR, clear || mask.empty() ? 0 : mask.front(), 0);
   InvalidateRect(box, nullptr, TRUE);
@@ -59,12 +59,12 @@ std::string WindowFormView::ListItem(const std::string& list, int index) const {
   const LRESULT copied =
       SendMessageW(box, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
   text.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
-  return styled_button::Narrow(text);
+  return platform::Narrow(text);
 }
 
 void WindowFormView::AppendListItem(const std::string& list, const std::string& item) {
   // The list is unsorted, so an added string goes to the end.
-  SendMessageW(Control(list), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(styled_button::Widen(item).c_str()));
+  SendMessageW(Control(list), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::Widen(item).c_str()));
 }
 
 void WindowFormView::RemoveListItem(const std::string& list, int index) {
@@ -96,7 +96,7 @@ std::string WindowFormView::FileNameBytes(const std::string& text) const { retur
 std::string WindowFormView::FileNameText(std::string_view bytes) const { return std::string(bytes); }
 
 LoadedForm WindowFormView::LoadDialog(const std::string& layout, std::span<const RequiredControl> required) {
-  Loaded<WindowFormView> loaded = Load(styled_button::Widen(layout), hwnd(), required);
+  Loaded<WindowFormView> loaded = Load(platform::Widen(layout), hwnd(), required);
   return {std::move(loaded.view), std::move(loaded.error)};
 }
 

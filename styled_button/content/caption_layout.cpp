@@ -68,12 +68,12 @@ void MakeRoomForPicture(const ButtonRecord& r, Rect& c) {
   }
 }
 
-// The themed face keeps the caption 4 pixels inside its edges.
-void ClampForThemedFace(float scaleW, float scaleH, Rect& c) {
-  c.left = std::max(c.left, 4);
-  c.top = std::max(c.top, 4);
-  if (scaleW - 4 < c.right) c.right = RoundEven(scaleW - 4.0);
-  if (scaleH - 4 < c.bottom) c.bottom = RoundEven(scaleH - 4.0);
+// A face drawn by the theme keeps the caption clear of the theme's own edges.
+void KeepInside(float scaleW, float scaleH, int inset, Rect& c) {
+  c.left = std::max(c.left, inset);
+  c.top = std::max(c.top, inset);
+  if (scaleW - inset < c.right) c.right = RoundEven(scaleW - static_cast<double>(inset));
+  if (scaleH - inset < c.bottom) c.bottom = RoundEven(scaleH - static_cast<double>(inset));
 }
 
 bool CaptionIsBlank(const std::string& caption) { return caption.find_first_not_of(' ') == std::string::npos; }
@@ -82,12 +82,12 @@ bool CaptionIsBlank(const std::string& caption) { return caption.find_first_not_
 
 bool DropDownOn(const ButtonRecord& r) { return r.DropDownSymbol != 0 || r.DropDownSeparator; }
 
-Rect LayoutCaption(const ButtonRecord& r, TextEngine& text, float scaleW, float scaleH) {
+Rect LayoutCaption(const ButtonRecord& r, TextEngine& text, float scaleW, float scaleH, int inset) {
   Rect c = MeasureCaption(r, text);
   AlignByCaptionAlign(r, c);
   if (r.PictureNormal.IsSet()) MakeRoomForPicture(r, c);
   if (r.CaptionAlign == CaptionRight && DropDownOn(r)) c.Move(-16, 0);
-  if (r.ButtonStyle == StyleThemed) ClampForThemedFace(scaleW, scaleH, c);
+  if (inset > 0) KeepInside(scaleW, scaleH, inset, c);
   return c;
 }
 

@@ -1,3 +1,7 @@
+// The content/ layer: what stands on a face whatever its style: the caption's
+// layout and painting, pictures, and the drop-down symbol. It may include
+// drawing/, record/ and platform/, never a painter or the control.
+//
 // Where the caption, the picture and the drop-down symbol stand on the face.
 #pragma once
 
@@ -11,8 +15,8 @@ bool DropDownOn(const ButtonRecord& r);
 
 // The caption's place on a face of r.W x r.H (scale size scaleW x scaleH) with the current
 // picture of r.content.pw x r.content.ph: measured, aligned, moved aside for the picture,
-// and kept 4 pixels inside the edges for the themed style.
-Rect LayoutCaption(const ButtonRecord& r, TextEngine& text, float scaleW, float scaleH);
+// and kept `inset` pixels inside the edges where the style asks for it (inset > 0).
+Rect LayoutCaption(const ButtonRecord& r, TextEngine& text, float scaleW, float scaleH, int inset);
 
 // Places the picture from the caption rectangle into r.content.placedPicture; without a
 // PictureNormal the last placement stays.

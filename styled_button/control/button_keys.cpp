@@ -17,7 +17,7 @@ void KovaButton::OnKeyDown(std::int16_t key_code, std::int16_t shift) {
     case kKeyEnter: RaiseClick(*this); break;
     case kKeySpace:
       // Alt+Space belongs to the window's system menu.
-      if (shift == kShiftAlt) return;
+      if (shift == kAltMask) return;
       PressWithSpace();
       break;
     case kKeyLeft:

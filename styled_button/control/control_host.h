@@ -40,6 +40,14 @@ struct TooltipSpec {
   std::optional<Colour> back_color;  // 0x00BBGGRR; nullopt = the desktop's tooltip colour
 };
 
+// What the window holding a button has set on it: the ambient UserMode and
+// DisplayAsDefault the control reads, and the cancel role its host answers Escape for.
+struct WindowRoles {
+  bool userMode = true;  // false while a form designer shows the control
+  bool isDefault = false;
+  bool isCancel = false;
+};
+
 class ControlHost {
  public:
   virtual ~ControlHost() = default;
@@ -61,7 +69,7 @@ class ControlHost {
   virtual bool SurfaceEnabled() const = 0;
   virtual void SetSurfaceForeColor(Colour colour) = 0;
   virtual void SetSurfaceFont(const FontSpec& font) = 0;
-  virtual std::int16_t SurfacePointer() const = 0;  // 0 default, 99 custom icon, others standard shapes
+  virtual std::int16_t SurfacePointer() const = 0;  // a MousePointer code: see PointerShapeOf
   virtual void SetSurfacePointer(std::int16_t code) = 0;
   virtual Picture SurfaceMouseIcon() const = 0;  // kind None: no icon
   // Returns false when the surface cannot take the icon.
@@ -94,8 +102,8 @@ class ControlHost {
   virtual WindowHandle ContainerHandle() const = 0;
 
   // --- menus, boxes, the desktop --------------------------------------------
-  // Modal: returns when the menu closes. flags: 8 = right edge at x,
-  // 32 = bottom edge at y; (x, y) in surface pixels.
+  // Modal: returns when the menu closes. flags: kMenuRightEdgeAtX and
+  // kMenuBottomEdgeAtY (host_codes.h); (x, y) in surface pixels.
   virtual void ShowPopupMenu(const HostObject& menu, int x, int y, int flags, const HostObject& default_item) = 0;
   virtual void ShowMessageBox(std::string_view text, std::string_view title, platform::MessageBoxIcon icon) = 0;
   virtual void OpenUrl(std::string_view address) = 0;

@@ -10,10 +10,6 @@ namespace styled_button {
 
 namespace {
 
-// Flag 8 puts the menu's right edge at X, flag 32 its bottom edge at Y.
-constexpr std::int32_t kRightEdgeAtX = 8;
-constexpr std::int32_t kBottomEdgeAtY = 32;
-
 enum class FlagChange { Keep, Set, Add };
 
 struct MenuPlacement {
@@ -25,14 +21,14 @@ struct MenuPlacement {
 
 // One row per MenuAlign 0-7. The changed flags stay stored for later openings.
 constexpr std::array<MenuPlacement, 8> kPlacements = {{
-    {false, true, FlagChange::Keep, 0},                               // below, left edges aligned
-    {false, false, FlagChange::Set, kBottomEdgeAtY},                  // above, left edges aligned
-    {false, false, FlagChange::Add, kRightEdgeAtX},                   // left, top edges aligned
-    {true, false, FlagChange::Keep, 0},                               // right, top edges aligned
-    {false, false, FlagChange::Set, kRightEdgeAtX | kBottomEdgeAtY},  // above and left
-    {false, true, FlagChange::Add, kRightEdgeAtX},                    // below and left
-    {true, false, FlagChange::Set, kBottomEdgeAtY},                   // above and right
-    {true, true, FlagChange::Keep, 0},                                // below and right
+    {false, true, FlagChange::Keep, 0},                                       // below, left edges aligned
+    {false, false, FlagChange::Set, kMenuBottomEdgeAtY},                      // above, left edges aligned
+    {false, false, FlagChange::Add, kMenuRightEdgeAtX},                       // left, top edges aligned
+    {true, false, FlagChange::Keep, 0},                                       // right, top edges aligned
+    {false, false, FlagChange::Set, kMenuRightEdgeAtX | kMenuBottomEdgeAtY},  // above and left
+    {false, true, FlagChange::Add, kMenuRightEdgeAtX},                        // below and left
+    {true, false, FlagChange::Set, kMenuBottomEdgeAtY},                       // above and right
+    {true, true, FlagChange::Keep, 0},                                        // below and right
 }};
 
 std::int32_t ChangedFlags(std::int32_t flags, const MenuPlacement& placement) {

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
+#include "styled_button/control/host_codes.h"
 #include "styled_button/control/kova_button.h"
 
 namespace styled_button {
 
-// Key codes and shift masks the handlers look at.
-inline constexpr std::int16_t kLeftButton = 1;
+// Key codes the handlers look at.
 inline constexpr std::int16_t kKeyEnter = 13;
 inline constexpr std::int16_t kKeyEscape = 27;
 inline constexpr std::int16_t kKeySpace = 32;
@@ -17,7 +17,6 @@ inline constexpr std::int16_t kKeyLeft = 37;
 inline constexpr std::int16_t kKeyUp = 38;
 inline constexpr std::int16_t kKeyRight = 39;
 inline constexpr std::int16_t kKeyDown = 40;
-inline constexpr std::int16_t kShiftAlt = 4;
 
 // state := S: repaints only when the state changes.
 void ChangeState(KovaButton& button, std::int32_t state);

@@ -5,24 +5,19 @@
 #include <utility>
 
 #include "styled_button/control/access_key.h"
+#include "styled_button/control/host_codes.h"
+#include "styled_button/painters/style_table.h"
 
 namespace styled_button {
-
-namespace {
-
-constexpr std::int16_t kPointerDefault = 0;
-constexpr std::int16_t kPointerCustomIcon = 99;
-
-}  // namespace
 
 // --- colours and style ------------------------------------------------------------
 
 Colour KovaButton::BackColor() const { return record_.BackColor; }
 void KovaButton::SetBackColor(Colour colour) {
   record_.BackColor = colour;
-  // A colour of one's own means the custom scheme, except on the flat style,
-  // which paints straight from BackColor anyway.
-  if (record_.ButtonStyle != StyleFlat) record_.ColorScheme = SchemeCustom;
+  // A colour of one's own means the custom scheme, except on a style that paints
+  // straight from BackColor anyway.
+  if (StyleRowOf(record_.ButtonStyle).ownBackColourMeansCustom) record_.ColorScheme = SchemeCustom;
   Repaint();
   host_.PropertyChanged("BackColor");
 }

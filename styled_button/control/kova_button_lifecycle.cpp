@@ -1,25 +1,19 @@
 // The control's life: creation, new properties, size, ambient changes and
 // termination, and the one redraw path everything ends in. Reading and saving
 // stored properties sits with the stored-property table, in persistence/.
-#include <array>
+#include <algorithm>
 
 #include "styled_button/control/kova_button.h"
 #include "styled_button/drawing/colour_arithmetic.h"
-#include "styled_button/drawing/drawing_primitives.h"
+#include "styled_button/painters/window_shape.h"
 #include "styled_button/painters/repaint_face.h"
 #include "styled_button/painters/style_defaults.h"
+#include "styled_button/painters/style_table.h"
 #include "styled_button/record/twips.h"
 
 namespace styled_button {
 
 namespace {
-
-constexpr int kUnchanged = -1;
-// The scheme each style starts with when the style is chosen.
-constexpr std::array<int, kStyleCount> kSchemeOfStyle = {
-    SchemeBlue, SchemeBlue, SchemeBlue,   SchemeSilver, SchemeBlue, kUnchanged, SchemeBlue,
-    SchemeBlue, SchemeBlue, SchemeSilver, SchemeBlue,   kUnchanged, kUnchanged, kUnchanged,
-};
 
 // Stands in when a host gives no text engine: captions take no room and draw nothing.
 class NoTextEngine : public TextEngine {
@@ -76,10 +70,8 @@ void KovaButton::InitProperties() {
 }
 
 void KovaButton::ResetColorScheme() {
-  const std::int32_t style = record_.ButtonStyle;
-  if (style < 0 || style >= kStyleCount) return;
-  const int scheme = kSchemeOfStyle[static_cast<std::size_t>(style)];
-  if (scheme != kUnchanged) record_.ColorScheme = scheme;
+  const int scheme = StyleRowOf(record_.ButtonStyle).startScheme;
+  if (scheme != kSchemeKept) record_.ColorScheme = scheme;
 }
 
 void KovaButton::ApplyStyleDefaults() { styled_button::ApplyStyleDefaults(record_, Colours()); }

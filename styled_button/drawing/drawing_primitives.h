@@ -33,9 +33,6 @@ void StrokeLine(RasterSurface& s, int x1, int y1, int x2, int y2, Colour c);
 // Refreshes W and H from the surface, then sets (1, 1), (1, H - 2), (W - 2, 1), (W - 2, H - 2).
 void PlotCornerDots(ButtonRecord& record, RasterSurface& s, Colour c);
 
-// The window shape of the record's ButtonStyle.
-void ApplyWindowShape(const ButtonRecord& record, RasterSurface& s);
-
 // The themed face: the theme's region becomes the window shape, then the face is drawn.
 // Nothing happens when the theme cannot be opened for the class.
 void PaintThemedFace(PaintContext& ctx, std::string_view className, int part, int state);

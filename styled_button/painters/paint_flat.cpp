@@ -1,5 +1,5 @@
 // Style 4: a flat face that shows its edge only under the pointer or pressed.
-#include "styled_button/content/draw_content.h"
+#include "styled_button/painters/draw_content.h"
 #include "styled_button/painters/paint_steps.h"
 #include "styled_button/painters/painters.h"
 

@@ -1,6 +1,6 @@
 // Style 6: B at rest, cool grey faces with shading lines when hot or pressed, a near-white
 // face when checked. The caption colour belongs to the style: white while pressed.
-#include "styled_button/content/draw_content.h"
+#include "styled_button/painters/draw_content.h"
 #include "styled_button/painters/paint_steps.h"
 #include "styled_button/painters/painters.h"
 

@@ -1,5 +1,5 @@
 // Style 5: B glossed in its upper half at rest; fixed warm gradients when hot, pressed or checked.
-#include "styled_button/content/draw_content.h"
+#include "styled_button/painters/draw_content.h"
 #include "styled_button/painters/paint_steps.h"
 #include "styled_button/painters/painters.h"
 

@@ -1,5 +1,5 @@
 // Style 7: a plain panel at rest that lights up in fixed warm colours under the pointer.
-#include "styled_button/content/draw_content.h"
+#include "styled_button/painters/draw_content.h"
 #include "styled_button/painters/paint_steps.h"
 #include "styled_button/painters/painters.h"
 

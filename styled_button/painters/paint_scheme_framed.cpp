@@ -1,6 +1,6 @@
 // Style 2 (and the themed style where the desktop has no themes): B lightened or split by
 // the colour scheme, framed by one-pixel lines in fixed colours and a dark rounded border.
-#include "styled_button/content/draw_content.h"
+#include "styled_button/painters/draw_content.h"
 #include "styled_button/painters/paint_steps.h"
 #include "styled_button/painters/painters.h"
 #include "styled_button/painters/scheme_frames.h"

@@ -1,5 +1,5 @@
 // Style 3: a soft two-part panel with a grey border, warm when hot or pressed.
-#include "styled_button/content/draw_content.h"
+#include "styled_button/painters/draw_content.h"
 #include "styled_button/painters/paint_steps.h"
 #include "styled_button/painters/painters.h"
 

@@ -6,6 +6,7 @@
 #include "styled_button/drawing/colour_arithmetic.h"
 #include "styled_button/drawing/drawing_primitives.h"
 #include "styled_button/drawing/paint_context.h"
+#include "styled_button/painters/window_shape.h"
 
 namespace styled_button {
 

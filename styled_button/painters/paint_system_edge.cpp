@@ -1,7 +1,7 @@
 // Styles 0, 1, 11 and 12: faces built from the system's 3-D edges over B.
 #include <optional>
 
-#include "styled_button/content/draw_content.h"
+#include "styled_button/painters/draw_content.h"
 #include "styled_button/painters/paint_steps.h"
 #include "styled_button/painters/painters.h"
 
@@ -22,19 +22,17 @@ struct EdgeStyle {
   PressedLook pressed;
   bool sunkenWhenChecked;
   int focusInset;
-  bool defaultMark;  // the black outer frame of the focused or default button
+  bool defaultMark;           // the black outer frame of the focused or default button
+  bool focusRingWhenChecked;  // the focus ring stays visible on a checked button
 };
 
 constexpr Colour kPressedRing = 0x99A8AC;
 
-EdgeStyle EdgeStyleOf(int style) {
-  switch (style) {
-    case StyleRaised: return {EdgeKind::Raised, EdgeKind::Raised, PressedLook::BlackFrame, true, 4, true};
-    case StyleThinRaised: return {EdgeKind::RaisedInner, EdgeKind::RaisedInner, PressedLook::LitFrame, true, 3, false};
-    case StyleHoverRaised: return {std::nullopt, EdgeKind::Raised, PressedLook::Sunken, true, 4, false};
-    default: return {std::nullopt, EdgeKind::RaisedInner, PressedLook::LitFrame, false, 3, false};  // 12
-  }
-}
+constexpr EdgeStyle kRaised{EdgeKind::Raised, EdgeKind::Raised, PressedLook::BlackFrame, true, 4, true, true};
+constexpr EdgeStyle kThinRaised{
+    EdgeKind::RaisedInner, EdgeKind::RaisedInner, PressedLook::LitFrame, true, 3, false, false};
+constexpr EdgeStyle kHoverRaised{std::nullopt, EdgeKind::Raised, PressedLook::Sunken, true, 4, false, false};
+constexpr EdgeStyle kHoverThin{std::nullopt, EdgeKind::RaisedInner, PressedLook::LitFrame, false, 3, false, false};
 
 void DrawEdgeOverFace(PaintContext& ctx, const VisualState& v, EdgeKind edge) {
   ctx.surface.DrawEdge({0, 0, v.W, v.H}, edge, ctx.colours);
@@ -51,8 +49,7 @@ void PaintCheckedEdge(PaintContext& ctx, const VisualState& v, const EdgeStyle& 
   DrawContent(ctx);
   if (!look.sunkenWhenChecked) return;
   DrawEdgeOverFace(ctx, v, EdgeKind::Sunken);
-  // the focus ring of the raised style stays visible on a checked button
-  if (v.style == StyleRaised && v.showFocusRect && v.hasFocus) {
+  if (look.focusRingWhenChecked && v.showFocusRect && v.hasFocus) {
     FrameBox(ctx.surface, 4, 4, v.W - 7, v.H - 7, SystemRgb(ctx, platform::kColourAppWorkspace));
   }
 }
@@ -106,10 +103,7 @@ void PaintEdgeMarks(PaintContext& ctx, const VisualState& v, const EdgeStyle& lo
   PaintBorder(ctx, v, 0x000000);
 }
 
-}  // namespace
-
-void PaintSystemEdge(PaintContext& ctx, const VisualState& v) {
-  const EdgeStyle look = EdgeStyleOf(v.style);
+void PaintSystemEdge(PaintContext& ctx, const VisualState& v, const EdgeStyle& look) {
   if (!v.enabled) {
     PaintDisabledEdge(ctx, v, look);
     return;
@@ -121,5 +115,12 @@ void PaintSystemEdge(PaintContext& ctx, const VisualState& v) {
   PaintEdgeFace(ctx, v, look);
   PaintEdgeMarks(ctx, v, look);
 }
+
+}  // namespace
+
+void PaintRaised(PaintContext& ctx, const VisualState& v) { PaintSystemEdge(ctx, v, kRaised); }
+void PaintThinRaised(PaintContext& ctx, const VisualState& v) { PaintSystemEdge(ctx, v, kThinRaised); }
+void PaintHoverRaised(PaintContext& ctx, const VisualState& v) { PaintSystemEdge(ctx, v, kHoverRaised); }
+void PaintHoverThin(PaintContext& ctx, const VisualState& v) { PaintSystemEdge(ctx, v, kHoverThin); }
 
 }  // namespace styled_button

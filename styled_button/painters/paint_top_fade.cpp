@@ -1,5 +1,5 @@
 // Style 9: white fading into B over the upper half, a plain lower half, a white inner line.
-#include "styled_button/content/draw_content.h"
+#include "styled_button/painters/draw_content.h"
 #include "styled_button/painters/paint_steps.h"
 #include "styled_button/painters/painters.h"
 

@@ -1,6 +1,6 @@
 // Style 10: a bright band of five rows over a fade from B to a light bottom, built the same
 // way in every state with four fractions that set the state apart.
-#include "styled_button/content/draw_content.h"
+#include "styled_button/painters/draw_content.h"
 #include "styled_button/painters/paint_steps.h"
 #include "styled_button/painters/painters.h"
 

@@ -1,4 +1,4 @@
-#include "styled_button/content/draw_content.h"
+#include "styled_button/painters/draw_content.h"
 #include "styled_button/drawing/colour_arithmetic.h"
 #include "styled_button/drawing/drawing_primitives.h"
 #include "styled_button/painters/painters.h"

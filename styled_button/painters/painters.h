@@ -1,6 +1,7 @@
-// The painters/ layer: one painter per style, one file each, the table that picks
-// one, the default colours of each style and scheme, and RepaintFace, which clears
-// the face and runs its painter. It may include content/ and every layer below it,
+// The painters/ layer: one painter per style, one file each, the style table that
+// holds each style's facts in one row, what every painter draws with them (the
+// content, the window shape), the style defaults, and RepaintFace, which clears the
+// face and runs its painter. It may include content/ and every layer below it,
 // never the control: a face is drawn from its paint context alone.
 //
 // One painter per style. Each clears nothing: RepaintFace has cleared the surface and
@@ -11,7 +12,8 @@
 
 namespace styled_button {
 
-void PaintSystemEdge(PaintContext& ctx, const VisualState& state);    // styles 0, 1, 11, 12
+void PaintRaised(PaintContext& ctx, const VisualState& state);        // style 0
+void PaintThinRaised(PaintContext& ctx, const VisualState& state);    // style 1
 void PaintSchemeFramed(PaintContext& ctx, const VisualState& state);  // style 2
 void PaintSoftPanel(PaintContext& ctx, const VisualState& state);     // style 3
 void PaintFlat(PaintContext& ctx, const VisualState& state);          // style 4
@@ -21,9 +23,8 @@ void PaintHoverPanel(PaintContext& ctx, const VisualState& state);    // style 7
 void PaintWarmBands(PaintContext& ctx, const VisualState& state);     // style 8
 void PaintTopFade(PaintContext& ctx, const VisualState& state);       // style 9
 void PaintTopHighlight(PaintContext& ctx, const VisualState& state);  // style 10
+void PaintHoverRaised(PaintContext& ctx, const VisualState& state);   // style 11
+void PaintHoverThin(PaintContext& ctx, const VisualState& state);     // style 12
 void PaintThemed(PaintContext& ctx, const VisualState& state);        // style 13, themes available
-
-// The painter of a ButtonStyle value, or null for a style without one (the face stays cleared).
-Painter PainterForStyle(int style);
 
 }  // namespace styled_button

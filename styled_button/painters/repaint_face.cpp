@@ -1,8 +1,8 @@
 #include "styled_button/painters/repaint_face.h"
 
 #include "styled_button/drawing/colour_arithmetic.h"
-#include "styled_button/painters/painters.h"
 #include "styled_button/painters/style_defaults.h"
+#include "styled_button/painters/style_table.h"
 
 namespace styled_button {
 namespace {
@@ -13,14 +13,14 @@ void RefreshFaceGeometry(ButtonRecord& r, const RasterSurface& s) {
   r.FaceRect = {0, 0, r.W, r.H};
 }
 
-// A checked button shows its down face; styles 0 and 6 draw their own checked look.
+// A checked button shows its down face, unless its style draws a checked look of its own.
 void HoldCheckedDown(ButtonRecord& r) {
-  if (r.Mode != ModePush && r.ButtonStyle != StyleRaised && r.ButtonStyle != StyleGreyLines && r.Value) {
+  if (r.Mode != ModePush && !StyleRowOf(r.ButtonStyle).ownCheckedLook && r.Value) {
     r.PaintState = StateDown;
   }
 }
 
-// Without themes the themed style becomes the scheme-framed style in blue, for good.
+// Without themes a style drawn by the theme becomes the scheme-framed style in blue, for good.
 void FallBackFromThemed(PaintContext& ctx) {
   ctx.record.ButtonStyle = StyleSchemeFramed;
   ctx.record.ColorScheme = SchemeBlue;
@@ -38,8 +38,10 @@ void RepaintFace(PaintContext& ctx) {
   ctx.surface.Clear();
   RefreshFaceGeometry(ctx.record, ctx.surface);
   HoldCheckedDown(ctx.record);
-  if (ctx.record.ButtonStyle == StyleThemed && !ThemesAvailable(ctx.record, ctx.theme)) FallBackFromThemed(ctx);
-  const Painter painter = PainterForStyle(ctx.record.ButtonStyle);
+  if (StyleRowOf(ctx.record.ButtonStyle).drawnByTheme && !ThemesAvailable(ctx.record, ctx.theme)) {
+    FallBackFromThemed(ctx);
+  }
+  const Painter painter = StyleRowOf(ctx.record.ButtonStyle).painter;
   if (painter == nullptr) return;
   painter(ctx, GatherVisualState(ctx));
 }

@@ -6,8 +6,8 @@
 namespace styled_button {
 
 // Clears the surface and paints the whole face with the painter of ButtonStyle. Leaves a
-// checked button's paint state at StateDown (all styles but 0 and 6), and turns style 13
-// into style 2 with SchemeBlue when themes are not available.
+// checked button's paint state at StateDown (unless the style draws its own checked look),
+// and turns a style drawn by the theme into style 2 with SchemeBlue when themes are not available.
 void RepaintFace(PaintContext& ctx);
 
 // Whether themed faces can be drawn; the engine is asked once per control and the answer kept.

@@ -20,29 +20,12 @@
 
 namespace styled_button {
 
-namespace {
-
-KovaButtonWidget::MessageBoxSeam& MessageBoxSeamSlot() {
-  static KovaButtonWidget::MessageBoxSeam seam;
-  return seam;
-}
-KovaButtonWidget::MenuSeam& MenuSeamSlot() {
-  static KovaButtonWidget::MenuSeam seam;
-  return seam;
-}
-KovaButtonWidget::TooltipFactory& TooltipFactorySlot() {
-  static KovaButtonWidget::TooltipFactory factory;
-  return factory;
-}
-
-}  // namespace
-
 // --- creation and end ---------------------------------------------------------------------------
 
 KovaButtonWidget::KovaButtonWidget(QWidget* parent, const QString& name)
     : QWidget(parent),
       colours_(platform::SystemColoursFromPalette(palette())),
-      host_(std::make_unique<QtControlHost>(*this)) {
+      host_(std::make_unique<QtControlHost>(*this, static_cast<QtSurface&>(*this))) {
   setObjectName(name);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -85,24 +68,25 @@ void KovaButtonWidget::WatchParentWindow() {
 
 // --- seams ---------------------------------------------------------------------------------------------
 
-void KovaButtonWidget::setMessageBoxSeam(MessageBoxSeam seam) { MessageBoxSeamSlot() = std::move(seam); }
-void KovaButtonWidget::setMenuSeam(MenuSeam seam) { MenuSeamSlot() = std::move(seam); }
-void KovaButtonWidget::setTooltipFactory(TooltipFactory factory) { TooltipFactorySlot() = std::move(factory); }
+void KovaButtonWidget::setMessageBoxSeam(MessageBoxSeam seam) { message_box_seam_ = std::move(seam); }
+void KovaButtonWidget::setMenuSeam(MenuSeam seam) { menu_seam_ = std::move(seam); }
+void KovaButtonWidget::setTooltipFactory(TooltipFactory factory) { tooltip_factory_ = std::move(factory); }
 
 void KovaButtonWidget::RunMenu(QMenu* menu, const QPoint& global_position) {
+  last_menu_position_ = global_position;
   // Where the pointer is once the menu closes is the pointer's own place, not
   // that of the press that opened the menu.
   event_position_.reset();
-  if (MenuSeamSlot()) {
-    MenuSeamSlot()(menu, global_position);
+  if (menu_seam_) {
+    menu_seam_(menu, global_position);
     return;
   }
   menu->exec(global_position);
 }
 
 void KovaButtonWidget::RunMessageBox(const QString& text, const QString& title, platform::MessageBoxIcon icon) {
-  if (MessageBoxSeamSlot()) {
-    MessageBoxSeamSlot()(text, title, icon);
+  if (message_box_seam_) {
+    message_box_seam_(text, title, icon);
     return;
   }
   QMessageBox box(platform::QtMessageBoxIcon(icon), title, text, QMessageBox::Ok, this);
@@ -110,21 +94,21 @@ void KovaButtonWidget::RunMessageBox(const QString& text, const QString& title, 
 }
 
 QWidget* KovaButtonWidget::MakeTooltipWindow(const TooltipSpec& wanted) {
-  return TooltipFactorySlot() ? TooltipFactorySlot()(this, wanted) : styled_button::MakeTooltipWindow(this, wanted);
+  return tooltip_factory_ ? tooltip_factory_(this, wanted) : styled_button::MakeTooltipWindow(this, wanted);
 }
 
 // --- properties the window sets ------------------------------------------------------------------------
 
 void KovaButtonWidget::setDefault(bool on) {
-  if (default_ == on) return;
-  default_ = on;
+  if (roles_.isDefault == on) return;
+  roles_.isDefault = on;
   SetKeyShortcut(default_shortcut_, on, QKeySequence(Qt::Key_Return), 13);
   SetKeyShortcut(enter_shortcut_, on, QKeySequence(Qt::Key_Enter), 13);
   button_->OnAmbientChanged("DisplayAsDefault");
 }
 
 void KovaButtonWidget::setCancel(bool on) {
-  cancel_ = on;
+  roles_.isCancel = on;
   SetKeyShortcut(cancel_shortcut_, on, QKeySequence(Qt::Key_Escape), 27);
 }
 

@@ -18,6 +18,7 @@
 #include "styled_button/control/control_host.h"
 #include "styled_button/control/kova_button.h"
 #include "styled_button/persistence/property_bag.h"
+#include "styled_button/qt/qt_control_host.h"
 #include "styled_button/qt/qt_text_engine.h"
 #include "styled_button/qt/qt_theme_engine.h"
 
@@ -27,9 +28,7 @@ class QShortcut;
 
 namespace styled_button {
 
-class QtControlHost;
-
-class KovaButtonWidget : public QWidget {
+class KovaButtonWidget : public QWidget, private QtSurface {
   Q_OBJECT
 
  public:
@@ -42,14 +41,14 @@ class KovaButtonWidget : public QWidget {
   const KovaButton& control() const { return *button_; }
 
   // Ambient UserMode: true while the program runs (the default), false in a designer.
-  void setUserMode(bool on) { user_mode_ = on; }
-  bool userMode() const { return user_mode_; }
+  void setUserMode(bool on) { roles_.userMode = on; }
+  bool userMode() const { return roles_.userMode; }
   // Ambient DisplayAsDefault: the window's default button answers Enter too.
   void setDefault(bool on);
-  bool isDefault() const { return default_; }
+  bool isDefault() const { return roles_.isDefault; }
   // The window's cancel button answers Escape.
   void setCancel(bool on);
-  bool isCancel() const { return cancel_; }
+  bool isCancel() const { return roles_.isCancel; }
 
   // Attaches a Qt menu as the drop-down menu (align 0-7, flags 8/32, default item or null).
   void setPopupMenu(QMenu* menu, int align = 0, int flags = 0, QAction* default_item = nullptr);
@@ -96,18 +95,20 @@ class KovaButtonWidget : public QWidget {
   bool event(QEvent* event) override;
 
  private:
-  friend class QtControlHost;
   friend KovaButtonWidget* CreateKovaButtonWidget(const PropertyBag& bag, QWidget* parent, const QString& name);
 
+  // QtSurface: what the host asks of the widget.
+  const platform::SystemColours& SurfaceColours() const override { return colours_; }
+  void ShowFace() override;
+  void SetAccessKey(const QString& key) override;
+  bool PointerOverSelf() const override;
+  void RunMenu(QMenu* menu, const QPoint& global_position) override;
+  void RunMessageBox(const QString& text, const QString& title, platform::MessageBoxIcon icon) override;
+  QWidget* MakeTooltipWindow(const TooltipSpec& wanted) override;
+
   void ConnectEvents();
-  void ShowFace();
   void UpdateMask();
-  void SetAccessKey(const QString& key);
   void SetKeyShortcut(std::unique_ptr<QShortcut>& slot, bool on, const QKeySequence& keys, std::int16_t ascii);
-  bool PointerOverSelf() const;
-  void RunMenu(QMenu* menu, const QPoint& global_position);
-  void RunMessageBox(const QString& text, const QString& title, platform::MessageBoxIcon icon);
-  QWidget* MakeTooltipWindow(const TooltipSpec& wanted);
   void WatchParentWindow();
   template <typename Event>
   void ForwardMouse(Event* event, void (KovaButton::*handler)(std::int16_t, std::int16_t, float, float),
@@ -119,9 +120,11 @@ class KovaButtonWidget : public QWidget {
   QtThemeEngine theme_;
   std::unique_ptr<QtControlHost> host_;
   std::unique_ptr<KovaButton> button_;
-  bool user_mode_ = true;
-  bool default_ = false;
-  bool cancel_ = false;
+  WindowRoles roles_;
+  // The tests' seams, one for every button.
+  static inline MessageBoxSeam message_box_seam_;
+  static inline MenuSeam menu_seam_;
+  static inline TooltipFactory tooltip_factory_;
   bool painting_ = false;
   unsigned mask_generation_ = 0;
   QSize mask_size_;

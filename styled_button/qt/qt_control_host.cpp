@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 
+#include "styled_button/control/host_codes.h"
 #include "styled_button/qt/hook_event_filter.h"
 #include "styled_button/qt/kova_button_widget.h"
 #include "styled_button/qt/qt_conversions.h"
@@ -23,14 +24,12 @@ namespace styled_button {
 namespace {
 
 constexpr CursorHandle kHandCursor = 1;
-constexpr std::int16_t kPointerCustomIcon = 99;
 
-// The host's standard pointer shapes by pointer code (0 default, 99 custom icon).
-constexpr std::array<Qt::CursorShape, 16> kPointerShapes = {
-    Qt::ArrowCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
-    Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
-    Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
-    Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor,
+// Qt's cursor for each pointer shape; the default and the custom icon are not Qt shapes.
+constexpr std::array<Qt::CursorShape, kPointerShapeCount> kQtCursors = {
+    Qt::ArrowCursor,     Qt::ArrowCursor,     Qt::CrossCursor,     Qt::IBeamCursor,     Qt::SizeAllCursor,
+    Qt::SizeBDiagCursor, Qt::SizeVerCursor,   Qt::SizeFDiagCursor, Qt::SizeHorCursor,   Qt::UpArrowCursor,
+    Qt::WaitCursor,      Qt::ForbiddenCursor, Qt::BusyCursor,      Qt::WhatsThisCursor, Qt::BitmapCursor,
 };
 
 WindowHandle HandleOf(const QObject* object) { return reinterpret_cast<WindowHandle>(object); }
@@ -46,8 +45,8 @@ QWidget* ParentWindowOf(const QWidget& widget) {
 QPoint MenuPosition(QMenu& menu, const QPoint& at, int flags) {
   const QSize size = menu.sizeHint();
   QPoint pos = at;
-  if (flags & 8) pos.rx() -= size.width();
-  if (flags & 32) pos.ry() -= size.height();
+  if (flags & kMenuRightEdgeAtX) pos.rx() -= size.width();
+  if (flags & kMenuBottomEdgeAtY) pos.ry() -= size.height();
   return pos;
 }
 
@@ -74,7 +73,7 @@ bool QtControlHost::SurfaceEnabled() const { return widget_.isEnabled(); }
 
 void QtControlHost::SetSurfaceForeColor(Colour colour) {
   QPalette palette = widget_.palette();
-  const Colour rgb = ResolveForQt(widget_.colours_, colour);
+  const Colour rgb = ResolveForQt(surface_.SurfaceColours(), colour);
   palette.setColor(QPalette::WindowText, ToQColor(rgb));
   palette.setColor(QPalette::ButtonText, ToQColor(rgb));
   widget_.setPalette(palette);
@@ -94,23 +93,24 @@ bool QtControlHost::SetSurfaceMouseIcon(const Picture& icon) {
 }
 
 void QtControlHost::ApplyPointer() {
-  if (pointer_ == kPointerCustomIcon && mouse_icon_.IsSet()) {
+  const PointerShape shape = PointerShapeOf(pointer_, mouse_icon_.IsSet());
+  if (shape == PointerShape::CustomIcon) {
     widget_.setCursor(QCursor(QPixmap::fromImage(ToQImage(mouse_icon_))));
-  } else if (pointer_ > 0 && static_cast<std::size_t>(pointer_) < kPointerShapes.size()) {
-    widget_.setCursor(kPointerShapes[static_cast<std::size_t>(pointer_)]);
-  } else {
+  } else if (shape == PointerShape::Default) {
     widget_.unsetCursor();
+  } else {
+    widget_.setCursor(kQtCursors[static_cast<std::size_t>(shape)]);
   }
   hand_cursor_shown_ = false;
 }
 
 void QtControlHost::SetAccessKeys(std::string_view keys) {
-  widget_.SetAccessKey(QString::fromUtf8(keys.data(), static_cast<int>(keys.size())));
+  surface_.SetAccessKey(QString::fromUtf8(keys.data(), static_cast<int>(keys.size())));
 }
 
 void QtControlHost::Refresh() { widget_.update(); }
 
-void QtControlHost::FacePainted() { widget_.ShowFace(); }
+void QtControlHost::FacePainted() { surface_.ShowFace(); }
 
 void QtControlHost::SetHostToolTipText(std::string_view text) {
   widget_.setToolTip(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
@@ -125,8 +125,8 @@ FontSpec QtControlHost::AmbientFont() const {
   return FromQFont(parent != nullptr ? parent->font() : QApplication::font());
 }
 
-bool QtControlHost::AmbientUserMode() const { return widget_.user_mode_; }
-bool QtControlHost::AmbientDisplayAsDefault() const { return widget_.default_; }
+bool QtControlHost::AmbientUserMode() const { return widget_.userMode(); }
+bool QtControlHost::AmbientDisplayAsDefault() const { return widget_.isDefault(); }
 
 void QtControlHost::PropertyChanged(std::string_view name) {
   emit widget_.propertyChanged(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
@@ -157,14 +157,12 @@ void QtControlHost::ShowPopupMenu(const HostObject& menu, int x, int y, int flag
   if (menu.kind != HostObjectKind::Menu || qmenu == nullptr) return;
   qmenu->setDefaultAction(default_item.kind == HostObjectKind::MenuItem ? reinterpret_cast<QAction*>(default_item.id)
                                                                         : nullptr);
-  const QPoint at = MenuPosition(*qmenu, widget_.mapToGlobal(QPoint(x, y)), flags);
-  widget_.last_menu_position_ = at;
-  widget_.RunMenu(qmenu, at);
+  surface_.RunMenu(qmenu, MenuPosition(*qmenu, widget_.mapToGlobal(QPoint(x, y)), flags));
 }
 
 void QtControlHost::ShowMessageBox(std::string_view text, std::string_view title, platform::MessageBoxIcon icon) {
-  widget_.RunMessageBox(QString::fromUtf8(text.data(), static_cast<int>(text.size())),
-                        QString::fromUtf8(title.data(), static_cast<int>(title.size())), icon);
+  surface_.RunMessageBox(QString::fromUtf8(text.data(), static_cast<int>(text.size())),
+                         QString::fromUtf8(title.data(), static_cast<int>(title.size())), icon);
 }
 
 void QtControlHost::OpenUrl(std::string_view address) {
@@ -173,7 +171,7 @@ void QtControlHost::OpenUrl(std::string_view address) {
 
 // --- input ---------------------------------------------------------------------------------------
 
-bool QtControlHost::PointerOverSurface() const { return widget_.PointerOverSelf(); }
+bool QtControlHost::PointerOverSurface() const { return surface_.PointerOverSelf(); }
 
 void QtControlHost::SetCapture() { widget_.grabMouse(); }
 void QtControlHost::ReleaseCapture() {
@@ -205,7 +203,7 @@ void QtControlHost::TrackPointerLeave(WindowHandle window) {
 // --- tooltip window ---------------------------------------------------------------------------------
 
 WindowHandle QtControlHost::CreateTooltipWindow(const TooltipSpec& wanted) {
-  QWidget* tooltip = widget_.MakeTooltipWindow(wanted);
+  QWidget* tooltip = surface_.MakeTooltipWindow(wanted);
   if (tooltip == nullptr) return 0;
   const WindowHandle handle = HandleOf(tooltip);
   Tooltips()[handle] = tooltip;

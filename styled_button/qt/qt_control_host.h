@@ -2,15 +2,39 @@
 // window and the application.
 #pragma once
 
+#include <QPoint>
+#include <QString>
+
+#include "platform/message_box_icon.h"
+#include "platform/system_colours.h"
 #include "styled_button/control/control_host.h"
+
+class QMenu;
+class QWidget;
 
 namespace styled_button {
 
 class KovaButtonWidget;
 
+// What the host asks of its widget beyond the widget's public face: the widget
+// runs its menus, boxes and tooltips itself, so that its tests' seams catch them.
+class QtSurface {
+ public:
+  virtual const platform::SystemColours& SurfaceColours() const = 0;
+  virtual void ShowFace() = 0;
+  virtual void SetAccessKey(const QString& key) = 0;
+  virtual bool PointerOverSelf() const = 0;
+  virtual void RunMenu(QMenu* menu, const QPoint& global_position) = 0;
+  virtual void RunMessageBox(const QString& text, const QString& title, platform::MessageBoxIcon icon) = 0;
+  virtual QWidget* MakeTooltipWindow(const TooltipSpec& wanted) = 0;
+
+ protected:
+  ~QtSurface() = default;
+};
+
 class QtControlHost final : public ControlHost {
  public:
-  explicit QtControlHost(KovaButtonWidget& widget) : widget_(widget) {}
+  QtControlHost(KovaButtonWidget& widget, QtSurface& surface) : widget_(widget), surface_(surface) {}
 
   WindowHandle SurfaceHandle() const override;
   double ScaleWidth() const override;
@@ -67,6 +91,7 @@ class QtControlHost final : public ControlHost {
   void ApplyPointer();
 
   KovaButtonWidget& widget_;
+  QtSurface& surface_;
   std::int16_t pointer_ = 0;
   Picture mouse_icon_;
   bool hand_cursor_shown_ = false;

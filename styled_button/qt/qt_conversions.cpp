@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "styled_button/control/host_codes.h"
 #include "styled_button/drawing/colour_arithmetic.h"
 
 namespace styled_button {
@@ -72,19 +73,13 @@ std::int16_t KeyCodeOf(int qt_key) {
 }
 
 std::int16_t ShiftOf(Qt::KeyboardModifiers modifiers) {
-  std::int16_t shift = 0;
-  if (modifiers & Qt::ShiftModifier) shift |= 1;
-  if (modifiers & Qt::ControlModifier) shift |= 2;
-  if (modifiers & Qt::AltModifier) shift |= 4;
-  return shift;
+  return ShiftArgument(modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+                       modifiers.testFlag(Qt::AltModifier));
 }
 
 std::int16_t MouseButtonsOf(Qt::MouseButtons buttons) {
-  std::int16_t code = 0;
-  if (buttons & Qt::LeftButton) code |= 1;
-  if (buttons & Qt::RightButton) code |= 2;
-  if (buttons & Qt::MiddleButton) code |= 4;
-  return code;
+  return ButtonArgument(buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton),
+                        buttons.testFlag(Qt::MiddleButton));
 }
 
 }  // namespace styled_button

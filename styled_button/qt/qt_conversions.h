@@ -24,9 +24,9 @@ QImage ToQImage(const Picture& picture);
 
 // The control's key codes (13 Enter, 32 Space, 37-40 arrows, 65-90 letters...), 0 for others.
 std::int16_t KeyCodeOf(int qt_key);
-// Shift 1, Ctrl 2, Alt 4.
+// The handlers' Shift argument.
 std::int16_t ShiftOf(Qt::KeyboardModifiers modifiers);
-// Left 1, right 2, middle 4.
+// The mouse handlers' Button argument.
 std::int16_t MouseButtonsOf(Qt::MouseButtons buttons);
 
 }  // namespace styled_button

@@ -5,8 +5,9 @@
 
 #include <cwctype>
 
+#include "styled_button/control/host_codes.h"
 #include "styled_button/win32/face_bitmap.h"
-#include "styled_button/win32/wide_text.h"
+#include "platform/utf16_text.h"
 #include "styled_button/win32/win32_control_host.h"
 #include "styled_button/win32/win32_system_colours.h"
 #include "styled_button/win32/window_hooks.h"
@@ -14,15 +15,6 @@
 namespace styled_button {
 
 namespace {
-
-KovaButtonWindow::MessageBoxSeam& MessageBoxSeamSlot() {
-  static KovaButtonWindow::MessageBoxSeam seam;
-  return seam;
-}
-KovaButtonWindow::MenuSeam& MenuSeamSlot() {
-  static KovaButtonWindow::MenuSeam seam;
-  return seam;
-}
 
 ATOM RegisterSurfaceClass(WNDPROC procedure) {
   static const ATOM atom = [procedure] {
@@ -38,14 +30,10 @@ ATOM RegisterSurfaceClass(WNDPROC procedure) {
   return atom;
 }
 
-// Shift 1, Ctrl 2, Alt 4, as the keys are held now.
-std::int16_t ShiftNow() {
-  std::int16_t shift = 0;
-  if (GetKeyState(VK_SHIFT) < 0) shift |= 1;
-  if (GetKeyState(VK_CONTROL) < 0) shift |= 2;
-  if (GetKeyState(VK_MENU) < 0) shift |= 4;
-  return shift;
-}
+bool KeyHeld(int virtual_key) { return GetKeyState(virtual_key) < 0; }
+
+// The handlers' Shift argument, as the keys are held now.
+std::int16_t ShiftNow() { return ShiftArgument(KeyHeld(VK_SHIFT), KeyHeld(VK_CONTROL), KeyHeld(VK_MENU)); }
 
 bool AnyMouseButton(WPARAM wparam) { return (wparam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0; }
 
@@ -88,9 +76,11 @@ bool FocusWantsKey(const MSG& message) {
 // --- creation and end ---------------------------------------------------------------------------
 
 KovaButtonWindow::KovaButtonWindow(HWND parent, std::string_view name, int id)
-    : name_(name), colours_(DesktopSystemColours()), host_(std::make_unique<Win32ControlHost>(*this)) {
+    : name_(name),
+      colours_(DesktopSystemColours()),
+      host_(std::make_unique<Win32ControlHost>(*this, static_cast<Win32Surface&>(*this))) {
   RegisterSurfaceClass(WindowProc);
-  const std::wstring title = Widen(name);
+  const std::wstring title = platform::Widen(name);
   hwnd_ = CreateWindowExW(0, kClassName, title.c_str(), WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0, 97, 25, parent,
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
   theme_.SetWindow(hwnd_);
@@ -150,8 +140,8 @@ void KovaButtonWindow::WatchParentWindow() {
 
 // --- seams -----------------------------------------------------------------------------------------------
 
-void KovaButtonWindow::setMessageBoxSeam(MessageBoxSeam seam) { MessageBoxSeamSlot() = std::move(seam); }
-void KovaButtonWindow::setMenuSeam(MenuSeam seam) { MenuSeamSlot() = std::move(seam); }
+void KovaButtonWindow::setMessageBoxSeam(MessageBoxSeam seam) { message_box_seam_ = std::move(seam); }
+void KovaButtonWindow::setMenuSeam(MenuSeam seam) { menu_seam_ = std::move(seam); }
 
 void KovaButtonWindow::RunMenu(HMENU menu, POINT screen_position, UINT flags) {
   last_menu_position_ = screen_position;
@@ -159,8 +149,8 @@ void KovaButtonWindow::RunMenu(HMENU menu, POINT screen_position, UINT flags) {
   // Where the pointer is once the menu closes is the pointer's own place, not
   // that of the press that opened the menu.
   has_event_position_ = false;
-  if (MenuSeamSlot()) {
-    MenuSeamSlot()(menu, screen_position, flags);
+  if (menu_seam_) {
+    menu_seam_(menu, screen_position, flags);
     return;
   }
   // The chosen item's WM_COMMAND goes to the window that holds the button.
@@ -168,12 +158,13 @@ void KovaButtonWindow::RunMenu(HMENU menu, POINT screen_position, UINT flags) {
 }
 
 void KovaButtonWindow::RunMessageBox(const std::string& text, const std::string& title, platform::MessageBoxIcon icon) {
-  if (MessageBoxSeamSlot()) {
-    MessageBoxSeamSlot()(text, title, icon);
+  if (message_box_seam_) {
+    message_box_seam_(text, title, icon);
     return;
   }
   // The icon codes 16, 48 and 64 are MessageBoxW's own.
-  MessageBoxW(GetAncestor(hwnd_, GA_ROOT), Widen(text).c_str(), Widen(title).c_str(), MB_OK | static_cast<UINT>(icon));
+  MessageBoxW(GetAncestor(hwnd_, GA_ROOT), platform::Widen(text).c_str(), platform::Widen(title).c_str(),
+              MB_OK | static_cast<UINT>(icon));
 }
 
 // --- what the window sets ------------------------------------------------------------------------------
@@ -185,8 +176,8 @@ void KovaButtonWindow::setGeometry(int x, int y, int width, int height) {
 void KovaButtonWindow::show(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
 
 void KovaButtonWindow::setDefault(bool on) {
-  if (default_ == on) return;
-  default_ = on;
+  if (roles_.isDefault == on) return;
+  roles_.isDefault = on;
   button_->OnAmbientChanged("DisplayAsDefault");
 }
 
@@ -205,11 +196,11 @@ HWND KovaButtonWindow::tooltipWindow() const {
 // --- access keys ------------------------------------------------------------------------------------------
 
 void KovaButtonWindow::SetAccessKey(std::string_view key) {
-  const std::wstring wide = Widen(key);
+  const std::wstring wide = platform::Widen(key);
   access_key_ = wide.empty() ? 0 : static_cast<wchar_t>(std::towlower(static_cast<wint_t>(wide[0])));
   // The window's text is the caption, as a push button's is: screen readers and
   // the dialog manager's mnemonics read it there.
-  if (button_) SetWindowTextW(hwnd_, Widen(button_->Caption()).c_str());
+  if (button_) SetWindowTextW(hwnd_, platform::Widen(button_->Caption()).c_str());
 }
 
 bool KovaButtonWindow::TranslateAccessKey(const MSG& message) {
@@ -262,6 +253,16 @@ void KovaButtonWindow::ShowFace(HDC dc) const {
   const BITMAPINFO info = TopDownBitmapInfo(width, height);
   SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0, static_cast<UINT>(height),
                     surface.Bits(), &info, DIB_RGB_COLORS);
+}
+
+void KovaButtonWindow::ShowPaintedFace() {
+  UpdateWindowShape();
+  if (painting_ || !IsWindowVisible(hwnd_)) return;
+  // Shown at once, as the control draws straight onto its window.
+  HDC dc = GetDC(hwnd_);
+  if (dc == nullptr) return;
+  ShowFace(dc);
+  ReleaseDC(hwnd_, dc);
 }
 
 void KovaButtonWindow::UpdateWindowShape() {
@@ -367,10 +368,7 @@ void KovaButtonWindow::ForwardMouse(void (KovaButton::*handler)(std::int16_t, st
                                     std::int16_t button, WPARAM wparam, LPARAM lparam) {
   event_position_ = POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
   has_event_position_ = true;
-  std::int16_t shift = 0;
-  if (wparam & MK_SHIFT) shift |= 1;
-  if (wparam & MK_CONTROL) shift |= 2;
-  if (GetKeyState(VK_MENU) < 0) shift |= 4;
+  const std::int16_t shift = ShiftArgument((wparam & MK_SHIFT) != 0, (wparam & MK_CONTROL) != 0, KeyHeld(VK_MENU));
   (button_.get()->*handler)(button, shift, static_cast<float>(event_position_.x),
                             static_cast<float>(event_position_.y));
   has_event_position_ = false;
@@ -394,17 +392,15 @@ bool KovaButtonWindow::HandleMouse(UINT message, WPARAM wparam, LPARAM lparam) {
     }
   };
   switch (message) {
-    case WM_LBUTTONDOWN: press(1); return true;
-    case WM_RBUTTONDOWN: press(2); return true;
-    case WM_MBUTTONDOWN: press(4); return true;
-    case WM_LBUTTONUP: release(1); return true;
-    case WM_RBUTTONUP: release(2); return true;
-    case WM_MBUTTONUP: release(4); return true;
+    case WM_LBUTTONDOWN: press(kLeftButton); return true;
+    case WM_RBUTTONDOWN: press(kRightButton); return true;
+    case WM_MBUTTONDOWN: press(kMiddleButton); return true;
+    case WM_LBUTTONUP: release(kLeftButton); return true;
+    case WM_RBUTTONUP: release(kRightButton); return true;
+    case WM_MBUTTONUP: release(kMiddleButton); return true;
     case WM_MOUSEMOVE: {
-      std::int16_t held = 0;
-      if (wparam & MK_LBUTTON) held |= 1;
-      if (wparam & MK_RBUTTON) held |= 2;
-      if (wparam & MK_MBUTTON) held |= 4;
+      const std::int16_t held =
+          ButtonArgument((wparam & MK_LBUTTON) != 0, (wparam & MK_RBUTTON) != 0, (wparam & MK_MBUTTON) != 0);
       ForwardMouse(&KovaButton::OnMouseMove, held, wparam, lparam);
       return true;
     }

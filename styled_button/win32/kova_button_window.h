@@ -22,14 +22,13 @@
 #include "styled_button/control/control_host.h"
 #include "styled_button/control/kova_button.h"
 #include "styled_button/persistence/property_bag.h"
+#include "styled_button/win32/win32_control_host.h"
 #include "styled_button/win32/win32_text_engine.h"
 #include "styled_button/win32/win32_theme_engine.h"
 
 namespace styled_button {
 
-class Win32ControlHost;
-
-class KovaButtonWindow {
+class KovaButtonWindow final : private Win32Surface {
  public:
   // The surface's registered window class.
   static constexpr const wchar_t* kClassName = L"OstrelKovaButton";
@@ -60,14 +59,14 @@ class KovaButtonWindow {
   void show(bool visible = true);
 
   // Ambient UserMode: true while the program runs (the default), false in a designer.
-  void setUserMode(bool on) { user_mode_ = on; }
-  bool userMode() const { return user_mode_; }
+  void setUserMode(bool on) { roles_.userMode = on; }
+  bool userMode() const { return roles_.userMode; }
   // Ambient DisplayAsDefault: the window's default button answers Enter too.
   void setDefault(bool on);
-  bool isDefault() const { return default_; }
+  bool isDefault() const { return roles_.isDefault; }
   // The window's cancel button answers Escape.
-  void setCancel(bool on) { cancel_ = on; }
-  bool isCancel() const { return cancel_; }
+  void setCancel(bool on) { roles_.isCancel = on; }
+  bool isCancel() const { return roles_.isCancel; }
 
   // Attaches a popup menu as the drop-down menu (align 0-7, flags 8/32, the
   // default item's command id or 0). Its WM_COMMAND goes to the parent window.
@@ -113,8 +112,15 @@ class KovaButtonWindow {
   static UINT MoveFocusMessage();
 
  private:
-  friend class Win32ControlHost;
   friend KovaButtonWindow* CreateKovaButtonWindow(const PropertyBag& bag, HWND parent, std::string_view name, int id);
+
+  // Win32Surface: what the host asks of the window.
+  void ShowPaintedFace() override;
+  void SetAccessKey(std::string_view key) override;
+  void KeepHostToolTipText(std::string_view text) override { host_tooltip_text_ = std::string(text); }
+  bool PointerOverSelf() const override;
+  void RunMenu(HMENU menu, POINT screen_position, UINT flags) override;
+  void RunMessageBox(const std::string& text, const std::string& title, platform::MessageBoxIcon icon) override;
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
@@ -126,10 +132,6 @@ class KovaButtonWindow {
   void ShowFace(HDC dc) const;
   void UpdateWindowShape();
   void WatchParentWindow();
-  void SetAccessKey(std::string_view key);
-  bool PointerOverSelf() const;
-  void RunMenu(HMENU menu, POINT screen_position, UINT flags);
-  void RunMessageBox(const std::string& text, const std::string& title, platform::MessageBoxIcon icon);
   UINT DialogCode(const MSG* message) const;
   void MoveFocus(bool backwards) const;
 
@@ -140,9 +142,10 @@ class KovaButtonWindow {
   Win32ThemeEngine theme_;
   std::unique_ptr<Win32ControlHost> host_;
   std::unique_ptr<KovaButton> button_;
-  bool user_mode_ = true;
-  bool default_ = false;
-  bool cancel_ = false;
+  WindowRoles roles_;
+  // The tests' seams, one for every button.
+  static inline MessageBoxSeam message_box_seam_;
+  static inline MenuSeam menu_seam_;
   bool painting_ = false;
   bool destroying_ = false;
   int handling_ = 0;             // messages of this window being handled, nested

@@ -3,7 +3,7 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
-#include "styled_button/win32/wide_text.h"
+#include "platform/utf16_text.h"
 
 namespace styled_button {
 namespace {
@@ -33,7 +33,7 @@ HWND CreateSystemTooltip(HWND surface, const TooltipSpec& wanted) {
     SetClassLongPtrW(tooltip, GCL_STYLE, static_cast<LONG_PTR>(class_style | CS_DROPSHADOW));
   }
 
-  std::wstring text = Widen(wanted.text);
+  std::wstring text = platform::Widen(wanted.text);
   TOOLINFOW tool{};
   tool.cbSize = sizeof(TOOLINFOW);
   tool.uFlags = TTF_SUBCLASS | TTF_IDISHWND;
@@ -45,7 +45,7 @@ HWND CreateSystemTooltip(HWND surface, const TooltipSpec& wanted) {
   SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 
   if (!wanted.title.empty() || wanted.icon != 0) {
-    const std::wstring title = Widen(wanted.title);
+    const std::wstring title = platform::Widen(wanted.title);
     SendMessageW(tooltip, TTM_SETTITLEW, static_cast<WPARAM>(wanted.icon), reinterpret_cast<LPARAM>(title.c_str()));
   }
   SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, wanted.max_width);

@@ -5,16 +5,15 @@
 #include <array>
 #include <cmath>
 
+#include "styled_button/control/host_codes.h"
 #include "styled_button/record/twips.h"
 #include "styled_button/win32/kova_button_window.h"
 #include "styled_button/win32/system_tooltip.h"
-#include "styled_button/win32/wide_text.h"
+#include "platform/utf16_text.h"
 
 namespace styled_button {
 
 namespace {
-
-constexpr std::int16_t kPointerCustomIcon = 99;
 
 // The system cursors by their resource numbers (IDC_ARROW and the others, in their W form).
 enum SystemCursor : WORD {
@@ -34,10 +33,10 @@ enum SystemCursor : WORD {
   kHelp = 32651,
 };
 
-// The host's standard pointer shapes by pointer code (0 default, 99 custom icon).
-constexpr std::array<SystemCursor, 16> kPointerShapes = {
-    kArrow,    kArrow,  kCross,   kIBeam, kArrow, kSizeAll,     kSizeNesw, kSizeNs,
-    kSizeNwse, kSizeWe, kUpArrow, kWait,  kNo,    kAppStarting, kHelp,     kSizeAll,
+// The system's cursor for each pointer shape; the custom icon is a cursor of the host's own.
+constexpr std::array<SystemCursor, kPointerShapeCount> kSystemCursors = {
+    kArrow,  kArrow,   kCross, kIBeam, kSizeAll,     kSizeNesw, kSizeNs, kSizeNwse,
+    kSizeWe, kUpArrow, kWait,  kNo,    kAppStarting, kHelp,     kArrow,
 };
 
 HCURSOR SystemCursorOf(SystemCursor cursor) { return LoadCursorW(nullptr, MAKEINTRESOURCEW(cursor)); }
@@ -77,7 +76,7 @@ HCURSOR CursorOf(const Picture& picture) {
 
 FontSpec FontSpecOf(const LOGFONTW& log) {
   FontSpec font;
-  font.faceName = Narrow(log.lfFaceName);
+  font.faceName = platform::Narrow(log.lfFaceName);
   font.sizePoints = std::abs(log.lfHeight) * 72.0 / 96.0;
   font.weight = log.lfWeight;
   font.italic = log.lfItalic != 0;
@@ -170,30 +169,22 @@ bool Win32ControlHost::SetSurfaceMouseIcon(const Picture& icon) {
 
 HCURSOR Win32ControlHost::CurrentCursor() const {
   if (hand_shown_ && hand_cursor_ != nullptr) return hand_cursor_;
-  if (pointer_ == kPointerCustomIcon && icon_cursor_ != nullptr) return icon_cursor_;
-  const bool standard = pointer_ > 0 && static_cast<std::size_t>(pointer_) < kPointerShapes.size();
-  return SystemCursorOf(standard ? kPointerShapes[static_cast<std::size_t>(pointer_)] : kArrow);
+  const PointerShape shape = PointerShapeOf(pointer_, icon_cursor_ != nullptr);
+  if (shape == PointerShape::CustomIcon) return icon_cursor_;
+  return SystemCursorOf(kSystemCursors[static_cast<std::size_t>(shape)]);
 }
 
-void Win32ControlHost::SetAccessKeys(std::string_view keys) { window_.SetAccessKey(keys); }
+void Win32ControlHost::SetAccessKeys(std::string_view keys) { surface_.SetAccessKey(keys); }
 
 void Win32ControlHost::Refresh() { InvalidateRect(Surface(window_), nullptr, FALSE); }
 
-void Win32ControlHost::FacePainted() {
-  window_.UpdateWindowShape();
-  if (window_.painting_ || !IsWindowVisible(Surface(window_))) return;
-  // Shown at once, as the control draws straight onto its window.
-  HDC dc = GetDC(Surface(window_));
-  if (dc == nullptr) return;
-  window_.ShowFace(dc);
-  ReleaseDC(Surface(window_), dc);
-}
+void Win32ControlHost::FacePainted() { surface_.ShowPaintedFace(); }
 
-void Win32ControlHost::SetHostToolTipText(std::string_view text) { window_.host_tooltip_text_ = std::string(text); }
+void Win32ControlHost::SetHostToolTipText(std::string_view text) { surface_.KeepHostToolTipText(text); }
 
 // --- ambient ----------------------------------------------------------------------------------
 
-std::string Win32ControlHost::AmbientDisplayName() const { return window_.name_; }
+std::string Win32ControlHost::AmbientDisplayName() const { return window_.name(); }
 
 FontSpec Win32ControlHost::AmbientFont() const {
   HWND parent = GetParent(Surface(window_));
@@ -204,8 +195,8 @@ FontSpec Win32ControlHost::AmbientFont() const {
   return FontSpecOf(log);
 }
 
-bool Win32ControlHost::AmbientUserMode() const { return window_.user_mode_; }
-bool Win32ControlHost::AmbientDisplayAsDefault() const { return window_.default_; }
+bool Win32ControlHost::AmbientUserMode() const { return window_.userMode(); }
+bool Win32ControlHost::AmbientDisplayAsDefault() const { return window_.isDefault(); }
 
 void Win32ControlHost::PropertyChanged(std::string_view name) {
   if (window_.onPropertyChanged) window_.onPropertyChanged(name);
@@ -243,21 +234,22 @@ void Win32ControlHost::ShowPopupMenu(const HostObject& menu, int x, int y, int f
   SetMenuDefaultItem(popup, has_default ? static_cast<UINT>(default_item.id) : static_cast<UINT>(-1), FALSE);
   POINT at{x, y};
   ClientToScreen(Surface(window_), &at);
-  // The flags are the menu's own: 8 puts its right edge at x, 32 its bottom edge at y.
-  window_.RunMenu(popup, at, static_cast<UINT>(flags) & (TPM_RIGHTALIGN | TPM_BOTTOMALIGN));
+  const UINT align = ((flags & kMenuRightEdgeAtX) != 0 ? TPM_RIGHTALIGN : 0) |
+                     ((flags & kMenuBottomEdgeAtY) != 0 ? TPM_BOTTOMALIGN : 0);
+  surface_.RunMenu(popup, at, align);
 }
 
 void Win32ControlHost::ShowMessageBox(std::string_view text, std::string_view title, platform::MessageBoxIcon icon) {
-  window_.RunMessageBox(std::string(text), std::string(title), icon);
+  surface_.RunMessageBox(std::string(text), std::string(title), icon);
 }
 
 void Win32ControlHost::OpenUrl(std::string_view address) {
-  ShellExecuteW(Surface(window_), L"open", Widen(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  ShellExecuteW(Surface(window_), L"open", platform::Widen(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 // --- input ---------------------------------------------------------------------------------------
 
-bool Win32ControlHost::PointerOverSurface() const { return window_.PointerOverSelf(); }
+bool Win32ControlHost::PointerOverSurface() const { return surface_.PointerOverSelf(); }
 
 void Win32ControlHost::SetCapture() { ::SetCapture(Surface(window_)); }
 

@@ -4,15 +4,36 @@
 
 #include <windows.h>
 
+#include <string>
+#include <string_view>
+
+#include "platform/message_box_icon.h"
 #include "styled_button/control/control_host.h"
 
 namespace styled_button {
 
 class KovaButtonWindow;
 
+// What the host asks of its window beyond the window's public face: the window
+// shows its face and runs its menus and boxes itself, so that its tests' seams
+// catch them.
+class Win32Surface {
+ public:
+  // The control repainted: the new window shape, then the face at once where it may be drawn now.
+  virtual void ShowPaintedFace() = 0;
+  virtual void SetAccessKey(std::string_view key) = 0;
+  virtual void KeepHostToolTipText(std::string_view text) = 0;
+  virtual bool PointerOverSelf() const = 0;
+  virtual void RunMenu(HMENU menu, POINT screen_position, UINT flags) = 0;
+  virtual void RunMessageBox(const std::string& text, const std::string& title, platform::MessageBoxIcon icon) = 0;
+
+ protected:
+  ~Win32Surface() = default;
+};
+
 class Win32ControlHost final : public ControlHost {
  public:
-  explicit Win32ControlHost(KovaButtonWindow& window) : window_(window) {}
+  Win32ControlHost(KovaButtonWindow& window, Win32Surface& surface) : window_(window), surface_(surface) {}
   ~Win32ControlHost() override;
   Win32ControlHost(const Win32ControlHost&) = delete;
   Win32ControlHost& operator=(const Win32ControlHost&) = delete;
@@ -75,6 +96,7 @@ class Win32ControlHost final : public ControlHost {
 
  private:
   KovaButtonWindow& window_;
+  Win32Surface& surface_;
   std::int16_t pointer_ = 0;
   Picture mouse_icon_;
   HCURSOR icon_cursor_ = nullptr;

@@ -6,7 +6,7 @@
 
 #include "styled_button/drawing/raster_surface.h"
 #include "styled_button/win32/face_bitmap.h"
-#include "styled_button/win32/wide_text.h"
+#include "platform/utf16_text.h"
 
 namespace styled_button {
 namespace {
@@ -66,7 +66,7 @@ LOGFONTW Win32TextEngine::LogFontOf(const FontSpec& font) {
   log.lfOutPrecision = OUT_DEFAULT_PRECIS;
   log.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   log.lfQuality = DEFAULT_QUALITY;
-  const std::wstring face = Widen(font.faceName);
+  const std::wstring face = platform::Widen(font.faceName);
   wcsncpy(log.lfFaceName, face.c_str(), LF_FACESIZE - 1);
   return log;
 }
@@ -86,7 +86,7 @@ Rect Win32TextEngine::Measure(std::string_view text, const FontSpec& font, const
   if (measuring.dc() == nullptr) return {bounds.left, bounds.top, bounds.left, bounds.top};
   const int width = (flags & kTextWordBreak) ? std::max(bounds.Width(), 1) : kUnbounded;
   RECT box{0, 0, width, 0};
-  const std::wstring wide = Widen(text);
+  const std::wstring wide = platform::Widen(text);
   DrawTextW(measuring.dc(), wide.c_str(), static_cast<int>(wide.size()), &box,
             DrawTextFlagsOf(flags & ~kTextCentre) | DT_CALCRECT);
   return {bounds.left, bounds.top, bounds.left + static_cast<int>(box.right - box.left),
@@ -106,7 +106,7 @@ void Win32TextEngine::Draw(RasterSurface& surface, std::string_view text, const 
   IntersectClipRect(dc, visible.left, visible.top, visible.right, visible.bottom);
   const Rect device = surface.ToDevice(rect);
   RECT box{device.left, device.top, device.right, device.bottom};
-  const std::wstring wide = Widen(text);
+  const std::wstring wide = platform::Widen(text);
   DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box, DrawTextFlagsOf(flags));
   SelectObject(dc, previous);
   face.WriteBack(visible);
@@ -117,7 +117,7 @@ bool Win32TextEngine::HasFace(std::string_view faceName) {
   if (known != faces_.end()) return known->second;
   LOGFONTW wanted{};
   wanted.lfCharSet = DEFAULT_CHARSET;
-  const std::wstring face = Widen(faceName);
+  const std::wstring face = platform::Widen(faceName);
   wcsncpy(wanted.lfFaceName, face.c_str(), LF_FACESIZE - 1);
   // A memory DC enumerates the same fonts as the screen's and needs no desktop window.
   HDC dc = CreateCompatibleDC(nullptr);

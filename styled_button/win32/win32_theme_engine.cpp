@@ -8,14 +8,15 @@
 
 #include "styled_button/drawing/raster_surface.h"
 #include "styled_button/win32/face_bitmap.h"
-#include "styled_button/win32/wide_text.h"
+#include "platform/utf16_text.h"
 
 namespace styled_button {
 namespace {
 
 class ThemeData {
  public:
-  ThemeData(HWND window, std::string_view className) : theme_(OpenThemeData(window, Widen(className).c_str())) {}
+  ThemeData(HWND window, std::string_view className)
+      : theme_(OpenThemeData(window, platform::Widen(className).c_str())) {}
   ~ThemeData() {
     if (theme_ != nullptr) CloseThemeData(theme_);
   }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "styled_button/content/draw_content.h"
+#include "styled_button/painters/draw_content.h"
 #include "support/paint_fixture.h"
 
 namespace styled_button {

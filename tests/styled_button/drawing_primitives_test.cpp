@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "styled_button/drawing/drawing_primitives.h"
+#include "styled_button/painters/window_shape.h"
 #include "support/paint_fixture.h"
 
 namespace styled_button {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "styled_button/painters/painters.h"
+#include "styled_button/painters/style_table.h"
 #include "support/face_check.h"
 
 namespace styled_button {
@@ -38,7 +38,7 @@ TEST(Painters, WindowShapeOnlyWhereTheStyleReshapes) {
       PaintLook(f, l.look);
       const unsigned before = f.surface.RegionGeneration();
       PaintContext ctx = f.Context();
-      PainterForStyle(c.style)(ctx, GatherVisualState(ctx));
+      StyleRowOf(c.style).painter(ctx, GatherVisualState(ctx));
       EXPECT_EQ(f.surface.RegionGeneration() != before, l.reshapes)
           << "style " << c.style << " state " << l.look.state << " enabled " << l.look.enabled;
     }

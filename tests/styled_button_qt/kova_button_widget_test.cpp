@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
 #include "styled_button/persistence/bag_text_format.h"
 #include "styled_button/qt/kova_button_widget.h"
@@ -146,6 +147,29 @@ TEST(KovaButtonWidget, AboutShowsItsBoxThroughTheSeam) {
   EXPECT_EQ(title, "About");
   EXPECT_TRUE(text.startsWith("KovaButton v 1.02\n"));
   EXPECT_EQ(icon, platform::MessageBoxIcon::kInformation);
+}
+
+TEST(KovaButtonWidget, TheMousePointerShowsAsQtsCursor) {
+  struct Case {
+    std::int16_t code;
+    bool icon;
+    std::optional<Qt::CursorShape> shape;  // nothing: the widget sets no cursor of its own
+  };
+  const Case cases[] = {
+      {0, false, std::nullopt},     {2, false, Qt::CrossCursor}, {6, false, Qt::SizeBDiagCursor},
+      {13, false, Qt::BusyCursor},  {99, false, std::nullopt},   {16, false, std::nullopt},
+      {99, true, Qt::BitmapCursor}, {3, true, Qt::IBeamCursor},
+  };
+  for (const Case& c : cases) {
+    Window w(kWarmButton);
+    if (c.icon)
+      w.button->control().SetMouseIcon({PictureKind::Bitmap, 2, 2, std::vector<std::uint32_t>(4, 0xFF0000FFu)});
+    w.button->control().SetMousePointer(c.code);
+    EXPECT_EQ(w.button->testAttribute(Qt::WA_SetCursor), c.shape.has_value()) << c.code;
+    if (c.shape) {
+      EXPECT_EQ(w.button->cursor().shape(), *c.shape) << c.code;
+    }
+  }
 }
 
 }  // namespace

@@ -260,5 +260,33 @@ TEST(ButtonServices, ThePushButtonFaceIsThemedWhereAThemeIsAndClassicElsewhere) 
   }
 }
 
+// The cursor the surface sets for the pointer when the system asks over its face.
+HCURSOR CursorShownOver(const KovaButtonWindow& button) {
+  SetCursor(nullptr);
+  SendMessageW(button.hwnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(button.hwnd()),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  return GetCursor();
+}
+
+TEST(ButtonServices, TheMousePointerShowsAsTheSystemsCursor) {
+  struct Case {
+    std::int16_t code;
+    WORD cursor;  // the system cursor's resource number (IDC_ARROW and the others)
+  };
+  // 32512 the arrow, 32515 the cross, 32643 north-east to south-west, 32650 the arrow with an hourglass
+  const Case cases[] = {{0, 32512}, {2, 32515}, {6, 32643}, {13, 32650}, {99, 32512}, {16, 32512}};
+  TestWindow window;
+  KovaButtonWindow* button = window.AddButton("buttonstyle=8\n", "Command1");
+  for (const Case& c : cases) {
+    button->control().SetMousePointer(c.code);
+    EXPECT_EQ(CursorShownOver(*button), LoadCursorW(nullptr, MAKEINTRESOURCEW(c.cursor))) << c.code;
+  }
+  button->control().SetMouseIcon(
+      {.kind = PictureKind::Bitmap, .width = 2, .height = 2, .pixels = std::vector<std::uint32_t>(4, 0xFF0000FFu)});
+  const HCURSOR custom = CursorShownOver(*button);
+  EXPECT_NE(custom, nullptr);
+  EXPECT_NE(custom, LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)));
+}
+
 }  // namespace
 }  // namespace styled_button

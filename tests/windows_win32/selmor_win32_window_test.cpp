@@ -26,7 +26,7 @@
 #include "forms/win32/folder_browser.h"
 #include "forms/win32/message_box.h"
 #include "forms/win32/window_form_view.h"
-#include "styled_button/win32/wide_text.h"
+#include "platform/utf16_text.h"
 #include "tests/support/temp_folder.h"
 #include "support/win32_seams.h"
 
@@ -43,7 +43,7 @@ using test_support::Type;
 
 MessageText Selmor(const std::string& text, MessageBoxIcon icon) { return {text, "Selmor", icon}; }
 
-DWORD Attributes(const std::string& path) { return GetFileAttributesW(styled_button::Widen(path).c_str()); }
+DWORD Attributes(const std::string& path) { return GetFileAttributesW(platform::Widen(path).c_str()); }
 
 RECT PlaceIn(HWND parent, HWND child) {
   RECT place;
@@ -87,7 +87,7 @@ class SelmorWin32Window : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = dir_.Child("My Folder");
-    ASSERT_TRUE(CreateDirectoryW(styled_button::Widen(folder_).c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(platform::Widen(folder_).c_str(), nullptr));
     ostrel_test::PutFile(folder_ + "\\notes.txt", "keep me");
     forms::Loaded<forms::WindowFormView> loaded = forms::WindowFormView::Load(L"frmMain", nullptr, frmMain::kControls);
     ASSERT_EQ(loaded.error, "");
@@ -312,7 +312,7 @@ void CALLBACK ChooseInBrowser(HWND, UINT, UINT_PTR, DWORD) {
 // nothing when cancelled.
 TEST_F(SelmorWin32Window, TheShellsFolderBrowserGivesTheChosenFolder) {
   for (const std::string& chosen : {folder_, std::string()}) {
-    folder_to_choose = styled_button::Widen(chosen);
+    folder_to_choose = platform::Widen(chosen);
     browser_seen = nullptr;
     browser_answered = nullptr;
     selection_tries = 0;

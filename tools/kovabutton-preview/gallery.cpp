@@ -6,9 +6,10 @@
 #include "face_image.h"
 #include "gallery_layout.h"
 #include "styled_button/drawing/colour_arithmetic.h"
-#include "styled_button/drawing/drawing_primitives.h"
+#include "styled_button/painters/window_shape.h"
 #include "styled_button/painters/repaint_face.h"
 #include "styled_button/painters/style_defaults.h"
+#include "styled_button/painters/style_table.h"
 #include "styled_button/persistence/persisted_properties.h"
 #include "styled_button/qt/qt_text_engine.h"
 
@@ -115,7 +116,7 @@ void PaintLabels(QPainter& painter, const GalleryLayout& layout, int scheme, con
     const GalleryPoint l = layout.Label(scheme, style);
     painter.drawText(QRect(l.x, l.y, GalleryLayout::kLabelWidth - GalleryLayout::kGap, layout.CellHeight()),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1 %2").arg(style).arg(QLatin1String(kStyleNames[style])));
+                     QStringLiteral("%1 %2").arg(style).arg(QLatin1String(StyleRowOf(style).name)));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gallery_layout.h"
+#include "styled_button/painters/style_table.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ void Fault(const std::string& what) {
 }
 
 std::string Where(int scheme, int style, int look) {
-  return std::string("scheme ") + kSchemeNames[scheme] + ", style " + std::to_string(style) + " " + kStyleNames[style] +
-         ", " + kLookNames[look];
+  return std::string("scheme ") + kSchemeNames[scheme] + ", style " + std::to_string(style) + " " +
+         StyleRowOf(style).name + ", " + kLookNames[look];
 }
 
 // Pixels clearly darker than the backdrop: label and heading text.
@@ -55,36 +56,8 @@ bool SameCell(const QImage& image, int scheme1, int look1, int scheme2, int look
   return true;
 }
 
-// The styles whose window shape has rounded corners.
-bool Rounded(int style) {
-  switch (style) {
-    case StyleSchemeFramed:
-    case StyleSoftPanel:
-    case StyleGreyLines:
-    case StyleHoverPanel:
-    case StyleTopFade:
-    case StyleTopHighlight: return true;
-    default: return false;
-  }
-}
-
-bool SchemeColoured(int style) {
-  switch (style) {
-    case StyleSchemeFramed:
-    case StyleSoftPanel:
-    case StyleHalfGloss:
-    case StyleWarmBands:
-    case StyleTopFade:
-    case StyleTopHighlight: return true;
-    default: return false;
-  }
-}
-
-// The styles that mark the focused button in an active window.
-bool ShowsFocus(int style) {
-  return style == StyleRaised || style == StyleThinRaised || style == StyleSchemeFramed || style == StyleSoftPanel ||
-         style == StyleTopFade;
-}
+// The styles whose faces take a colour of their own in each scheme.
+bool SchemeColoured(const StyleRow& row) { return row.back.blue && row.back.olive && row.back.silver; }
 
 void CheckCells(const QImage& image) {
   for (int scheme = 0; scheme < kSchemeCount; ++scheme) {
@@ -95,10 +68,11 @@ void CheckCells(const QImage& image) {
         if (BackdropIn(image, c) > kLayout.CellWidth() * kLayout.CellHeight() / 20) {
           Fault(Where(scheme, style, look) + ": no face painted");
         }
-        // Themed and half-gloss faces take their shape from the theme and the painter.
-        if (style == StyleThemed || style == StyleHalfGloss) continue;
+        const StyleRow& row = StyleRowOf(style);
+        if (!row.cornerPixelShowsShape) continue;
         const bool backdrop = image.pixel(c.x, c.y) == kGalleryBackground;
-        if (backdrop != Rounded(style)) {
+        // Rounded corners show the backdrop; square ones do not.
+        if (backdrop != (row.corner != 0)) {
           Fault(Where(scheme, style, look) +
                 (backdrop ? ": square face shows the backdrop at its corner" : ": rounded face covers its corner"));
         }
@@ -108,7 +82,7 @@ void CheckCells(const QImage& image) {
       if (SameCell(image, scheme, LookNormal, scheme, LookDisabled, style)) {
         Fault(Where(scheme, style, LookDisabled) + " looks normal");
       }
-      if (ShowsFocus(style) && SameCell(image, scheme, LookNormal, scheme, LookFocused, style)) {
+      if (StyleRowOf(style).marksFocus && SameCell(image, scheme, LookNormal, scheme, LookFocused, style)) {
         Fault(Where(scheme, style, LookFocused) + " looks normal");
       }
       const GalleryPoint label = kLayout.Label(scheme, style);
@@ -121,7 +95,8 @@ void CheckCells(const QImage& image) {
 
 void CheckSchemes(const QImage& image) {
   for (int style = 0; style < kStyleCount; ++style) {
-    if (SchemeColoured(style)) {
+    const StyleRow& row = StyleRowOf(style);
+    if (SchemeColoured(row)) {
       for (int a = SchemeBlue; a <= SchemeSilver; ++a) {
         for (int b = a + 1; b <= SchemeSilver; ++b) {
           if (SameCell(image, a, LookNormal, b, LookNormal, style)) {
@@ -130,7 +105,7 @@ void CheckSchemes(const QImage& image) {
         }
       }
     }
-    if (style != StyleThemed && SameCell(image, SchemeBlue, LookNormal, SchemeCustom, LookNormal, style)) {
+    if (!row.drawnByTheme && SameCell(image, SchemeBlue, LookNormal, SchemeCustom, LookNormal, style)) {
       Fault(Where(SchemeCustom, style, LookNormal) + " ignores its BackColor");
     }
   }

@@ -13,10 +13,6 @@ inline constexpr int kSchemeCount = 4;
 
 inline constexpr const char* kLookNames[kLookCount] = {"normal", "hot", "down", "checked", "disabled", "focused"};
 inline constexpr const char* kSchemeNames[kSchemeCount] = {"blue", "olive", "silver", "custom"};
-inline constexpr const char* kStyleNames[kStyleCount] = {
-    "raised",      "thin raised", "scheme framed", "soft panel",    "flat",         "half gloss", "grey lines",
-    "hover panel", "warm bands",  "top fade",      "top highlight", "hover raised", "hover thin", "themed",
-};
 
 // The gallery's own backdrop, where window-shape corners show it; an off-white that no face
 // paints, so a reader can tell the two apart.

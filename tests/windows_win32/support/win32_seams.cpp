@@ -8,7 +8,7 @@
 #include "forms/win32/message_box.h"
 #include "forms/win32/message_loop.h"
 #include "forms/win32/modal.h"
-#include "styled_button/win32/wide_text.h"
+#include "platform/utf16_text.h"
 
 namespace test_support {
 
@@ -66,7 +66,7 @@ void Click(HWND window) {
 
 void Type(HWND box, const std::string& text) {
   forms::SetControlText(box, "");
-  for (wchar_t ch : styled_button::Widen(text)) SendMessageW(box, WM_CHAR, ch, 1);
+  for (wchar_t ch : platform::Widen(text)) SendMessageW(box, WM_CHAR, ch, 1);
 }
 
 void PressAltKey(HWND focus, wchar_t key) {

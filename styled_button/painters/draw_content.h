@@ -1,9 +1,6 @@
-// The content/ layer: what stands on a face whatever its style: the caption's
-// layout and painting, pictures, and the drop-down symbol. It may include
-// drawing/, record/ and platform/, never a painter or the control.
-//
 // Everything that stands on the face: caption with its effect, picture with its shadow and
-// effects, drop-down symbol with its separator. Called by every painter after its background.
+// effects, drop-down symbol with its separator. Called by every painter after its background;
+// the style's row says how far the content sinks when pressed.
 #pragma once
 
 #include "styled_button/drawing/paint_context.h"

@@ -1,4 +1,4 @@
-#include "styled_button/content/draw_content.h"
+#include "styled_button/painters/draw_content.h"
 
 #include "styled_button/content/caption_layout.h"
 #include "styled_button/content/caption_paint.h"
@@ -6,37 +6,10 @@
 #include "styled_button/content/picture_render.h"
 #include "styled_button/drawing/colour_arithmetic.h"
 #include "styled_button/drawing/drawing_primitives.h"
+#include "styled_button/painters/style_table.h"
 
 namespace styled_button {
 namespace {
-
-// Styles whose content sinks by one pixel when pressed.
-bool ContentSinksWhenDown(int style) {
-  switch (style) {
-    case StyleRaised:
-    case StyleThinRaised:
-    case StyleHalfGloss:
-    case StyleGreyLines:
-    case StyleHoverPanel:
-    case StyleTopHighlight:
-    case StyleHoverRaised:
-    case StyleHoverThin: return true;
-    default: return false;
-  }
-}
-
-// Styles whose drop-down symbol sinks one pixel further.
-bool SymbolSinksFurther(int style) {
-  switch (style) {
-    case StyleRaised:
-    case StyleThinRaised:
-    case StyleGreyLines:
-    case StyleHoverPanel:
-    case StyleHoverRaised:
-    case StyleHoverThin: return true;
-    default: return false;
-  }
-}
 
 void LayOut(PaintContext& ctx) {
   ButtonRecord& r = ctx.record;
@@ -46,7 +19,8 @@ void LayOut(PaintContext& ctx) {
   const Picture& picture = PictureIn(r, r.content.currentPicture);
   r.content.pw = picture.width;
   r.content.ph = picture.height;
-  r.content.captionRect = LayoutCaption(r, ctx.text, ctx.surface.ScaleWidth(), ctx.surface.ScaleHeight());
+  r.content.captionRect = LayoutCaption(r, ctx.text, ctx.surface.ScaleWidth(), ctx.surface.ScaleHeight(),
+                                        StyleRowOf(r.ButtonStyle).captionInset);
   PlacePicture(r);
   // The drawn picture rectangle starts each redraw from its last placement, so a pressed
   // button does not walk a picture across the face one pixel per redraw.
@@ -64,7 +38,7 @@ void DrawSeparator(PaintContext& ctx) {
 }
 
 void SinkWhenPressed(ButtonRecord& r) {
-  if (r.PaintState != StateDown || !ContentSinksWhenDown(r.ButtonStyle)) return;
+  if (r.PaintState != StateDown || !StyleRowOf(r.ButtonStyle).contentSinksWhenDown) return;
   r.content.captionRect.Move(1, 1);
   r.content.pictureRect.Move(1, 1);
   r.content.dropDownRect.Move(1, 1);
@@ -93,7 +67,7 @@ void DrawCaptionLayer(PaintContext& ctx) {
 void DrawSymbolLayer(PaintContext& ctx) {
   ButtonRecord& r = ctx.record;
   if (r.DropDownSymbol == 0) return;
-  if (r.PaintState == StateDown && SymbolSinksFurther(r.ButtonStyle)) r.content.dropDownRect.Move(1, 1);
+  if (r.PaintState == StateDown && StyleRowOf(r.ButtonStyle).symbolSinksFurther) r.content.dropDownRect.Move(1, 1);
   // the hover colour is for the caption only
   ctx.surface.SetTextColour(PlainCaptionColour(ctx));
   DrawDropDownGlyph(ctx, r.DropDownSymbol);
