@@ -54,6 +54,7 @@ void PaintCheckedEdge(PaintContext& ctx, const VisualState& v, const EdgeStyle& 
   // the focus ring of the raised style stays visible on a checked button
   if (v.style == StyleRaised && v.showFocusRect && v.hasFocus) {
     FrameBox(ctx.surface, 4, 4, v.W - 7, v.H - 7, SystemRgb(ctx, platform::kColourAppWorkspace));
+    NoteFocusMark(ctx);
   }
 }
 
@@ -104,6 +105,7 @@ void PaintEdgeMarks(PaintContext& ctx, const VisualState& v, const EdgeStyle& lo
   ctx.surface.DrawEdge({0, 0, v.W - 1, v.H - 1}, EdgeKind::Raised, ctx.colours);
   FrameBox(ctx.surface, 0, 0, v.W - 1, v.H - 1, SystemRgb(ctx, platform::kColourAppWorkspace));
   PaintBorder(ctx, v, 0x000000);
+  NoteFocusMark(ctx);
 }
 
 }  // namespace
