@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QMetaObject>
 #include <QPointer>
+#include <utility>
 
 #include "styled_button/control/kova_button.h"
 #include "styled_button/qt/kova_button_widget.h"
@@ -95,11 +96,6 @@ QAccessibleInterface* ButtonAccessibleFactory(const QString&, QObject* object) {
   return button != nullptr ? new ButtonAccessible(button) : nullptr;
 }
 
-void SendChange(KovaButtonWidget& widget, QAccessible::Event kind) {
-  QAccessibleEvent event(&widget, kind);
-  QAccessible::updateAccessibility(&event);
-}
-
 }  // namespace
 
 void InstallButtonAccessibility() {
@@ -110,30 +106,34 @@ void InstallButtonAccessibility() {
   (void)installed;
 }
 
-void AccessibleNotices::Update(KovaButtonWidget& widget) {
-  if (!QAccessible::isActive()) return;
-  const AccessibleFacts now = AccessibleFactsOf(widget.control());
-  if (!told_) {
-    told_ = now;
-    return;
-  }
-  const AccessibleFacts before = *told_;
-  told_ = now;
-  if (now.name != before.name) SendChange(widget, QAccessible::NameChanged);
-  if (now.description != before.description) SendChange(widget, QAccessible::DescriptionChanged);
+AccessibleChanges ChangesBetween(const AccessibleFacts& before, const AccessibleFacts& now) {
+  AccessibleChanges changes;
+  if (now.name != before.name) changes.notices << QAccessible::NameChanged;
+  if (now.description != before.description) changes.notices << QAccessible::DescriptionChanged;
   QAccessible::State was;
   QAccessible::State is;
   FillState(was, before);
   FillState(is, now);
-  QAccessible::State changed;
-  changed.pressed = was.pressed != is.pressed;
-  changed.checkable = was.checkable != is.checkable;
-  changed.checked = was.checked != is.checked;
-  changed.disabled = was.disabled != is.disabled;
-  changed.defaultButton = was.defaultButton != is.defaultButton;
-  changed.hasPopup = was.hasPopup != is.hasPopup;
-  if (changed == QAccessible::State()) return;
-  QAccessibleStateChangeEvent event(&widget, changed);
+  changes.states.pressed = was.pressed != is.pressed;
+  changes.states.checkable = was.checkable != is.checkable;
+  changes.states.checked = was.checked != is.checked;
+  changes.states.disabled = was.disabled != is.disabled;
+  changes.states.defaultButton = was.defaultButton != is.defaultButton;
+  changes.states.hasPopup = was.hasPopup != is.hasPopup;
+  return changes;
+}
+
+void AccessibleNotices::Update(KovaButtonWidget& widget) {
+  const AccessibleFacts now = AccessibleFactsOf(widget.control());
+  const std::optional<AccessibleFacts> before = std::exchange(told_, now);
+  if (!before) return;
+  const AccessibleChanges changes = ChangesBetween(*before, now);
+  for (QAccessible::Event kind : changes.notices) {
+    QAccessibleEvent event(&widget, kind);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (changes.states == QAccessible::State()) return;
+  QAccessibleStateChangeEvent event(&widget, changes.states);
   QAccessible::updateAccessibility(&event);
 }
 

@@ -239,11 +239,12 @@ void KovaButtonWidget::enterEvent(QEnterEvent* event) {
 }
 
 void KovaButtonWidget::keyPressEvent(QKeyEvent* event) {
+  const bool ends_space_press = event->key() == Qt::Key_Escape && button_->Record().SpaceHeld;
   button_->OnKeyDown(KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
   const QString text = event->text();
   if (text.size() == 1) button_->OnKeyPress(static_cast<std::int16_t>(text.at(0).unicode()));
-  // Escape goes on to the window: a dialog closes, whichever control has the focus.
-  if (event->key() == Qt::Key_Escape) event->ignore();
+  // Escape goes on to the window, a dialog closes, unless it only ended a press made with Space.
+  if (event->key() == Qt::Key_Escape && !ends_space_press) event->ignore();
 }
 
 void KovaButtonWidget::keyReleaseEvent(QKeyEvent* event) {

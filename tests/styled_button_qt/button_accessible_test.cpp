@@ -72,36 +72,22 @@ TEST(ButtonAccessible, ShowMenuOpensTheDropDownMenu) {
   EXPECT_EQ(shown, &menu);
 }
 
-std::vector<std::pair<QAccessible::Event, QAccessible::State>>& Heard() {
-  static std::vector<std::pair<QAccessible::Event, QAccessible::State>> heard;
-  return heard;
-}
-
-void Listen(QAccessibleEvent* event) {
-  QAccessible::State changed;
-  if (event->type() == QAccessible::StateChanged)
-    changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
-  Heard().emplace_back(event->type(), changed);
-}
-
 TEST(ButtonAccessible, NameAndStateChangesAreAnnounced) {
-  StoredButtonWindow w("buttonstyle=8\ncaption=Lock\nmode=1\n");
-  QAccessible::setActive(true);
-  const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(Listen);
-  Heard().clear();
-  w.button->control().Repaint();  // what the tools were told so far
-  w.button->control().SetCaption("&Unlock");
-  w.button->control().SetValue(true);
-  QAccessible::installUpdateHandler(before);
-  QAccessible::setActive(false);
-  bool named = false;
-  bool checked = false;
-  for (const auto& [type, changed] : Heard()) {
-    named = named || type == QAccessible::NameChanged;
-    checked = checked || (type == QAccessible::StateChanged && changed.checked);
-  }
-  EXPECT_TRUE(named);
-  EXPECT_TRUE(checked);
+  AccessibleFacts before;
+  before.name = "Lock";
+  AccessibleFacts after = before;
+  EXPECT_TRUE(ChangesBetween(before, after).notices.isEmpty());
+  EXPECT_EQ(ChangesBetween(before, after).states, QAccessible::State());
+  after.name = "Unlock";
+  after.description = "Unlocks a folder";
+  after.checked = true;
+  after.pressed = true;
+  const AccessibleChanges changes = ChangesBetween(before, after);
+  EXPECT_EQ(changes.notices, (QList<QAccessible::Event>{QAccessible::NameChanged, QAccessible::DescriptionChanged}));
+  QAccessible::State states;
+  states.checked = true;
+  states.pressed = true;
+  EXPECT_EQ(changes.states, states);
 }
 
 }  // namespace
