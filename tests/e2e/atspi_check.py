@@ -82,10 +82,10 @@ def check_buttons(app, names):
     for button in buttons:
         if "Press" not in actions(button):
             fail("%r has no Press action: %s" % (button.name, actions(button)))
-    unnamed = [n for n in descendants(app) if n.getRole() == pyatspi.ROLE_FILLER and not n.name
-               and n.getState().contains(pyatspi.STATE_FOCUSABLE)]
+    unnamed = [n.getRoleName() for n in descendants(app) if not n.name
+               and n.getState().contains(pyatspi.STATE_FOCUSABLE) and n.getState().contains(pyatspi.STATE_SHOWING)]
     if unnamed:
-        fail("%d focusable unnamed fillers remain" % len(unnamed))
+        fail("focusable objects without a name: %s" % unnamed)
     return {b.name: b for b in buttons}
 
 
