@@ -2,6 +2,7 @@
 // window messages.
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
 #include <windows.h>
 
 #include <memory>
@@ -94,6 +95,32 @@ TEST_F(TarvikWin32Window, OpensAsItsLayoutSays) {
   EXPECT_EQ(Shown(), Defaults());
   EXPECT_EQ(Hosts(), kLocal + Block(Defaults()));
   EXPECT_TRUE(messages_.messages().empty());
+}
+
+// What a screen reader names the text box and the list: the layout's names, in the
+// window's language; the text box's value stays what was typed.
+TEST_F(TarvikWin32Window, TheTextBoxAndListAreNamedForScreenReaders) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const auto name_of = [](HWND control) {
+    IAccessible* object = nullptr;
+    std::wstring name;
+    if (SUCCEEDED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                             reinterpret_cast<void**>(&object)))) {
+      VARIANT self;
+      VariantInit(&self);
+      self.vt = VT_I4;
+      self.lVal = CHILDID_SELF;
+      BSTR text = nullptr;
+      if (object->get_accName(self, &text) == S_OK) name.assign(text, SysStringLen(text));
+      SysFreeString(text);
+      object->Release();
+    }
+    return name;
+  };
+  EXPECT_EQ(name_of(window_.Text1()), L"Nama situs yang akan diblokir");
+  EXPECT_EQ(name_of(window_.List1()), L"Daftar situs yang diblokir");
+  EXPECT_EQ(forms::ControlText(window_.Text1()), "www.situsanda.com");
+  CoUninitialize();
 }
 
 TEST_F(TarvikWin32Window, AddRemoveAndClearThroughTheButtons) {
