@@ -8,9 +8,11 @@ namespace styled_button {
 
 StandardAccessible::~StandardAccessible() { standard_->Release(); }
 
+// IAccessible's id is taken as __uuidof throughout: MinGW-w64's oleacc import library
+// exports IID_IAccessible as a function, so the name links to code bytes, not the id.
 HRESULT StandardAccessible::QueryInterface(REFIID iid, void** out) {
   if (out == nullptr) return E_POINTER;
-  if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAccessible) {
+  if (iid == IID_IUnknown || iid == IID_IDispatch || iid == __uuidof(IAccessible)) {
     *out = static_cast<IAccessible*>(this);
     AddRef();
     return S_OK;
@@ -96,7 +98,7 @@ HRESULT StandardAccessible::NumberAnswer(LONG value, VARIANT* out) {
 }
 
 LRESULT HandOver(StandardAccessible* object, WPARAM wparam) {
-  const LRESULT answer = LresultFromObject(IID_IAccessible, wparam, object);
+  const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wparam, object);
   object->Release();
   return answer;
 }
@@ -105,7 +107,8 @@ IAccessible* StandardClientObject(HWND window) {
   // The object is handed over through COM; the window's thread joins it once.
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   IAccessible* standard = nullptr;
-  if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard)))) {
+  if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&standard)))) {
     return nullptr;
   }
   return standard;

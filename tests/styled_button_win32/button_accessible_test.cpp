@@ -37,7 +37,7 @@ LONG Number(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), IA
 // The surface's accessible object, as a screen reader asks for it.
 struct Accessible {
   explicit Accessible(HWND surface) {
-    EXPECT_EQ(AccessibleObjectFromWindow(surface, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+    EXPECT_EQ(AccessibleObjectFromWindow(surface, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                          reinterpret_cast<void**>(&object)),
               S_OK);
   }

@@ -104,7 +104,7 @@ TEST_F(TarvikWin32Window, TheTextBoxAndListAreNamedForScreenReaders) {
   const auto name_of = [](HWND control) {
     IAccessible* object = nullptr;
     std::wstring name;
-    if (SUCCEEDED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+    if (SUCCEEDED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                              reinterpret_cast<void**>(&object)))) {
       VARIANT self;
       VariantInit(&self);
