@@ -57,6 +57,7 @@ struct ControlLayout {
   bool visible = true;
   bool auto_size = false;                  // labels that fit their text
   std::string password_char;               // text boxes: the mask, empty for none
+  std::string accessible_name;             // what a screen reader calls the control; empty: its own text
   std::vector<StoredProperty> properties;  // buttons: their stored properties
 
   // "lblLabels(1)" for an array member, the plain name otherwise.

@@ -170,7 +170,7 @@ ControlLayout ReadControl(Reader& reader, const Json& object, std::size_t positi
   const std::string where = "control " + std::to_string(position);
   reader.CheckKeys(object,
                    {"name", "index", "kind", "left", "top", "width", "height", "text", "font", "backColor",
-                    "transparent", "visible", "autoSize", "passwordChar", "properties"},
+                    "transparent", "visible", "autoSize", "passwordChar", "accessibleName", "properties"},
                    where);
   ControlLayout control;
   control.name = reader.Text(object, "name", where);
@@ -192,6 +192,7 @@ ControlLayout ReadControl(Reader& reader, const Json& object, std::size_t positi
   control.visible = reader.Flag(object, "visible", where, true);
   control.auto_size = reader.Flag(object, "autoSize", where, false);
   control.password_char = reader.Text(object, "passwordChar", where, std::string());
+  control.accessible_name = reader.Text(object, "accessibleName", where, std::string());
   control.properties = ReadProperties(reader, Find(object, "properties"), where);
   return control;
 }

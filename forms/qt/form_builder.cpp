@@ -116,6 +116,7 @@ QWidget* MakeControl(const ControlLayout& control, QWidget* parent, const Button
 
 void ApplyControlLook(QWidget& widget, const ControlLayout& control) {
   widget.setObjectName(QString::fromStdString(control.Key()));
+  if (!control.accessible_name.empty()) widget.setAccessibleName(QString::fromStdString(control.accessible_name));
   if (control.font) widget.setFont(ToQFont(*control.font));
   if (control.back_color && !control.transparent) {
     ApplyBackColor(widget, BackRole(widget, control.kind), *control.back_color);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/layout_rules.h"
+#include "forms/win32/accessible_name.h"
 #include "styled_button/record/twips.h"
 #include "platform/utf16_text.h"
 #include "styled_button/win32/win32_text_engine.h"
@@ -52,6 +53,7 @@ HWND CreateControlWindow(const ControlLayout& control, HWND parent, int id) {
     const std::wstring mask = platform::Widen(control.password_char);
     SendMessageW(window, EM_SETPASSWORDCHAR, mask.empty() ? 0 : mask.front(), 0);
   }
+  if (window && !control.accessible_name.empty()) NameForScreenReaders(window, control.accessible_name);
   return window;
 }
 

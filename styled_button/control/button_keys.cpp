@@ -104,7 +104,11 @@ void KovaButton::OnAccessKey(std::int16_t key_ascii) {
   RaiseClick(*this);
 }
 
-void KovaButton::OnGotFocus() { record_.HasFocus = true; }
+// The face is drawn again, so the focus mark shows as soon as the button has the focus.
+void KovaButton::OnGotFocus() {
+  record_.HasFocus = true;
+  Repaint();
+}
 
 void KovaButton::OnLostFocus() {
   ButtonRecord& r = record_;

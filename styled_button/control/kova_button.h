@@ -180,6 +180,8 @@ class KovaButton {
   void OnLostFocus();
   void SyncOptionGroup();
   void ShowDropDownMenu();
+  // An assistive tool pressed the button (accessible_facts.cpp): what a click does.
+  void DoDefaultAction();
 
  private:
   void PressWithSpace();

@@ -17,6 +17,8 @@ struct PaintContext {
   ThemeEngine* theme;  // null where the desktop offers no themes at all
   const platform::SystemColours& colours;
   bool userMode = true;  // the host's ambient UserMode: False while a form designer shows the control
+  // Set by a painter that drew a mark of the focused (or default) button in this redraw.
+  bool focusMarked = false;
 };
 
 // The look a painter draws, gathered once per redraw from the record.

@@ -124,6 +124,7 @@ void PaintSchemeFramed(PaintContext& ctx, const VisualState& v) {
   // focus mark: the scheme's frame set, while neither hot nor pressed
   if (marked && scheme != nullptr && v.paintState != StateHot && v.paintState != StateDown) {
     PaintFrameSet(ctx, v, scheme->focus);
+    NoteFocusMark(ctx);
   }
   if (marked && v.showFocusRect) FocusRectInset(ctx, v, 2);
   // outer border with lightened corner dots

@@ -82,6 +82,7 @@ void PaintPanelMarks(PaintContext& ctx, const VisualState& v) {
   if (FocusedOrDefault(v) && v.paintState == StateNormal) {
     PaintBorder(ctx, v, kWarmBorder);
     FrameBox(ctx.surface, 1, 1, v.W - 2, v.H - 2, 0xFBD848);
+    NoteFocusMark(ctx);
   }
   if (v.showFocusRect && v.hasFocus) FocusRectInset(ctx, v, RoundEven(1.5));
 }

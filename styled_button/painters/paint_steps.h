@@ -36,9 +36,14 @@ inline Colour SystemRgb(const PaintContext& ctx, int index) { return ResolveColo
 // The button carries the keyboard focus or shows itself as the window's default button.
 inline bool FocusedOrDefault(const VisualState& v) { return v.hasFocus || v.defaultButton; }
 
+// The painter drew a mark of its own for the focused (or default) button: RepaintFace
+// adds no keyboard-focus rectangle of its own.
+inline void NoteFocusMark(PaintContext& ctx) { ctx.focusMarked = true; }
+
 // The dotted rectangle inset by i on every side.
 inline void FocusRectInset(PaintContext& ctx, const VisualState& v, int i) {
   ctx.surface.DrawFocusRect({i, i, v.W - i, v.H - i});
+  NoteFocusMark(ctx);
 }
 
 }  // namespace styled_button

@@ -51,6 +51,7 @@ void PaintCheckedEdge(PaintContext& ctx, const VisualState& v, const EdgeStyle& 
   DrawEdgeOverFace(ctx, v, EdgeKind::Sunken);
   if (look.focusRingWhenChecked && v.showFocusRect && v.hasFocus) {
     FrameBox(ctx.surface, 4, 4, v.W - 7, v.H - 7, SystemRgb(ctx, platform::kColourAppWorkspace));
+    NoteFocusMark(ctx);
   }
 }
 
@@ -101,6 +102,7 @@ void PaintEdgeMarks(PaintContext& ctx, const VisualState& v, const EdgeStyle& lo
   ctx.surface.DrawEdge({0, 0, v.W - 1, v.H - 1}, EdgeKind::Raised, ctx.colours);
   FrameBox(ctx.surface, 0, 0, v.W - 1, v.H - 1, SystemRgb(ctx, platform::kColourAppWorkspace));
   PaintBorder(ctx, v, 0x000000);
+  NoteFocusMark(ctx);
 }
 
 void PaintSystemEdge(PaintContext& ctx, const VisualState& v, const EdgeStyle& look) {

@@ -27,6 +27,19 @@ void FallBackFromThemed(PaintContext& ctx) {
   ApplyStyleDefaults(ctx.record, ctx.colours);
 }
 
+// Whether the user sees the keyboard focus here: the focused button of the active window,
+// while the program runs.
+bool ShowsKeyboardFocus(const VisualState& v) { return v.hasFocus && v.containerActive && v.enabled && v.userMode; }
+
+// A face whose painter marks no focus (style 8, or a style whose focus rectangle is off)
+// still shows the keyboard focus: the dotted rectangle, added only while the button has
+// it, so the face without focus stays exactly as the painter drew it.
+void MarkKeyboardFocus(PaintContext& ctx, const VisualState& v) {
+  if (!ShowsKeyboardFocus(v) || ctx.focusMarked) return;
+  constexpr int kInset = 3;
+  ctx.surface.DrawFocusRect({kInset, kInset, v.W - kInset, v.H - kInset});
+}
+
 }  // namespace
 
 bool ThemesAvailable(ButtonRecord& record, ThemeEngine* theme) {
@@ -43,7 +56,10 @@ void RepaintFace(PaintContext& ctx) {
   }
   const Painter painter = StyleRowOf(ctx.record.ButtonStyle).painter;
   if (painter == nullptr) return;
-  painter(ctx, GatherVisualState(ctx));
+  const VisualState state = GatherVisualState(ctx);
+  ctx.focusMarked = false;
+  painter(ctx, state);
+  MarkKeyboardFocus(ctx, state);
 }
 
 }  // namespace styled_button

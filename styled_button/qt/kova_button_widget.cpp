@@ -35,6 +35,7 @@ KovaButtonWidget::KovaButtonWidget(QWidget* parent, const QString& name)
   // Pointer leave, palette and theme changes reach the control's hooks from here.
   HookEventFilter::Instance().WatchSurface(this);
   ConnectEvents();
+  InstallButtonAccessibility();
 }
 
 KovaButtonWidget::~KovaButtonWidget() { button_->Terminate(); }
@@ -45,6 +46,8 @@ void KovaButtonWidget::ConnectEvents() {
   events.DblClick = [this] { emit dblClicked(); };
   events.MouseEnter = [this] { emit mouseEntered(); };
   events.MouseLeave = [this] { emit mouseLeft(); };
+  // A caption or tooltip set without a redraw still reaches screen readers.
+  connect(this, &KovaButtonWidget::propertyChanged, this, [this] { accessible_notices_.Update(*this); });
 }
 
 KovaButtonWidget* CreateKovaButtonWidget(const PropertyBag& bag, QWidget* parent, const QString& name) {
@@ -140,6 +143,7 @@ void KovaButtonWidget::SetAccessKey(const QString& key) {
 // --- showing the face ----------------------------------------------------------------------------------------
 
 void KovaButtonWidget::ShowFace() {
+  accessible_notices_.Update(*this);
   UpdateMask();
   if (!painting_) update();
 }
@@ -212,10 +216,19 @@ void KovaButtonWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   event_position_.reset();
 }
 
+// The pointer can come back at the very pixel where it left, and then no move follows:
+// the enter is that move, so the hot face returns.
+void KovaButtonWidget::enterEvent(QEnterEvent* event) {
+  ForwardMouse(event, &KovaButton::OnMouseMove, MouseButtonsOf(QApplication::mouseButtons()));
+}
+
 void KovaButtonWidget::keyPressEvent(QKeyEvent* event) {
+  const bool ends_space_press = event->key() == Qt::Key_Escape && button_->Record().SpaceHeld;
   button_->OnKeyDown(KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
   const QString text = event->text();
   if (text.size() == 1) button_->OnKeyPress(static_cast<std::int16_t>(text.at(0).unicode()));
+  // Escape goes on to the window, a dialog closes, unless it only ended a press made with Space.
+  if (event->key() == Qt::Key_Escape && !ends_space_press) event->ignore();
 }
 
 void KovaButtonWidget::keyReleaseEvent(QKeyEvent* event) {
@@ -238,11 +251,12 @@ void KovaButtonWidget::changeEvent(QEvent* event) {
 }
 
 bool KovaButtonWidget::event(QEvent* event) {
-  // Enter, Escape and Space on the focused button are its own keys, not the
-  // window's default or cancel shortcuts.
+  // Enter and Space on the focused button are its own keys, not the window's default
+  // shortcut; Escape is the window's cancel key unless it ends a press made with Space.
   if (event->type() == QEvent::ShortcutOverride) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Space) {
+    const bool own_escape = key == Qt::Key_Escape && button_->Record().SpaceHeld;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || own_escape) {
       event->accept();
       return true;
     }

@@ -18,6 +18,7 @@
 #include "styled_button/control/control_host.h"
 #include "styled_button/control/kova_button.h"
 #include "styled_button/persistence/property_bag.h"
+#include "styled_button/qt/button_accessible.h"
 #include "styled_button/qt/qt_control_host.h"
 #include "styled_button/qt/qt_text_engine.h"
 #include "styled_button/qt/qt_theme_engine.h"
@@ -87,6 +88,7 @@ class KovaButtonWidget : public QWidget, private QtSurface {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
@@ -132,6 +134,7 @@ class KovaButtonWidget : public QWidget, private QtSurface {
   std::unique_ptr<QShortcut> default_shortcut_;
   std::unique_ptr<QShortcut> enter_shortcut_;
   std::unique_ptr<QShortcut> cancel_shortcut_;
+  AccessibleNotices accessible_notices_;
   QPoint last_menu_position_;
   // While a mouse event is handled: its position, for "is the pointer over the surface".
   std::optional<QPoint> event_position_;

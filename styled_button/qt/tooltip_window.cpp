@@ -1,6 +1,7 @@
 #include "styled_button/qt/tooltip_window.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
@@ -50,15 +51,16 @@ QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), stat
 
 }  // namespace
 
-TooltipWindow::TooltipWindow(QWidget* surface, const TooltipSpec& wanted)
+TooltipWindow::TooltipWindow(QWidget* surface, const TooltipSpec& wanted, bool translucent)
     : QWidget(surface, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       surface_(surface),
       title_(FromUtf8(wanted.title)),
       text_(FromUtf8(wanted.text)),
       icon_(HasIcon(wanted.icon) ? wanted.icon : 0),
       balloon_(wanted.balloon),
-      shadow_(wanted.drop_shadow) {
-  setAttribute(Qt::WA_TranslucentBackground);
+      translucent_(translucent),
+      shadow_(wanted.drop_shadow && translucent) {
+  if (translucent_) setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setLayoutDirection(wanted.right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
@@ -109,6 +111,19 @@ void TooltipWindow::LayOut(int max_width) {
   text_rect_ = QRect(origin + QPoint(0, title_height + gap), QSize(content_width, text_size.height()));
   const int shadow = shadow_ ? kShadow : 0;
   setFixedSize(body_.right() + 1 + shadow, body_.bottom() + 1 + shadow);
+  // Opaque, the balloon's corners and the space beside its stem are cut away instead.
+  if (!translucent_ && balloon_) setMask(ShapeMask());
+}
+
+// Every pixel the shape's fill and outline paint, as painted without smoothing.
+QBitmap TooltipWindow::ShapeMask() const {
+  QBitmap mask(size());
+  mask.fill(Qt::color0);
+  QPainter painter(&mask);
+  painter.setPen(Qt::color1);
+  painter.setBrush(Qt::color1);
+  painter.drawPath(Shape());
+  return mask;
 }
 
 // Places a rectangle for the layout direction: right to left mirrors it in the body.
@@ -159,9 +174,7 @@ bool TooltipWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // --- painting --------------------------------------------------------------------------------------------
 
-void TooltipWindow::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing, balloon_);
+QPainterPath TooltipWindow::Shape() const {
   QPainterPath shape;
   if (balloon_) {
     const QRectF body = QRectF(body_).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -177,6 +190,15 @@ void TooltipWindow::paintEvent(QPaintEvent*) {
   } else {
     shape.addRect(QRectF(body_).adjusted(0.5, 0.5, -0.5, -0.5));
   }
+  return shape;
+}
+
+void TooltipWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  // Smooth edges blend with what lies beneath, which only a compositing desktop shows.
+  painter.setRenderHint(QPainter::Antialiasing, balloon_ && translucent_);
+  const QPainterPath shape = Shape();
+  if (!translucent_) painter.fillRect(rect(), background_);
 
   // shadow
   if (shadow_) {

@@ -5,13 +5,16 @@
 // the pointer rests there, and hides when the pointer leaves or presses.
 #pragma once
 
+#include <QBitmap>
 #include <QColor>
+#include <QPainterPath>
 #include <QRect>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include "styled_button/control/control_host.h"
+#include "styled_button/qt/desktop_compositor.h"
 
 namespace styled_button {
 
@@ -19,7 +22,9 @@ class TooltipWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  TooltipWindow(QWidget* surface, const TooltipSpec& wanted);
+  // `translucent`: the shadow and the balloon's corners may show what lies beneath, which
+  // takes a compositing desktop; without one the tooltip is opaque, shaped by its mask.
+  TooltipWindow(QWidget* surface, const TooltipSpec& wanted, bool translucent = DesktopComposites());
 
   QString title() const { return title_; }
   QString text() const { return text_; }
@@ -44,12 +49,15 @@ class TooltipWindow final : public QWidget {
   void Wait();
   void Dismiss();
   QRect Visual(const QRect& r) const;
+  QPainterPath Shape() const;
+  QBitmap ShapeMask() const;
 
   QWidget* surface_;
   QString title_;
   QString text_;
   int icon_ = 0;
   bool balloon_ = false;
+  bool translucent_ = true;
   bool shadow_ = true;
   QColor background_;
   QColor foreground_;

@@ -5,6 +5,7 @@
 
 #include <cwctype>
 
+#include "styled_button/win32/button_accessible.h"
 #include "styled_button/control/host_codes.h"
 #include "styled_button/win32/face_bitmap.h"
 #include "platform/utf16_text.h"
@@ -227,10 +228,10 @@ bool KovaButtonWindow::TranslateAccessKey(const MSG& message) {
 UINT KovaButtonWindow::DialogCode(const MSG* message) const {
   // A button to the dialog manager, so that its Alt+key mnemonic arrives as BM_CLICK.
   UINT code = DLGC_BUTTON | DLGC_WANTARROWS | DLGC_WANTCHARS;
-  // Enter and Escape on the focused button are its own keys, not the window's
-  // default or cancel button's.
-  if (message != nullptr && message->message == WM_KEYDOWN &&
-      (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE)) {
+  // Enter on the focused button is its own key, not the window's default button's.
+  // Escape is the window's cancel key, unless it ends a press made with Space.
+  const bool own_escape = message != nullptr && message->wParam == VK_ESCAPE && button_->Record().SpaceHeld;
+  if (message != nullptr && message->message == WM_KEYDOWN && (message->wParam == VK_RETURN || own_escape)) {
     code |= DLGC_WANTMESSAGE;
   }
   return code;
@@ -313,6 +314,10 @@ LRESULT KovaButtonWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     MoveFocus(wparam != 0);
     return 0;
   }
+  if (message == AccessibleActionMessage()) {
+    button_->DoDefaultAction();
+    return 0;
+  }
   switch (message) {
     case WM_PAINT: Paint(); return 0;
     case WM_PRINTCLIENT: ShowFace(reinterpret_cast<HDC>(wparam)); return 0;
@@ -329,6 +334,11 @@ LRESULT KovaButtonWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SETFOCUS: button_->OnGotFocus(); return 0;
     case WM_KILLFOCUS: button_->OnLostFocus(); return 0;
     case WM_GETDLGCODE: return DialogCode(reinterpret_cast<const MSG*>(lparam));
+    case WM_GETOBJECT: {
+      LRESULT answer = 0;
+      if (AnswerAccessibleObject(hwnd_, wparam, lparam, answer)) return answer;
+      break;
+    }
     case WM_GETFONT: return reinterpret_cast<LRESULT>(host_->SurfaceFont());
     case WM_SETCURSOR:
       if (LOWORD(lparam) != HTCLIENT) break;

@@ -6,31 +6,14 @@
 #include <QTest>
 #include <optional>
 
+#include "stored_button_window.h"
 #include "styled_button/persistence/bag_text_format.h"
 #include "styled_button/qt/kova_button_widget.h"
 
 namespace styled_button {
 namespace {
 
-PropertyBag StoredBag(std::string_view text) {
-  const ParseResult<PropertyBag> parsed = ParseBagText(text);
-  EXPECT_TRUE(parsed.ok()) << parsed.error();
-  return parsed.ok() ? parsed.value() : PropertyBag{};
-}
-
-// A window holding one button made from a stored bag, shown and active.
-struct Window {
-  explicit Window(std::string_view bag_text) {
-    window.resize(300, 120);
-    button = CreateKovaButtonWidget(StoredBag(bag_text), &window, "Command2");
-    button->setGeometry(20, 20, 97, 25);
-    window.show();
-    window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-  }
-  QWidget window;
-  KovaButtonWidget* button = nullptr;
-};
+using Window = StoredButtonWindow;
 
 constexpr std::string_view kWarmButton = "buttonstyle=8\ncolorscheme=3\nbackcolor=0x00FFFFFF\ncaption=\n";
 

@@ -77,6 +77,35 @@ TEST(TooltipWindow, ABalloonFromTheButtonsProperties) {
     ASSERT_EQ(QColor(picture.pixel(x, title_y)), tip->backgroundColour()) << x;
 }
 
+// Without a compositor nothing of the tooltip may be translucent, or it shows black: no
+// shadow, and the balloon's corners cut away by the window's mask instead.
+TEST(TooltipWindow, WithoutACompositorItIsOpaqueAndShapedByItsMask) {
+  QWidget surface;
+  TooltipSpec wanted;
+  wanted.balloon = true;
+  wanted.text = kLongText;
+  TooltipWindow translucent(&surface, wanted, true);
+  TooltipWindow opaque(&surface, wanted, false);
+  EXPECT_TRUE(translucent.testAttribute(Qt::WA_TranslucentBackground));
+  EXPECT_FALSE(opaque.testAttribute(Qt::WA_TranslucentBackground));
+  EXPECT_EQ(opaque.size(), QSize(opaque.bodyRect().right() + 1, opaque.bodyRect().bottom() + 1));
+  EXPECT_GT(translucent.height(), opaque.height());
+
+  const QRegion mask = opaque.mask();
+  const QRect body = opaque.bodyRect();
+  EXPECT_FALSE(mask.contains(body.topLeft()));
+  EXPECT_FALSE(mask.contains(body.bottomRight()));
+  EXPECT_FALSE(mask.contains(QPoint(0, 0)));  // beside the stem
+  EXPECT_TRUE(mask.contains(body.center()));
+  const QImage picture = Picture(opaque);
+  for (const QRect& r : mask) {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      for (int x = r.left(); x <= r.right(); ++x) ASSERT_EQ(qAlpha(picture.pixel(x, y)), 255) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(QColor(picture.pixel(InPadding(opaque))), opaque.backgroundColour());
+}
+
 TEST(TooltipWindow, AColourOfZeroKeepsTheDesktopsTooltipColour) {
   Window w("buttonstyle=8\ncaption=Tambah\ntooltip=Tambah web\ntooltipbackcolor=0\n");
   TooltipWindow* tip = w.HoverForTooltip();

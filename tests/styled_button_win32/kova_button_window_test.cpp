@@ -215,10 +215,21 @@ TEST(KovaButtonWindow, AccessKeysAndTheDefaultAndCancelButtons) {
   EXPECT_TRUE(IsDialogMessageW(window.hwnd(), &through_dialog_manager));
   EXPECT_EQ(save_events.clicks, 3);
 
-  // On a focused button Enter and Escape are that button's keys.
+  // On a focused button Enter is that button's key; Escape still reaches the window's
+  // cancel button, unless it ends a press made with Space.
   SetFocus(quit->hwnd());
   const MSG enter_on_quit{quit->hwnd(), WM_KEYDOWN, VK_RETURN, 0, 0, {}};
   EXPECT_FALSE(KovaButtonWindow::TranslateAccessKey(enter_on_quit));
+  EXPECT_EQ(save_events.clicks, 3);
+  SetFocus(save->hwnd());
+  const MSG escape_on_save{save->hwnd(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+  EXPECT_TRUE(KovaButtonWindow::TranslateAccessKey(escape_on_save));
+  EXPECT_EQ(quit_events.clicks, 2);
+  SendMessageW(save->hwnd(), WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_FALSE(KovaButtonWindow::TranslateAccessKey(escape_on_save));
+  SendMessageW(save->hwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+  SendMessageW(save->hwnd(), WM_KEYUP, VK_SPACE, 0);
+  EXPECT_EQ(quit_events.clicks, 2);
   EXPECT_EQ(save_events.clicks, 3);
   // A disabled button's key does nothing.
   save->control().SetEnabled(false);

@@ -4,6 +4,7 @@
 // handlers decide is tested on the presenter (tests/site_filter/form1_test.cpp).
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
 #include <windows.h>
 
 #include <memory>
@@ -97,6 +98,32 @@ TEST_F(TarvikWin32Window, OpensAsItsLayoutSays) {
   EXPECT_EQ(Shown(), Defaults());
   EXPECT_EQ(Hosts(), kLocal + Block(Defaults()));
   EXPECT_TRUE(messages_.messages().empty());
+}
+
+// What a screen reader names the text box and the list: the layout's names, in the
+// window's language; the text box's value stays what was typed.
+TEST_F(TarvikWin32Window, TheTextBoxAndListAreNamedForScreenReaders) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const auto name_of = [](HWND control) {
+    IAccessible* object = nullptr;
+    std::wstring name;
+    if (SUCCEEDED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&object)))) {
+      VARIANT self;
+      VariantInit(&self);
+      self.vt = VT_I4;
+      self.lVal = CHILDID_SELF;
+      BSTR text = nullptr;
+      if (object->get_accName(self, &text) == S_OK) name.assign(text, SysStringLen(text));
+      SysFreeString(text);
+      object->Release();
+    }
+    return name;
+  };
+  EXPECT_EQ(name_of(Control("Text1")), L"Nama situs yang akan diblokir");
+  EXPECT_EQ(name_of(Control("List1")), L"Daftar situs yang diblokir");
+  EXPECT_EQ(forms::ControlText(Control("Text1")), "www.situsanda.com");
+  CoUninitialize();
 }
 
 // Typed characters and clicks on the buttons and the list reach the presenter;
