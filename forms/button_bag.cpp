@@ -9,7 +9,7 @@ styled_button::BagValue ToBagValue(const StoredValue& value) {
   return std::visit(
       [](const auto& stored) -> styled_button::BagValue {
         using T = std::decay_t<decltype(stored)>;
-        // Colours above 0x7FFFFFFF (system colour references) keep their bits.
+        // Colors above 0x7FFFFFFF (system color references) keep their bits.
         if constexpr (std::is_same_v<T, std::int64_t>)
           return static_cast<std::int32_t>(stored);
         else

@@ -1,5 +1,5 @@
 // A window as its stored layout describes it: the window's own properties and
-// its controls in tab order. Places and sizes are in twips, colours are colour
+// its controls in tab order. Places and sizes are in twips, colors are color
 // references (0x00BBGGRR).
 #pragma once
 

@@ -17,7 +17,7 @@ struct Rgb {
 
   bool operator==(const Rgb&) const = default;
 };
-// A colour reference holds red in its low byte, then green, then blue.
+// A color reference holds red in its low byte, then green, then blue.
 Rgb RgbFromColorRef(std::uint32_t color_ref);
 
 // Whether a control of this kind, as laid out, can hold the keyboard focus.

@@ -1,5 +1,5 @@
-// A whole button face, as every redraw paints it: any style, colour scheme,
-// colours (system colour references and stray values too), mode, state and
+// A whole button face, as every redraw paints it: any style, color scheme,
+// colors (system color references and stray values too), mode, state and
 // picture that a stored layout or the program may set, on a face of any
 // size, with any caption drawn in glyphs of fixed size.
 #include <cstddef>
@@ -25,10 +25,10 @@ std::vector<std::uint32_t> PixelsOf(const RasterSurface& surface) {
   return {bits, bits + static_cast<std::size_t>(surface.PixelWidth()) * surface.PixelHeight()};
 }
 
-// Colours as stored: an RGB value, or now and then a system colour reference.
-Colour ColourFrom(fuzz::Bytes& in) {
+// Colors as stored: an RGB value, or now and then a system color reference.
+Color ColorFrom(fuzz::Bytes& in) {
   const std::uint32_t word = in.Word();
-  return static_cast<Colour>((word & 0x100u) != 0 ? 0x80000000u | (word >> 24) : word & 0xFFFFFFu);
+  return static_cast<Color>((word & 0x100u) != 0 ? 0x80000000u | (word >> 24) : word & 0xFFFFFFu);
 }
 
 constexpr std::size_t kParameterBytes = 40;
@@ -77,10 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   r.UseMaskColor = more & 16;
   const bool themed = more & 32;
   const bool alpha = more & 64;
-  r.BackColor = ColourFrom(in);
-  r.ForeColor = ColourFrom(in);
-  r.ForeColorHover = ColourFrom(in);
-  r.MaskColor = ColourFrom(in);
+  r.BackColor = ColorFrom(in);
+  r.ForeColor = ColorFrom(in);
+  r.ForeColorHover = ColorFrom(in);
+  r.MaskColor = ColorFrom(in);
   const int picture_width = in.Next() % 40;
   const int picture_height = in.Next() % 40;
   const std::uint32_t picture_pixel = in.Word();

@@ -1,5 +1,5 @@
 // A full redraw of each ButtonStyle in each paint state, 97 x 25 with a new control's caption
-// and colours (blue scheme), each followed by the widget style drawing a push button of the
+// and colors (blue scheme), each followed by the widget style drawing a push button of the
 // same size, caption and state, so that both sides of a pair see the same load on the machine.
 // bench_main prints the pairs as a table of ratios, styles by states.
 #include <benchmark/benchmark.h>
@@ -7,7 +7,7 @@
 
 #include "platform/qt/desktop_palette.h"
 #include "push_button_peer.h"
-#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/color_arithmetic.h"
 #include "styled_button/painters/window_shape.h"
 #include "styled_button/painters/repaint_face.h"
 #include "styled_button/painters/style_defaults.h"
@@ -24,7 +24,7 @@ constexpr const char* kCaption = "kovabutton";
 
 // As the control stands after its style was chosen: defaults applied, window shape set.
 void RepaintStyle(benchmark::State& state, int style, int paintState) {
-  const platform::SystemColours colours = platform::DesktopSystemColours();
+  const platform::SystemColors colors = platform::DesktopSystemColors();
   ButtonRecord record;
   record.ButtonStyle = style;
   record.ColorScheme = SchemeBlue;
@@ -32,15 +32,15 @@ void RepaintStyle(benchmark::State& state, int style, int paintState) {
   record.CaptionAlign = CaptionCentre;
   record.Caption = kCaption;
   record.Font = bench::CaptionFont();
-  ApplyStyleDefaults(record, colours);
+  ApplyStyleDefaults(record, colors);
   RasterSurface surface(kWidth, kHeight);
-  surface.SetBackgroundColour(ResolveColor(colours, SystemColour(platform::kColourButtonFace)));
+  surface.SetBackgroundColor(ResolveColor(colors, SystemColor(platform::kColorButtonFace)));
   record.W = RoundEven(surface.ScaleWidth());
   record.H = RoundEven(surface.ScaleHeight());
   ApplyWindowShape(record, surface);
   QtTextEngine text;
   QtThemeEngine theme;
-  PaintContext ctx{record, surface, text, &theme, colours, true};
+  PaintContext ctx{record, surface, text, &theme, colors, true};
   for (auto _ : state) {
     record.PaintState = paintState;
     RepaintFace(ctx);

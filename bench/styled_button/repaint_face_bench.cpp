@@ -2,7 +2,7 @@
 // 8.25 pt) against the widget style drawing a push button of the same size and caption.
 #include <benchmark/benchmark.h>
 
-#include "platform/system_colours.h"
+#include "platform/system_colors.h"
 #include "push_button_peer.h"
 #include "styled_button/painters/repaint_face.h"
 #include "styled_button/qt/qt_text_engine.h"
@@ -29,8 +29,8 @@ void WarmBandsButton(benchmark::State& state) {
   RasterSurface surface(kWidth, kHeight);
   surface.SetDeviceScale(static_cast<float>(state.range(0)) / 100.0f);
   QtTextEngine text;
-  const auto colours = platform::SystemColours::Fixed();
-  PaintContext ctx{record, surface, text, nullptr, colours, true};
+  const auto colors = platform::SystemColors::Fixed();
+  PaintContext ctx{record, surface, text, nullptr, colors, true};
   for (auto _ : state) {
     RepaintFace(ctx);
     benchmark::DoNotOptimize(surface.Bits());

@@ -130,7 +130,7 @@ void ApplyWindow(QWidget& window, const WindowLayout& layout) {
   window.setObjectName(QString::fromStdString(layout.name));
   window.setWindowFlags(FlagsFor(layout));
   window.setWindowTitle(QString::fromStdString(layout.caption));
-  window.setPalette(PaletteForStoredColours(QGuiApplication::palette()));
+  window.setPalette(PaletteForStoredColors(QGuiApplication::palette()));
   ApplyBackColor(window, QPalette::Window, layout.back_color);
   window.setFixedSize(styled_button::TwipsToPixels(layout.client_width),
                       styled_button::TwipsToPixels(layout.client_height));

@@ -32,7 +32,7 @@ class Form {
   std::map<std::string, QPointer<QWidget>> controls_;
 };
 
-// Gives `window` the layout's caption, colour, border, title-bar buttons,
+// Gives `window` the layout's caption, color, border, title-bar buttons,
 // client size, icon and start-up position, and creates its controls in
 // `form`, in tab order with the first focus set. Empty on success; otherwise
 // the control that could not be created, and the window is not to be used.

@@ -2,12 +2,12 @@
 
 #include <QColor>
 
-#include "platform/colour_contrast.h"
+#include "platform/color_contrast.h"
 
 namespace forms {
 namespace {
 
-std::uint32_t ColourRef(const QColor& c) {
+std::uint32_t ColorRef(const QColor& c) {
   return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
          (static_cast<std::uint32_t>(c.blue()) << 16);
 }
@@ -24,11 +24,11 @@ QPalette LightPalette(const QPalette& desktop) {
   light.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xDC));
   light.setColor(QPalette::ToolTipText, Qt::black);
   light.setColor(QPalette::PlaceholderText, QColor(0x70, 0x70, 0x70));
-  // The desktop's selection colours are a pair of their own; they stay where they read.
+  // The desktop's selection colors are a pair of their own; they stay where they read.
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     const QColor highlight = desktop.color(group, QPalette::Highlight);
     const QColor text = desktop.color(group, QPalette::HighlightedText);
-    if (platform::ContrastRatio(ColourRef(highlight), ColourRef(text)) < platform::kReadableContrast) continue;
+    if (platform::ContrastRatio(ColorRef(highlight), ColorRef(text)) < platform::kReadableContrast) continue;
     light.setColor(group, QPalette::Highlight, highlight);
     light.setColor(group, QPalette::HighlightedText, text);
   }
@@ -51,6 +51,6 @@ QPalette Pinned(const QPalette& palette) {
 
 }  // namespace
 
-QPalette PaletteForStoredColours(const QPalette& desktop) { return Pinned(LightPalette(desktop)); }
+QPalette PaletteForStoredColors(const QPalette& desktop) { return Pinned(LightPalette(desktop)); }
 
 }  // namespace forms

@@ -70,7 +70,7 @@ const wchar_t* FormWindowClass() {
 
 FormWindow::~FormWindow() {
   if (hwnd_) DestroyWindow(hwnd_);
-  for (auto& [colour, brush] : brushes_) DeleteObject(brush);
+  for (auto& [color, brush] : brushes_) DeleteObject(brush);
   for (HFONT font : fonts_) DeleteObject(font);
   if (big_icon_) DestroyIcon(big_icon_);
   if (small_icon_) DestroyIcon(small_icon_);
@@ -182,7 +182,7 @@ HFONT FormWindow::Font(const styled_button::FontSpec& wanted) {
   return fonts_.back();
 }
 
-LRESULT FormWindow::ControlColour(HDC dc, HWND control) {
+LRESULT FormWindow::ControlColor(HDC dc, HWND control) {
   auto it = control_layouts_.find(control);
   const ControlLayout* layout = it == control_layouts_.end() ? nullptr : it->second;
   if (layout && layout->transparent) {
@@ -218,15 +218,15 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
-      // Labels and check boxes without a colour of their own stand on the window's.
-      const LRESULT brush = ControlColour(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
+      // Labels and check boxes without a color of their own stand on the window's.
+      const LRESULT brush = ControlColor(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
       if (brush) return brush;
       SetBkColor(reinterpret_cast<HDC>(wparam), ToColorRef(layout_.back_color));
       return reinterpret_cast<LRESULT>(Brush(layout_.back_color));
     }
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
-      if (const LRESULT brush = ControlColour(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam))) {
+      if (const LRESULT brush = ControlColor(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam))) {
         return brush;
       }
       break;

@@ -61,7 +61,7 @@ class FormWindow {
   friend const wchar_t* FormWindowClass();
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
-  LRESULT ControlColour(HDC dc, HWND control);
+  LRESULT ControlColor(HDC dc, HWND control);
   HBRUSH Brush(std::uint32_t color_ref);
   HFONT Font(const styled_button::FontSpec& wanted);
   std::string CreateControls(const ButtonFactory& make_button);

@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-std::uint32_t ToColourRef(const QColor& c) {
+std::uint32_t ToColorRef(const QColor& c) {
   return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
          (static_cast<std::uint32_t>(c.blue()) << 16);
 }
@@ -16,35 +16,35 @@ struct PaletteSource {
   QPalette::ColorRole role;
 };
 
-// Which palette entry stands for which system colour.
+// Which palette entry stands for which system color.
 constexpr PaletteSource kSources[] = {
-    {kColourScrollbar, QPalette::Active, QPalette::Button},
-    {kColourWindow, QPalette::Active, QPalette::Base},
-    {kColourWindowText, QPalette::Active, QPalette::Text},
-    {kColourAppWorkspace, QPalette::Active, QPalette::Dark},
-    {kColourHighlight, QPalette::Active, QPalette::Highlight},
-    {kColourHighlightText, QPalette::Active, QPalette::HighlightedText},
-    {kColourButtonFace, QPalette::Active, QPalette::Button},
-    {kColourButtonShadow, QPalette::Active, QPalette::Mid},
-    {kColourGrayText, QPalette::Disabled, QPalette::ButtonText},
-    {kColourButtonText, QPalette::Active, QPalette::ButtonText},
-    {kColourButtonHighlight, QPalette::Active, QPalette::Light},
-    {kColourDarkShadow, QPalette::Active, QPalette::Shadow},
-    {kColourLight, QPalette::Active, QPalette::Midlight},
-    {kColourInfoText, QPalette::Active, QPalette::ToolTipText},
-    {kColourInfoBack, QPalette::Active, QPalette::ToolTipBase},
+    {kColorScrollbar, QPalette::Active, QPalette::Button},
+    {kColorWindow, QPalette::Active, QPalette::Base},
+    {kColorWindowText, QPalette::Active, QPalette::Text},
+    {kColorAppWorkspace, QPalette::Active, QPalette::Dark},
+    {kColorHighlight, QPalette::Active, QPalette::Highlight},
+    {kColorHighlightText, QPalette::Active, QPalette::HighlightedText},
+    {kColorButtonFace, QPalette::Active, QPalette::Button},
+    {kColorButtonShadow, QPalette::Active, QPalette::Mid},
+    {kColorGrayText, QPalette::Disabled, QPalette::ButtonText},
+    {kColorButtonText, QPalette::Active, QPalette::ButtonText},
+    {kColorButtonHighlight, QPalette::Active, QPalette::Light},
+    {kColorDarkShadow, QPalette::Active, QPalette::Shadow},
+    {kColorLight, QPalette::Active, QPalette::Midlight},
+    {kColorInfoText, QPalette::Active, QPalette::ToolTipText},
+    {kColorInfoBack, QPalette::Active, QPalette::ToolTipBase},
 };
 
 }  // namespace
 
-SystemColours SystemColoursFromPalette(const QPalette& palette) {
-  SystemColours table = SystemColours::Fixed();
+SystemColors SystemColorsFromPalette(const QPalette& palette) {
+  SystemColors table = SystemColors::Fixed();
   for (const PaletteSource& s : kSources) {
-    table.Set(s.index, ToColourRef(palette.color(s.group, s.role)));
+    table.Set(s.index, ToColorRef(palette.color(s.group, s.role)));
   }
   return table;
 }
 
-SystemColours DesktopSystemColours() { return SystemColoursFromPalette(QGuiApplication::palette()); }
+SystemColors DesktopSystemColors() { return SystemColorsFromPalette(QGuiApplication::palette()); }
 
 }  // namespace platform

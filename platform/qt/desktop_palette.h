@@ -1,17 +1,17 @@
-// Fills the system colour table from the desktop's palette, so a button drawn in
+// Fills the system color table from the desktop's palette, so a button drawn in
 // "button face" matches the buttons around it.
 #pragma once
 
 #include <QPalette>
 
-#include "platform/system_colours.h"
+#include "platform/system_colors.h"
 
 namespace platform {
 
 // The table for `palette`; indices without a palette counterpart keep the fixed values.
-SystemColours SystemColoursFromPalette(const QPalette& palette);
+SystemColors SystemColorsFromPalette(const QPalette& palette);
 
 // The table for the running application's palette.
-SystemColours DesktopSystemColours();
+SystemColors DesktopSystemColors();
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/color_arithmetic.h"
 
 namespace styled_button {
 namespace {

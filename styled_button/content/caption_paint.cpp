@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/color_arithmetic.h"
 
 namespace styled_button {
 namespace {
@@ -12,7 +12,7 @@ struct Offset {
   int dy;
 };
 
-// Each effect: the colour of its copies (from B, or a fixed grey) and where they stand.
+// Each effect: the color of its copies (from B, or a fixed grey) and where they stand.
 struct EffectLook {
   float shift;
   bool fixedGrey;
@@ -34,18 +34,18 @@ const EffectLook kEffects[] = {
 
 }  // namespace
 
-Colour PlainCaptionColour(const PaintContext& ctx) {
-  if (!ctx.record.Enabled) return ResolveColor(ctx.colours, SystemColour(platform::kColourGrayText));
-  return ResolveColor(ctx.colours, ctx.record.ForeColor);
+Color PlainCaptionColor(const PaintContext& ctx) {
+  if (!ctx.record.Enabled) return ResolveColor(ctx.colors, SystemColor(platform::kColorGrayText));
+  return ResolveColor(ctx.colors, ctx.record.ForeColor);
 }
 
-void PaintCaptionText(PaintContext& ctx, const Rect& rect, Colour colour, int dx, int dy) {
+void PaintCaptionText(PaintContext& ctx, const Rect& rect, Color color, int dx, int dy) {
   unsigned flags = kTextCentre | kTextWordBreak;
   if (ctx.record.RightToLeft) flags |= kTextRtlReading;
-  const Colour previous = ctx.surface.TextColour();
-  ctx.surface.SetTextColour(colour);
-  ctx.text.Draw(ctx.surface, ctx.record.Caption, ctx.record.Font, rect.Moved(dx, dy), flags, colour);
-  ctx.surface.SetTextColour(previous);
+  const Color previous = ctx.surface.TextColor();
+  ctx.surface.SetTextColor(color);
+  ctx.text.Draw(ctx.surface, ctx.record.Caption, ctx.record.Font, rect.Moved(dx, dy), flags, color);
+  ctx.surface.SetTextColor(previous);
 }
 
 void PaintCaptionEffect(PaintContext& ctx) {
@@ -53,11 +53,11 @@ void PaintCaptionEffect(PaintContext& ctx) {
   const Rect& rect = ctx.record.content.captionRect;
   if (effect >= CaptionRaised && effect <= CaptionDarkOutline) {
     const EffectLook& look = kEffects[effect - 1];
-    const Colour colour = look.fixedGrey ? ResolveColor(ctx.colours, 0xC0C0C0)
-                                         : ShiftChannels(ResolveColor(ctx.colours, ctx.record.BackColor), look.shift);
-    for (const Offset& o : look.offsets) PaintCaptionText(ctx, rect, colour, o.dx, o.dy);
+    const Color color = look.fixedGrey ? ResolveColor(ctx.colors, 0xC0C0C0)
+                                       : ShiftChannels(ResolveColor(ctx.colors, ctx.record.BackColor), look.shift);
+    for (const Offset& o : look.offsets) PaintCaptionText(ctx, rect, color, o.dx, o.dy);
   }
-  PaintCaptionText(ctx, rect, PlainCaptionColour(ctx), 0, 0);
+  PaintCaptionText(ctx, rect, PlainCaptionColor(ctx), 0, 0);
 }
 
 }  // namespace styled_button

@@ -5,13 +5,13 @@
 
 namespace styled_button {
 
-// The caption in `colour` in rect moved by (dx, dy), lines centred against each other.
-void PaintCaptionText(PaintContext& ctx, const Rect& rect, Colour colour, int dx, int dy);
+// The caption in `color` in rect moved by (dx, dy), lines centred against each other.
+void PaintCaptionText(PaintContext& ctx, const Rect& rect, Color color, int dx, int dy);
 
-// The copies of CaptionEffects, then the caption in its plain colour.
+// The copies of CaptionEffects, then the caption in its plain color.
 void PaintCaptionEffect(PaintContext& ctx);
 
-// ForeColor resolved, or the grey-text colour while disabled.
-Colour PlainCaptionColour(const PaintContext& ctx);
+// ForeColor resolved, or the grey-text color while disabled.
+Color PlainCaptionColor(const PaintContext& ctx);
 
 }  // namespace styled_button

@@ -32,7 +32,7 @@ double DevicePosition(const RasterSurface& s, bool alongX, double v) {
 // Four runs of 1, 3, 5, 7 pixels (or the reverse), centred on the cell's pixel (7, 7) axis,
 // over cell rows (or columns) 5 to 8. Drawn as the triangle those runs sample, run by
 // device run: at 1x the same four runs, on a denser screen slanted sides without steps.
-void DrawTriangle(RasterSurface& s, int left, int top, Pointing p, Colour c) {
+void DrawTriangle(RasterSurface& s, int left, int top, Pointing p, Color c) {
   const bool stackedDown = p == Pointing::Down || p == Pointing::Up;   // runs across, stacked down
   const bool narrowing = p == Pointing::Down || p == Pointing::Right;  // towards the tip
   const int runOrigin = stackedDown ? left : top;
@@ -54,7 +54,7 @@ void DrawTriangle(RasterSurface& s, int left, int top, Pointing p, Colour c) {
 }
 
 // Any other digit: a small square in the middle of the cell.
-void DrawPlainMark(RasterSurface& s, int left, int top, Colour c) {
+void DrawPlainMark(RasterSurface& s, int left, int top, Color c) {
   s.FillRect({left + 6, top + 6, left + 8, top + 8}, c);
 }
 
@@ -71,18 +71,18 @@ FontSpec MakeSymbolFont(int height) {
 void DrawDropDownGlyph(PaintContext& ctx, int value) {
   const std::string digits = std::to_string(value);
   const Rect& box = ctx.record.content.dropDownRect;
-  const Colour colour = ctx.surface.TextColour();
+  const Color color = ctx.surface.TextColor();
   if (ctx.text.HasFace(kSymbolFace)) {
     ctx.text.Draw(ctx.surface, std::string_view(digits).substr(0, 1), MakeSymbolFont(kCell), box, kTextWordBreak,
-                  colour);
+                  color);
     return;
   }
   const Pointing p = PointingOf(digits[0]);
   if (p == Pointing::None) {
-    DrawPlainMark(ctx.surface, box.left, box.top, colour);
+    DrawPlainMark(ctx.surface, box.left, box.top, color);
     return;
   }
-  DrawTriangle(ctx.surface, box.left, box.top, p, colour);
+  DrawTriangle(ctx.surface, box.left, box.top, p, color);
 }
 
 }  // namespace styled_button

@@ -8,7 +8,7 @@ namespace styled_button {
 // The symbol font of the given cell height.
 FontSpec MakeSymbolFont(int height);
 
-// Draws the first digit of `value` in the drop-down rectangle, in the surface's text colour.
+// Draws the first digit of `value` in the drop-down rectangle, in the surface's text color.
 void DrawDropDownGlyph(PaintContext& ctx, int value);
 
 }  // namespace styled_button

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/color_arithmetic.h"
 
 namespace styled_button {
 namespace {
@@ -47,10 +47,10 @@ int Mix(int v, int d, int a) { return (v * a + d * (255 - a)) / 256; }
 
 int GreyOf(const Channels& s) { return RoundEven(0.59 * s.g + RoundEven(0.3 * s.r) + 0.11 * s.b); }
 
-// One destination pixel from its source colour at opacity a (1..255).
-Channels ComposePixel(const ButtonRecord& r, const BlendLook& look, Channels s, Channels d, int a, Colour tint) {
+// One destination pixel from its source color at opacity a (1..255).
+Channels ComposePixel(const ButtonRecord& r, const BlendLook& look, Channels s, Channels d, int a, Color tint) {
   const auto put = [a](int v, int dv) { return a == 255 ? v : Mix(v, dv, a); };
-  if (tint != kNoColour) {
+  if (tint != kNoColor) {
     const Channels k = SplitChannels(tint);
     return {put(k.r, d.r), put(k.g, d.g), put(k.b, d.b)};
   }
@@ -98,7 +98,7 @@ const Picture& PictureIn(const ButtonRecord& r, PictureSlot slot) {
 
 bool HasAlphaChannel(const Picture& picture) { return picture.kind == PictureKind::Bitmap && picture.hasAlpha; }
 
-std::vector<std::uint32_t> RenderIconOver(const Picture& icon, int w, int h, Colour fill) {
+std::vector<std::uint32_t> RenderIconOver(const Picture& icon, int w, int h, Color fill) {
   std::vector<std::uint32_t> out(static_cast<std::size_t>(std::max(w, 0)) * std::max(h, 0), ToPixel(fill));
   if (icon.width <= 0 || icon.height <= 0) return out;
   const Channels f = SplitChannels(fill);
@@ -115,21 +115,21 @@ std::vector<std::uint32_t> RenderIconOver(const Picture& icon, int w, int h, Col
   return out;
 }
 
-void BlendPictureRgb(PaintContext& ctx, int x, int y, int w, int h, const Picture& picture, Colour transparent,
-                     Colour tint) {
+void BlendPictureRgb(PaintContext& ctx, int x, int y, int w, int h, const Picture& picture, Color transparent,
+                     Color tint) {
   if (w == 0 || h == 0 || !picture.IsSet()) return;
   const ButtonRecord& r = ctx.record;
   const BlendLook look = RgbLook(r);
   std::vector<std::uint32_t> source;
   if (picture.kind == PictureKind::Icon) source = RenderIconOver(picture, w, h, transparent);
   std::vector<std::uint32_t> dest = ctx.surface.CopyOut(x, y, w, h);
-  if (!r.UseMaskColor) transparent = kNoColour;
+  if (!r.UseMaskColor) transparent = kNoColor;
   if (look.opacity > 0) {
     for (int row = 0; row < h; ++row) {
       for (int col = 0; col < w; ++col) {
         const std::uint32_t sp =
             source.empty() ? SourceBlock(picture, col, row) : source[static_cast<std::size_t>(row) * w + col];
-        if (ctx.surface.NearestColour(FromPixel(sp)) == transparent) continue;
+        if (ctx.surface.NearestColor(FromPixel(sp)) == transparent) continue;
         std::uint32_t& dp = dest[static_cast<std::size_t>(row) * w + col];
         dp = ToPixel(JoinChannels(ComposePixel(r, look, PixelChannels(sp), PixelChannels(dp), look.opacity, tint)));
       }
@@ -138,7 +138,7 @@ void BlendPictureRgb(PaintContext& ctx, int x, int y, int w, int h, const Pictur
   ctx.surface.CopyInSmooth(x, y, w, h, dest);
 }
 
-void BlendPictureArgb(PaintContext& ctx, int x, int y, int w, int h, const Picture& picture, Colour tint) {
+void BlendPictureArgb(PaintContext& ctx, int x, int y, int w, int h, const Picture& picture, Color tint) {
   if (w == 0 || h == 0 || !picture.IsSet()) return;
   const ButtonRecord& r = ctx.record;
   const BlendLook look = ArgbLook(r);
@@ -155,26 +155,25 @@ void BlendPictureArgb(PaintContext& ctx, int x, int y, int w, int h, const Pictu
   ctx.surface.CopyInSmooth(x, y, w, h, dest);
 }
 
-void DrawCurrentPicture(PaintContext& ctx, const Rect& rect, Colour tint) {
+void DrawCurrentPicture(PaintContext& ctx, const Rect& rect, Color tint) {
   const ButtonRecord& r = ctx.record;
   const Picture& picture = PictureIn(r, r.content.currentPicture);
   if (HasAlphaChannel(picture)) {
     BlendPictureArgb(ctx, rect.left, rect.top, r.content.pw, r.content.ph, picture, tint);
     return;
   }
-  // A mask colour given as a system colour is resolved, so it can match a picture pixel at all.
-  const Colour transparent =
-      picture.kind == PictureKind::Icon ? ResolveColor(ctx.colours, 0xC0C0C0) : ResolveColor(ctx.colours, r.MaskColor);
+  // A mask color given as a system color is resolved, so it can match a picture pixel at all.
+  const Color transparent =
+      picture.kind == PictureKind::Icon ? ResolveColor(ctx.colors, 0xC0C0C0) : ResolveColor(ctx.colors, r.MaskColor);
   BlendPictureRgb(ctx, rect.left, rect.top, r.content.pw, r.content.ph, picture, transparent, tint);
 }
 
 void CastPictureShadow(PaintContext& ctx) {
-  const Colour base =
-      AverageColors(ResolveColor(ctx.colours, 0x808080), ResolveColor(ctx.colours, ctx.record.BackColor));
+  const Color base = AverageColors(ResolveColor(ctx.colors, 0x808080), ResolveColor(ctx.colors, ctx.record.BackColor));
   const Rect at = ctx.record.content.pictureRect;
   DrawCurrentPicture(ctx, at.Moved(2, 2), ShiftChannels(base, 0.05f));
   DrawCurrentPicture(ctx, at.Moved(1, 1), ShiftChannels(base, -0.1f));
-  DrawCurrentPicture(ctx, at, kNoColour);
+  DrawCurrentPicture(ctx, at, kNoColor);
 }
 
 }  // namespace styled_button

@@ -1,9 +1,9 @@
 // What the control learns from its hooks (pointer leave, activation of its parent
-// window, colour and theme changes), the hover tracking that makes the pointer leave
+// window, color and theme changes), the hover tracking that makes the pointer leave
 // reported, and the control's own tooltip window.
 #include "styled_button/control/kova_button.h"
 #include "styled_button/control/message_hooks.h"
-#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/color_arithmetic.h"
 #include "styled_button/painters/repaint_face.h"
 
 namespace styled_button {
@@ -140,9 +140,9 @@ void KovaButton::ShowTooltip() {
   }
   wanted.max_width = 240;
   if (r.TooltipBackColor != 0) {
-    // A colour that cannot be resolved keeps the desktop's.
-    const Colour back = ResolveColor(Colours(), r.TooltipBackColor);
-    if (back != kNoColour) wanted.back_color = back;
+    // A color that cannot be resolved keeps the desktop's.
+    const Color back = ResolveColor(Colors(), r.TooltipBackColor);
+    if (back != kNoColor) wanted.back_color = back;
   }
   record_.TooltipWindow = host_.CreateTooltipWindow(wanted);
 }

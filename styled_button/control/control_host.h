@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/message_box_icon.h"
-#include "styled_button/record/colour.h"
+#include "styled_button/record/color.h"
 #include "styled_button/record/font_spec.h"
 #include "styled_button/record/picture.h"
 
@@ -28,16 +28,16 @@ struct HostObject {
   std::uintptr_t id = 0;
 };
 
-// What the control's own tooltip window shows. Colours are resolved RGB values.
+// What the control's own tooltip window shows. Colors are resolved RGB values.
 struct TooltipSpec {
   bool balloon = false;        // balloon with its stem, else rectangular
   bool right_to_left = false;  // laid out right to left
   bool drop_shadow = true;
-  std::string title;                 // UTF-8; empty = no title line
-  int icon = 0;                      // 0 none, 1 information, 2 warning, 3 error
-  std::string text;                  // UTF-8; line breaks kept
-  int max_width = 240;               // pixels; longer lines wrap
-  std::optional<Colour> back_color;  // 0x00BBGGRR; nullopt = the desktop's tooltip colour
+  std::string title;                // UTF-8; empty = no title line
+  int icon = 0;                     // 0 none, 1 information, 2 warning, 3 error
+  std::string text;                 // UTF-8; line breaks kept
+  int max_width = 240;              // pixels; longer lines wrap
+  std::optional<Color> back_color;  // 0x00BBGGRR; nullopt = the desktop's tooltip color
 };
 
 // What the window holding a button has set on it: the ambient UserMode and
@@ -67,7 +67,7 @@ class ControlHost {
   virtual void SetSizeTwips(int width, int height) = 0;
   virtual void SetSurfaceEnabled(bool enabled) = 0;
   virtual bool SurfaceEnabled() const = 0;
-  virtual void SetSurfaceForeColor(Colour colour) = 0;
+  virtual void SetSurfaceForeColor(Color color) = 0;
   virtual void SetSurfaceFont(const FontSpec& font) = 0;
   virtual std::int16_t SurfacePointer() const = 0;  // a MousePointer code: see PointerShapeOf
   virtual void SetSurfacePointer(std::int16_t code) = 0;

@@ -4,7 +4,7 @@
 
 #include "styled_button/control/interaction_steps.h"
 #include "styled_button/control/kova_button.h"
-#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/color_arithmetic.h"
 
 namespace styled_button {
 

@@ -10,14 +10,14 @@
 
 namespace styled_button {
 
-// --- colours and style ------------------------------------------------------------
+// --- colors and style ------------------------------------------------------------
 
-Colour KovaButton::BackColor() const { return record_.BackColor; }
-void KovaButton::SetBackColor(Colour colour) {
-  record_.BackColor = colour;
-  // A colour of one's own means the custom scheme, except on a style that paints
+Color KovaButton::BackColor() const { return record_.BackColor; }
+void KovaButton::SetBackColor(Color color) {
+  record_.BackColor = color;
+  // A color of one's own means the custom scheme, except on a style that paints
   // straight from BackColor anyway.
-  if (StyleRowOf(record_.ButtonStyle).ownBackColourMeansCustom) record_.ColorScheme = SchemeCustom;
+  if (StyleRowOf(record_.ButtonStyle).ownBackColorMeansCustom) record_.ColorScheme = SchemeCustom;
   Repaint();
   host_.PropertyChanged("BackColor");
 }
@@ -40,10 +40,10 @@ void KovaButton::SetColorScheme(std::int32_t scheme) {
   host_.PropertyChanged("ColorScheme");
 }
 
-Colour KovaButton::ForeColor() const { return record_.ForeColor; }
-void KovaButton::SetForeColor(Colour colour) {
-  record_.ForeColor = colour;
-  host_.SetSurfaceForeColor(colour);
+Color KovaButton::ForeColor() const { return record_.ForeColor; }
+void KovaButton::SetForeColor(Color color) {
+  record_.ForeColor = color;
+  host_.SetSurfaceForeColor(color);
   Repaint();
   host_.PropertyChanged("ForeColor");
 }
@@ -244,10 +244,10 @@ std::int32_t KovaButton::DisabledPictureMode() const { return record_.DisabledPi
 void KovaButton::SetDisabledPictureMode(std::int32_t v) {
   SetAndRepaint(&ButtonRecord::DisabledPictureMode, "DisabledPictureMode", v);
 }
-Colour KovaButton::ForeColorHover() const { return record_.ForeColorHover; }
-void KovaButton::SetForeColorHover(Colour v) { SetAndRepaint(&ButtonRecord::ForeColorHover, "ForeColorHover", v); }
-Colour KovaButton::MaskColor() const { return record_.MaskColor; }
-void KovaButton::SetMaskColor(Colour v) { SetAndRepaint(&ButtonRecord::MaskColor, "MaskColor", v); }
+Color KovaButton::ForeColorHover() const { return record_.ForeColorHover; }
+void KovaButton::SetForeColorHover(Color v) { SetAndRepaint(&ButtonRecord::ForeColorHover, "ForeColorHover", v); }
+Color KovaButton::MaskColor() const { return record_.MaskColor; }
+void KovaButton::SetMaskColor(Color v) { SetAndRepaint(&ButtonRecord::MaskColor, "MaskColor", v); }
 bool KovaButton::PictureShadow() const { return record_.PictureShadow; }
 void KovaButton::SetPictureShadow(bool v) { SetAndRepaint(&ButtonRecord::PictureShadow, "PictureShadow", v); }
 std::int32_t KovaButton::PictureEffectOnOver() const { return record_.PictureEffectOnOver; }
@@ -282,10 +282,8 @@ void KovaButton::SetTooltipTitle(std::string v) {
 }
 const std::string& KovaButton::ToolTip() const { return record_.ToolTip; }
 void KovaButton::SetToolTip(std::string v) { SetAndRepaint(&ButtonRecord::ToolTip, "ToolTip", std::move(v)); }
-Colour KovaButton::TooltipBackColor() const { return record_.TooltipBackColor; }
-void KovaButton::SetTooltipBackColor(Colour v) {
-  SetAndRepaint(&ButtonRecord::TooltipBackColor, "TooltipBackColor", v);
-}
+Color KovaButton::TooltipBackColor() const { return record_.TooltipBackColor; }
+void KovaButton::SetTooltipBackColor(Color v) { SetAndRepaint(&ButtonRecord::TooltipBackColor, "TooltipBackColor", v); }
 std::int32_t KovaButton::ToolTipIcon() const { return record_.ToolTipIcon; }
 void KovaButton::SetToolTipIcon(std::int32_t v) { SetAndRepaint(&ButtonRecord::ToolTipIcon, "ToolTipIcon", v); }
 std::int32_t KovaButton::ToolTipType() const { return record_.ToolTipType; }

@@ -29,7 +29,7 @@ class ThemeEngine;
 struct PaintEngines {
   TextEngine* text = nullptr;
   ThemeEngine* theme = nullptr;
-  const platform::SystemColours* colours = nullptr;  // null: the desktop's table
+  const platform::SystemColors* colors = nullptr;  // null: the desktop's table
 };
 
 // The control's events. Arguments are passed by reference: a handler may
@@ -66,8 +66,8 @@ class KovaButton {
   void Terminate();  // idempotent; the destructor calls it
 
   // --- published properties --------------------------------------------------
-  Colour BackColor() const;
-  void SetBackColor(Colour colour);
+  Color BackColor() const;
+  void SetBackColor(Color color);
   std::int32_t ButtonStyle() const;
   void SetButtonStyle(std::int32_t style);
   const std::string& Caption() const;  // UTF-8
@@ -87,15 +87,15 @@ class KovaButton {
   // Changes attributes of the control's font object in place, then runs the
   // font-changed handling, as an edit through the font object would.
   void EditFont(const std::function<void(FontSpec&)>& change);
-  Colour ForeColor() const;
-  void SetForeColor(Colour colour);
-  Colour ForeColorHover() const;
-  void SetForeColorHover(Colour colour);
+  Color ForeColor() const;
+  void SetForeColor(Color color);
+  Color ForeColorHover() const;
+  void SetForeColorHover(Color color);
   bool HandPointer() const;
   void SetHandPointer(bool on);
   WindowHandle hWnd() const;
-  Colour MaskColor() const;
-  void SetMaskColor(Colour colour);
+  Color MaskColor() const;
+  void SetMaskColor(Color color);
   std::int32_t Mode() const;
   void SetMode(std::int32_t mode);
   Picture MouseIcon() const;  // the surface's icon
@@ -136,8 +136,8 @@ class KovaButton {
   void SetTooltipTitle(std::string title);
   const std::string& ToolTip() const;
   void SetToolTip(std::string text);
-  Colour TooltipBackColor() const;
-  void SetTooltipBackColor(Colour colour);
+  Color TooltipBackColor() const;
+  void SetTooltipBackColor(Color color);
   std::int32_t ToolTipIcon() const;
   void SetToolTipIcon(std::int32_t icon);
   std::int32_t ToolTipType() const;
@@ -224,7 +224,7 @@ class KovaButton {
   void CacheFaceSize();
   void SyncSurfaceSize();
   void LoadHandCursorFor(bool& hand_pointer);
-  const platform::SystemColours& Colours() const;
+  const platform::SystemColors& Colors() const;
 
   ControlHost& host_;
   PaintEngines engines_;

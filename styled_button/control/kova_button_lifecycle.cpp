@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "styled_button/control/kova_button.h"
-#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/color_arithmetic.h"
 #include "styled_button/painters/window_shape.h"
 #include "styled_button/painters/repaint_face.h"
 #include "styled_button/painters/style_defaults.h"
@@ -21,7 +21,7 @@ class NoTextEngine : public TextEngine {
   Rect Measure(std::string_view, const FontSpec&, const Rect& bounds, unsigned) override {
     return {bounds.left, bounds.top, bounds.left, bounds.top};
   }
-  void Draw(RasterSurface&, std::string_view, const FontSpec&, const Rect&, unsigned, Colour) override {}
+  void Draw(RasterSurface&, std::string_view, const FontSpec&, const Rect&, unsigned, Color) override {}
   bool HasFace(std::string_view) override { return false; }
 };
 
@@ -35,14 +35,14 @@ TextEngine& TextEngineOr(TextEngine* text) {
 KovaButton::KovaButton(ControlHost& host, PaintEngines engines) : host_(host), engines_(engines) {
   // The effect tables are built with the record; every system we run on is Unicode.
   record_.IsUnicodeSystem = true;
-  surface_.SetBackgroundColour(ResolveColor(Colours(), SystemColour(platform::kColourButtonFace)));
+  surface_.SetBackgroundColor(ResolveColor(Colors(), SystemColor(platform::kColorButtonFace)));
 }
 
 KovaButton::~KovaButton() { Terminate(); }
 
-const platform::SystemColours& KovaButton::Colours() const {
-  static const platform::SystemColours fixed = platform::SystemColours::Fixed();
-  return engines_.colours != nullptr ? *engines_.colours : fixed;
+const platform::SystemColors& KovaButton::Colors() const {
+  static const platform::SystemColors fixed = platform::SystemColors::Fixed();
+  return engines_.colors != nullptr ? *engines_.colors : fixed;
 }
 
 // --- new control -----------------------------------------------------------------------
@@ -74,7 +74,7 @@ void KovaButton::ResetColorScheme() {
   if (scheme != kSchemeKept) record_.ColorScheme = scheme;
 }
 
-void KovaButton::ApplyStyleDefaults() { styled_button::ApplyStyleDefaults(record_, Colours()); }
+void KovaButton::ApplyStyleDefaults() { styled_button::ApplyStyleDefaults(record_, Colors()); }
 
 // --- end -----------------------------------------------------------------------------------
 
@@ -127,7 +127,7 @@ void KovaButton::ApplyWindowShape() {
 
 void KovaButton::Repaint() {
   SyncSurfaceSize();
-  PaintContext ctx{record_, surface_, TextEngineOr(engines_.text), engines_.theme, Colours(), host_.AmbientUserMode()};
+  PaintContext ctx{record_, surface_, TextEngineOr(engines_.text), engines_.theme, Colors(), host_.AmbientUserMode()};
   RepaintFace(ctx);
   host_.FacePainted();
 }

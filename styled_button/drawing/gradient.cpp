@@ -26,7 +26,7 @@ std::vector<std::uint32_t> BuildRamp(Channels a, Channels b, int n) {
 // Written straight into the surface row by row, clipped there: a face repaints several
 // gradients, often reaching past the bottom edge, and building each whole block first
 // doubled the writes and paid for rows nobody sees.
-void PaintGradient(RasterSurface& s, int x, int y, int w, int h, Colour c1, Colour c2, int direction) {
+void PaintGradient(RasterSurface& s, int x, int y, int w, int h, Color c1, Color c2, int direction) {
   if (w < 1 || h < 1) return;
   const Channels a = SplitChannels(c1 & 0xFFFFFF);
   const Channels b = SplitChannels(c2 & 0xFFFFFF);

@@ -1,12 +1,12 @@
 // What a painter draws with, and the one look-state struct every painter receives.
 #pragma once
 
-#include "platform/system_colours.h"
+#include "platform/system_colors.h"
 #include "styled_button/drawing/raster_surface.h"
 #include "styled_button/drawing/text_engine.h"
 #include "styled_button/drawing/theme_engine.h"
 #include "styled_button/record/button_record.h"
-#include "styled_button/record/colour.h"
+#include "styled_button/record/color.h"
 
 namespace styled_button {
 
@@ -15,7 +15,7 @@ struct PaintContext {
   RasterSurface& surface;
   TextEngine& text;
   ThemeEngine* theme;  // null where the desktop offers no themes at all
-  const platform::SystemColours& colours;
+  const platform::SystemColors& colors;
   bool userMode = true;  // the host's ambient UserMode: False while a form designer shows the control
   // Set by a painter that drew a mark of the focused (or default) button in this redraw.
   bool focusMarked = false;
@@ -35,7 +35,7 @@ struct VisualState {
   bool containerActive = false;
   bool showFocusRect = false;
   bool userMode = true;
-  Colour back = 0;  // B: BackColor resolved to RGB (or -1)
+  Color back = 0;  // B: BackColor resolved to RGB (or -1)
   int W = 0;
   int H = 0;
 };

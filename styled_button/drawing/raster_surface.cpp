@@ -7,7 +7,7 @@
 namespace styled_button {
 namespace {
 
-// Fills n pixel words. Every face is mostly runs of one colour (the clear, then fills and
+// Fills n pixel words. Every face is mostly runs of one color (the clear, then fills and
 // gradient rows), and a plain element loop stays one store per pixel at our optimisation
 // level; eight stores of one value per step let the compiler merge them into vector stores.
 void FillPixels(std::uint32_t* p, std::size_t n, std::uint32_t pixel) {
@@ -89,7 +89,7 @@ void RasterSurface::VerticalRun(int x, int y1, int y2, std::uint32_t pixel) {
   DeviceFill(xs_.At(x), ys_.At(y1), xs_.At(x + 1), ys_.At(y2), pixel);
 }
 
-void RasterSurface::FillRect(const Rect& r, Colour rgb) {
+void RasterSurface::FillRect(const Rect& r, Color rgb) {
   const int x1 = std::max(r.left, 0);
   const int x2 = std::min(r.right, width_);
   const int y1 = std::max(r.top, 0);
@@ -98,7 +98,7 @@ void RasterSurface::FillRect(const Rect& r, Colour rgb) {
   DeviceFill(xs_.At(x1), ys_.At(y1), xs_.At(x2), ys_.At(y2), ToPixel(rgb));
 }
 
-void RasterSurface::FrameRect(const Rect& r, Colour rgb) {
+void RasterSurface::FrameRect(const Rect& r, Color rgb) {
   if (r.IsEmpty()) return;
   const std::uint32_t p = ToPixel(rgb);
   HorizontalRun(r.left, r.right, r.top, p);
@@ -107,7 +107,7 @@ void RasterSurface::FrameRect(const Rect& r, Colour rgb) {
   VerticalRun(r.right - 1, r.top, r.bottom, p);
 }
 
-void RasterSurface::DrawLine(int x1, int y1, int x2, int y2, Colour rgb) {
+void RasterSurface::DrawLine(int x1, int y1, int x2, int y2, Color rgb) {
   const std::uint32_t p = ToPixel(rgb);
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);
@@ -130,13 +130,13 @@ void RasterSurface::DrawLine(int x1, int y1, int x2, int y2, Colour rgb) {
   }
 }
 
-void RasterSurface::SetPixel(int x, int y, Colour rgb) {
+void RasterSurface::SetPixel(int x, int y, Color rgb) {
   if (x < 0 || x >= width_ || y < 0 || y >= height_) return;
   FillPixel(x, y, ToPixel(rgb));
 }
 
-Colour RasterSurface::GetPixel(int x, int y) const {
-  if (x < 0 || x >= width_ || y < 0 || y >= height_) return kNoColour;
+Color RasterSurface::GetPixel(int x, int y) const {
+  if (x < 0 || x >= width_ || y < 0 || y >= height_) return kNoColor;
   return FromPixel(pixels_[static_cast<std::size_t>(ys_.At(y)) * xs_.Extent() + xs_.At(x)]);
 }
 
@@ -208,39 +208,37 @@ std::vector<std::uint32_t> RasterSurface::CopyOut(int x, int y, int w, int h) co
 
 namespace {
 
-struct EdgeColours {
+struct EdgeColors {
   int topLeft;
   int bottomRight;
 };
 
-// Outer and inner rings of each edge, as system colour indices.
+// Outer and inner rings of each edge, as system color indices.
 struct EdgeRings {
-  EdgeColours outer;
-  EdgeColours inner;
+  EdgeColors outer;
+  EdgeColors inner;
   bool hasOuter;
 };
 
 EdgeRings RingsOf(EdgeKind edge) {
   using namespace platform;
   switch (edge) {
-    case EdgeKind::Raised:
-      return {{kColourLight, kColourDarkShadow}, {kColourButtonHighlight, kColourButtonShadow}, true};
-    case EdgeKind::Sunken:
-      return {{kColourButtonShadow, kColourButtonHighlight}, {kColourDarkShadow, kColourLight}, true};
+    case EdgeKind::Raised: return {{kColorLight, kColorDarkShadow}, {kColorButtonHighlight, kColorButtonShadow}, true};
+    case EdgeKind::Sunken: return {{kColorButtonShadow, kColorButtonHighlight}, {kColorDarkShadow, kColorLight}, true};
     case EdgeKind::RaisedInner: break;
   }
-  return {{}, {kColourButtonHighlight, kColourButtonShadow}, false};
+  return {{}, {kColorButtonHighlight, kColorButtonShadow}, false};
 }
 
 }  // namespace
 
-void RasterSurface::DrawEdge(const Rect& r, EdgeKind edge, const platform::SystemColours& colours) {
-  // One ring: top and left in the light colour, bottom and right (with both far corners)
+void RasterSurface::DrawEdge(const Rect& r, EdgeKind edge, const platform::SystemColors& colors) {
+  // One ring: top and left in the light color, bottom and right (with both far corners)
   // in the dark one.
-  const auto ring = [&](const Rect& q, const EdgeColours& c) {
+  const auto ring = [&](const Rect& q, const EdgeColors& c) {
     if (q.IsEmpty()) return;
-    const std::uint32_t tl = ToPixel(static_cast<Colour>(colours.ByIndex(c.topLeft).value_or(0)));
-    const std::uint32_t br = ToPixel(static_cast<Colour>(colours.ByIndex(c.bottomRight).value_or(0)));
+    const std::uint32_t tl = ToPixel(static_cast<Color>(colors.ByIndex(c.topLeft).value_or(0)));
+    const std::uint32_t br = ToPixel(static_cast<Color>(colors.ByIndex(c.bottomRight).value_or(0)));
     HorizontalRun(q.left, q.right - 1, q.top, tl);
     VerticalRun(q.left, q.top, q.bottom - 1, tl);
     HorizontalRun(q.left, q.right, q.bottom - 1, br);

@@ -10,10 +10,10 @@
 #include <span>
 #include <vector>
 
-#include "platform/system_colours.h"
+#include "platform/system_colors.h"
 #include "styled_button/drawing/device_axis.h"
 #include "styled_button/drawing/window_region.h"
-#include "styled_button/record/colour.h"
+#include "styled_button/record/color.h"
 #include "styled_button/record/font_spec.h"
 #include "styled_button/record/geometry.h"
 
@@ -31,7 +31,7 @@ class RasterSurface {
   RasterSurface() = default;
   RasterSurface(int width, int height);
 
-  // Changes the size; the content is cleared to the background colour and the window
+  // Changes the size; the content is cleared to the background color and the window
   // region falls back to the whole surface.
   void Resize(int width, int height);
   int Width() const { return width_; }
@@ -56,29 +56,29 @@ class RasterSurface {
   const std::uint32_t* Bits() const { return pixels_.data(); }
   int BytesPerLine() const { return PixelWidth() * 4; }
 
-  // Background colour (RGB) used by Clear(); foreground (text) colour.
-  Colour BackgroundColour() const { return background_; }
-  void SetBackgroundColour(Colour rgb) { background_ = rgb; }
-  Colour TextColour() const { return textColour_; }
-  void SetTextColour(Colour rgb) { textColour_ = rgb; }
+  // Background color (RGB) used by Clear(); foreground (text) color.
+  Color BackgroundColor() const { return background_; }
+  void SetBackgroundColor(Color rgb) { background_ = rgb; }
+  Color TextColor() const { return textColor_; }
+  void SetTextColor(Color rgb) { textColor_ = rgb; }
   const FontSpec& Font() const { return font_; }
   void SetFont(const FontSpec& font) { font_ = font; }
 
   void Clear();
-  void FillRect(const Rect& r, Colour rgb);
+  void FillRect(const Rect& r, Color rgb);
   // One-pixel outline inside r.
-  void FrameRect(const Rect& r, Colour rgb);
+  void FrameRect(const Rect& r, Color rgb);
   // One-pixel line from (x1, y1) towards (x2, y2); the end point is not drawn.
-  void DrawLine(int x1, int y1, int x2, int y2, Colour rgb);
-  void SetPixel(int x, int y, Colour rgb);
+  void DrawLine(int x1, int y1, int x2, int y2, Color rgb);
+  void SetPixel(int x, int y, Color rgb);
   // Fills a rectangle given in device pixels, for shapes finer than a logical pixel.
-  void FillDeviceRect(const Rect& device, Colour rgb) {
+  void FillDeviceRect(const Rect& device, Color rgb) {
     DeviceFill(device.left, device.top, device.right, device.bottom, ToPixel(rgb));
   }
   // The RGB value at (x, y), or -1 outside the surface.
-  Colour GetPixel(int x, int y) const;
-  // The colour the surface really shows for rgb (every RGB value on a 32-bit surface).
-  Colour NearestColour(Colour rgb) const { return rgb & 0x00FFFFFF; }
+  Color GetPixel(int x, int y) const;
+  // The color the surface really shows for rgb (every RGB value on a 32-bit surface).
+  Color NearestColor(Color rgb) const { return rgb & 0x00FFFFFF; }
 
   // Copies a w x h block of 0x??RRGGBB words (top row first) to (x, y), clipped.
   void CopyIn(int x, int y, int w, int h, std::span<const std::uint32_t> pixels);
@@ -87,8 +87,8 @@ class RasterSurface {
   // Reads the w x h block at (x, y); pixels outside the surface read as black.
   std::vector<std::uint32_t> CopyOut(int x, int y, int w, int h) const;
 
-  // Classic 3-D edges from the system colours.
-  void DrawEdge(const Rect& r, EdgeKind edge, const platform::SystemColours& colours);
+  // Classic 3-D edges from the system colors.
+  void DrawEdge(const Rect& r, EdgeKind edge, const platform::SystemColors& colors);
   // The dotted focus rectangle: every other device pixel of the outline inverted.
   void DrawFocusRect(const Rect& r);
 
@@ -127,8 +127,8 @@ class RasterSurface {
   float scaleWidth_ = 0.0f;
   float scaleHeight_ = 0.0f;
   std::vector<std::uint32_t> pixels_;
-  Colour background_ = 0xFFFFFF;
-  Colour textColour_ = 0;
+  Color background_ = 0xFFFFFF;
+  Color textColor_ = 0;
   FontSpec font_;
   std::optional<WindowRegion> region_;
   unsigned regionGeneration_ = 0;

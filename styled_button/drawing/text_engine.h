@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "styled_button/record/colour.h"
+#include "styled_button/record/color.h"
 #include "styled_button/record/font_spec.h"
 #include "styled_button/record/geometry.h"
 
@@ -29,10 +29,10 @@ class TextEngine {
   // the next character and takes no room; "&&" shows one "&".
   virtual Rect Measure(std::string_view text, const FontSpec& font, const Rect& bounds, unsigned flags) = 0;
 
-  // Draws `text` into rect in colour (background left unpainted), clipped to rect and the
+  // Draws `text` into rect in color (background left unpainted), clipped to rect and the
   // surface. kTextCentre centres each wrapped line within rect.
   virtual void Draw(RasterSurface& surface, std::string_view text, const FontSpec& font, const Rect& rect,
-                    unsigned flags, Colour colour) = 0;
+                    unsigned flags, Color color) = 0;
 
   // Whether a font of this face name is installed (the symbol font is drawn by hand otherwise).
   virtual bool HasFace(std::string_view faceName) = 0;

@@ -1,4 +1,4 @@
-#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/color_arithmetic.h"
 #include "styled_button/drawing/paint_context.h"
 
 namespace styled_button {
@@ -18,7 +18,7 @@ VisualState GatherVisualState(const PaintContext& ctx) {
   v.containerActive = r.ContainerActive;
   v.showFocusRect = r.ShowFocusRect;
   v.userMode = ctx.userMode;
-  v.back = ResolveColor(ctx.colours, r.BackColor);
+  v.back = ResolveColor(ctx.colors, r.BackColor);
   v.W = r.W;
   v.H = r.H;
   return v;

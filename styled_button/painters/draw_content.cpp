@@ -4,7 +4,7 @@
 #include "styled_button/content/caption_paint.h"
 #include "styled_button/content/drop_down_symbol.h"
 #include "styled_button/content/picture_render.h"
-#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/color_arithmetic.h"
 #include "styled_button/drawing/drawing_primitives.h"
 #include "styled_button/painters/style_table.h"
 
@@ -31,8 +31,8 @@ void LayOut(PaintContext& ctx) {
 void DrawSeparator(PaintContext& ctx) {
   const ButtonRecord& r = ctx.record;
   if (!r.DropDownSeparator || r.W - 8 <= r.content.captionRect.right) return;
-  // the face colour the painter left behind, a shade darker then a shade lighter
-  const Colour face = ctx.surface.GetPixel(7, 7);
+  // the face color the painter left behind, a shade darker then a shade lighter
+  const Color face = ctx.surface.GetPixel(7, 7);
   StrokeLine(ctx.surface, r.W - 16, 3, r.W - 16, r.H - 3, ShiftChannels(face, -0.1f));
   StrokeLine(ctx.surface, r.W - 15, 3, r.W - 15, r.H - 3, ShiftChannels(face, 0.1f));
 }
@@ -48,10 +48,10 @@ void DrawPictureLayer(PaintContext& ctx) {
   const ButtonRecord& r = ctx.record;
   const bool lifted = r.PicturePushOnHover && r.PaintState == StateHot;
   if (lifted) {
-    DrawCurrentPicture(ctx, r.content.pictureRect, ResolveColor(ctx.colours, 0xC0C0C0));
-    DrawCurrentPicture(ctx, r.content.pictureRect.Moved(-2, -2), kNoColour);
+    DrawCurrentPicture(ctx, r.content.pictureRect, ResolveColor(ctx.colors, 0xC0C0C0));
+    DrawCurrentPicture(ctx, r.content.pictureRect.Moved(-2, -2), kNoColor);
   } else {
-    DrawCurrentPicture(ctx, r.content.pictureRect, kNoColour);
+    DrawCurrentPicture(ctx, r.content.pictureRect, kNoColor);
   }
   if (r.PictureShadow && !lifted) CastPictureShadow(ctx);
 }
@@ -59,17 +59,17 @@ void DrawPictureLayer(PaintContext& ctx) {
 void DrawCaptionLayer(PaintContext& ctx) {
   const ButtonRecord& r = ctx.record;
   if (r.CaptionEffects != 0) PaintCaptionEffect(ctx);
-  Colour colour = PlainCaptionColour(ctx);
-  if (r.Enabled && r.PaintState == StateHot) colour = ResolveColor(ctx.colours, r.ForeColorHover);
-  PaintCaptionText(ctx, r.content.captionRect, colour, 0, 0);
+  Color color = PlainCaptionColor(ctx);
+  if (r.Enabled && r.PaintState == StateHot) color = ResolveColor(ctx.colors, r.ForeColorHover);
+  PaintCaptionText(ctx, r.content.captionRect, color, 0, 0);
 }
 
 void DrawSymbolLayer(PaintContext& ctx) {
   ButtonRecord& r = ctx.record;
   if (r.DropDownSymbol == 0) return;
   if (r.PaintState == StateDown && StyleRowOf(r.ButtonStyle).symbolSinksFurther) r.content.dropDownRect.Move(1, 1);
-  // the hover colour is for the caption only
-  ctx.surface.SetTextColour(PlainCaptionColour(ctx));
+  // the hover color is for the caption only
+  ctx.surface.SetTextColor(PlainCaptionColor(ctx));
   DrawDropDownGlyph(ctx, r.DropDownSymbol);
 }
 

@@ -6,25 +6,25 @@
 namespace styled_button {
 namespace {
 
-// The scheme's face colour F and edge colour K.
-struct FlatColours {
-  Colour face;
-  Colour edge;
+// The scheme's face color F and edge color K.
+struct FlatColors {
+  Color face;
+  Color edge;
 };
 
-constexpr FlatColours kFlatSchemes[] = {
+constexpr FlatColors kFlatSchemes[] = {
     {0xEED2C1, 0xC56A31},  // SchemeBlue
     {0xBAD6D4, 0x70A093},  // SchemeOlive
     {0xE3DFE0, 0xBFB4B2},  // SchemeSilver
 };
 
-FlatColours FlatColoursOf(int scheme, Colour b) {
+FlatColors FlatColorsOf(int scheme, Color b) {
   if (scheme >= SchemeBlue && scheme <= SchemeSilver) return kFlatSchemes[scheme];
   if (scheme == SchemeCustom) return {b, ShiftChannels(b, -0.12f)};
   return {0x000000, 0x000000};
 }
 
-void PaintCheckedFlat(PaintContext& ctx, const VisualState& v, const FlatColours& k) {
+void PaintCheckedFlat(PaintContext& ctx, const VisualState& v, const FlatColors& k) {
   FillFace(ctx, v, ShiftChannels(k.face, -0.05f));
   PaintBorder(ctx, v, k.edge);
   // under the pointer the checked face lightens a little
@@ -38,7 +38,7 @@ void PaintCheckedFlat(PaintContext& ctx, const VisualState& v, const FlatColours
 }  // namespace
 
 void PaintFlat(PaintContext& ctx, const VisualState& v) {
-  const FlatColours k = FlatColoursOf(v.scheme, v.back);
+  const FlatColors k = FlatColorsOf(v.scheme, v.back);
   if (v.checked) {
     PaintCheckedFlat(ctx, v, k);
     return;

@@ -1,5 +1,5 @@
 // Style 6: B at rest, cool grey faces with shading lines when hot or pressed, a near-white
-// face when checked. The caption colour belongs to the style: white while pressed.
+// face when checked. The caption color belongs to the style: white while pressed.
 #include "styled_button/painters/draw_content.h"
 #include "styled_button/painters/paint_steps.h"
 #include "styled_button/painters/painters.h"
@@ -7,7 +7,7 @@
 namespace styled_button {
 namespace {
 
-Colour ButtonTextRgb(const PaintContext& ctx) { return SystemRgb(ctx, platform::kColourButtonText); }
+Color ButtonTextRgb(const PaintContext& ctx) { return SystemRgb(ctx, platform::kColorButtonText); }
 
 void PaintCheckedGreyLines(PaintContext& ctx, const VisualState& v, int s) {
   RasterSurface& surface = ctx.surface;
@@ -57,8 +57,8 @@ void PaintPressedGreyLines(PaintContext& ctx, const VisualState& v) {
 }  // namespace
 
 void PaintGreyLines(PaintContext& ctx, const VisualState& v) {
-  // the style owns the caption colour: a ForeColor set by the user does not survive a redraw
-  ctx.record.ForeColor = v.paintState == StateDown ? ResolveColor(ctx.colours, 0xFFFFFF) : ButtonTextRgb(ctx);
+  // the style owns the caption color: a ForeColor set by the user does not survive a redraw
+  ctx.record.ForeColor = v.paintState == StateDown ? ResolveColor(ctx.colors, 0xFFFFFF) : ButtonTextRgb(ctx);
   // a checked button shows pressed only while the mouse button holds it
   const int s = v.checked && v.buttonHeld ? StateDown : v.paintState;
   if (v.checked && s != StateDown) {

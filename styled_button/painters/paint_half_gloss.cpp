@@ -6,7 +6,7 @@
 namespace styled_button {
 namespace {
 
-constexpr Colour kGlossBorder = 0x800000;
+constexpr Color kGlossBorder = 0x800000;
 
 void PaintCheckedGloss(PaintContext& ctx, const VisualState& v) {
   if (v.pointerOver) {
@@ -19,7 +19,7 @@ void PaintCheckedGloss(PaintContext& ctx, const VisualState& v) {
 }
 
 void PaintRestingGloss(PaintContext& ctx, const VisualState& v) {
-  const Colour b = v.back;
+  const Color b = v.back;
   const int hh = RoundEven(v.H / 2.0);
   ApplyShape(ctx);
   // gloss above the middle, B darkening below it

@@ -1,4 +1,4 @@
-// Style 7: a plain panel at rest that lights up in fixed warm colours under the pointer.
+// Style 7: a plain panel at rest that lights up in fixed warm colors under the pointer.
 #include "styled_button/painters/draw_content.h"
 #include "styled_button/painters/paint_steps.h"
 #include "styled_button/painters/painters.h"
@@ -6,7 +6,7 @@
 namespace styled_button {
 namespace {
 
-constexpr Colour kPanelEdge = 0xCA9E61;
+constexpr Color kPanelEdge = 0xCA9E61;
 
 // Border, a white ring inside it, and lightened corner dots: the frame of the lit panel.
 void PaintLitFrame(PaintContext& ctx, const VisualState& v) {

@@ -1,5 +1,5 @@
 // Style 2 (and the themed style where the desktop has no themes): B lightened or split by
-// the colour scheme, framed by one-pixel lines in fixed colours and a dark rounded border.
+// the color scheme, framed by one-pixel lines in fixed colors and a dark rounded border.
 #include "styled_button/painters/draw_content.h"
 #include "styled_button/painters/paint_steps.h"
 #include "styled_button/painters/painters.h"
@@ -9,7 +9,7 @@ namespace styled_button {
 namespace {
 
 // Eight one-pixel lines: two along the top, the sides twice, two along the bottom.
-void PaintFrameSet(PaintContext& ctx, const VisualState& v, const FrameSetColours& c) {
+void PaintFrameSet(PaintContext& ctx, const VisualState& v, const FrameSetColors& c) {
   RasterSurface& s = ctx.surface;
   const int w = v.W;
   const int h = v.H;
@@ -24,9 +24,9 @@ void PaintFrameSet(PaintContext& ctx, const VisualState& v, const FrameSetColour
 }
 
 void PaintDisabledFramed(PaintContext& ctx, const VisualState& v) {
-  const Colour edge = ShiftChannels(v.back, -0.1f);
+  const Color edge = ShiftChannels(v.back, -0.1f);
   ApplyShape(ctx);
-  FillFace(ctx, v, AverageColors(SystemRgb(ctx, platform::kColourButtonFace), ShiftChannels(v.back, 0.1f)));
+  FillFace(ctx, v, AverageColors(SystemRgb(ctx, platform::kColorButtonFace), ShiftChannels(v.back, 0.1f)));
   DrawContent(ctx);
   PaintBorder(ctx, v, edge);
   PaintCornerDots(ctx, edge);
@@ -34,7 +34,7 @@ void PaintDisabledFramed(PaintContext& ctx, const VisualState& v) {
 
 // The resting fade of the light faces and the split halves of the silver face.
 void PaintRestingFace(PaintContext& ctx, const VisualState& v, FaceGroup face) {
-  const Colour b = v.back;
+  const Color b = v.back;
   if (face == FaceGroup::Light) {
     FadeDown(ctx, 0, 0, v.W, v.H, ShiftChannels(b, 0.07f), b);
     FadeDown(ctx, 0, 0, v.W, 4, ShiftChannels(b, 0.1f), ShiftChannels(b, 0.08f));
@@ -48,7 +48,7 @@ void PaintRestingFace(PaintContext& ctx, const VisualState& v, FaceGroup face) {
 // Shading along the bottom and right, a light line down the left.
 void PaintRestingLines(PaintContext& ctx, const VisualState& v, FaceGroup face) {
   RasterSurface& s = ctx.surface;
-  const Colour b = v.back;
+  const Color b = v.back;
   const int w = v.W;
   const int h = v.H;
   if (face == FaceGroup::Light) {
@@ -65,7 +65,7 @@ void PaintRestingLines(PaintContext& ctx, const VisualState& v, FaceGroup face) 
 
 void PaintPressedFace(PaintContext& ctx, const VisualState& v, FaceGroup face) {
   RasterSurface& s = ctx.surface;
-  const Colour b = v.back;
+  const Color b = v.back;
   const int w = v.W;
   const int h = v.H;
   if (face == FaceGroup::Split) {
@@ -88,7 +88,7 @@ void PaintPressedFace(PaintContext& ctx, const VisualState& v, FaceGroup face) {
 }
 
 // The face by paint state; a scheme outside 0-3 has no face, only the hot frame set.
-void PaintFramedFace(PaintContext& ctx, const VisualState& v, const SchemeFrameColours* scheme) {
+void PaintFramedFace(PaintContext& ctx, const VisualState& v, const SchemeFrameColors* scheme) {
   switch (v.paintState) {
     case StateNormal:
       ApplyShape(ctx);
@@ -118,7 +118,7 @@ void PaintSchemeFramed(PaintContext& ctx, const VisualState& v) {
     PaintDisabledFramed(ctx, v);
     return;
   }
-  const SchemeFrameColours* scheme = SchemeFrameColoursOf(v.scheme);
+  const SchemeFrameColors* scheme = SchemeFrameColorsOf(v.scheme);
   PaintFramedFace(ctx, v, scheme);
   const bool marked = v.containerActive && FocusedOrDefault(v);
   // focus mark: the scheme's frame set, while neither hot nor pressed

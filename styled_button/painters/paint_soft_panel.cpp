@@ -6,7 +6,7 @@
 namespace styled_button {
 namespace {
 
-constexpr Colour kWarmBorder = 0xA77532;
+constexpr Color kWarmBorder = 0xA77532;
 
 // The heights of the panel: the half, and the upper and lower side strips.
 struct PanelRows {
@@ -17,9 +17,9 @@ struct PanelRows {
 
 PanelRows PanelRowsOf(int h) { return {RoundEven(h / 2.0), RoundEven(h / 2.0 - 2), RoundEven(h - h / 2.0 - 1)}; }
 
-// Colours of the four five-pixel side strips: upper and lower, left and right (mirrored).
+// Colors of the four five-pixel side strips: upper and lower, left and right (mirrored).
 struct SideShading {
-  Colour upperOuter, upperInner, lowerOuter, lowerInner;
+  Color upperOuter, upperInner, lowerOuter, lowerInner;
 };
 
 void PaintSideShading(PaintContext& ctx, const VisualState& v, const PanelRows& rows, const SideShading& c) {
@@ -30,7 +30,7 @@ void PaintSideShading(PaintContext& ctx, const VisualState& v, const PanelRows& 
 }
 
 void PaintDisabledPanel(PaintContext& ctx, const VisualState& v) {
-  const Colour b = v.back;
+  const Color b = v.back;
   ApplyShape(ctx);
   FillFace(ctx, v, ShiftChannels(b, 0.03f));
   DrawContent(ctx);
@@ -40,7 +40,7 @@ void PaintDisabledPanel(PaintContext& ctx, const VisualState& v) {
 }
 
 void PaintRestingPanel(PaintContext& ctx, const VisualState& v, const PanelRows& rows) {
-  const Colour b = v.back;
+  const Color b = v.back;
   ApplyShape(ctx);
   // upper fade over the whole face, lower fade from the middle
   FadeDown(ctx, 1, 1, v.W - 1, v.H, ShiftChannels(b, 0.05f), b);

@@ -26,7 +26,7 @@ struct EdgeStyle {
   bool focusRingWhenChecked;  // the focus ring stays visible on a checked button
 };
 
-constexpr Colour kPressedRing = 0x99A8AC;
+constexpr Color kPressedRing = 0x99A8AC;
 
 constexpr EdgeStyle kRaised{EdgeKind::Raised, EdgeKind::Raised, PressedLook::BlackFrame, true, 4, true, true};
 constexpr EdgeStyle kThinRaised{
@@ -35,7 +35,7 @@ constexpr EdgeStyle kHoverRaised{std::nullopt, EdgeKind::Raised, PressedLook::Su
 constexpr EdgeStyle kHoverThin{std::nullopt, EdgeKind::RaisedInner, PressedLook::LitFrame, false, 3, false, false};
 
 void DrawEdgeOverFace(PaintContext& ctx, const VisualState& v, EdgeKind edge) {
-  ctx.surface.DrawEdge({0, 0, v.W, v.H}, edge, ctx.colours);
+  ctx.surface.DrawEdge({0, 0, v.W, v.H}, edge, ctx.colors);
 }
 
 void PaintDisabledEdge(PaintContext& ctx, const VisualState& v, const EdgeStyle& look) {
@@ -50,7 +50,7 @@ void PaintCheckedEdge(PaintContext& ctx, const VisualState& v, const EdgeStyle& 
   if (!look.sunkenWhenChecked) return;
   DrawEdgeOverFace(ctx, v, EdgeKind::Sunken);
   if (look.focusRingWhenChecked && v.showFocusRect && v.hasFocus) {
-    FrameBox(ctx.surface, 4, 4, v.W - 7, v.H - 7, SystemRgb(ctx, platform::kColourAppWorkspace));
+    FrameBox(ctx.surface, 4, 4, v.W - 7, v.H - 7, SystemRgb(ctx, platform::kColorAppWorkspace));
     NoteFocusMark(ctx);
   }
 }
@@ -64,7 +64,7 @@ void PaintPressedFrame(PaintContext& ctx, const VisualState& v, PressedLook pres
     case PressedLook::LitFrame:
       // the grey frame reaches one pixel past the face, so only its top and left show
       PaintBorder(ctx, v, 0xFFFFFF);
-      FrameBox(ctx.surface, 0, 0, v.W + 1, v.H + 1, SystemRgb(ctx, platform::kColourGrayText));
+      FrameBox(ctx.surface, 0, 0, v.W + 1, v.H + 1, SystemRgb(ctx, platform::kColorGrayText));
       break;
     case PressedLook::Sunken: DrawEdgeOverFace(ctx, v, EdgeKind::Sunken); break;
   }
@@ -99,8 +99,8 @@ void PaintEdgeMarks(PaintContext& ctx, const VisualState& v, const EdgeStyle& lo
   if (v.showFocusRect && v.userMode && v.containerActive) FocusRectInset(ctx, v, look.focusInset);
   if (!look.defaultMark || v.paintState == StateDown) return;
   // default-button frame: the raised edge pulled in by one pixel, ringed in black
-  ctx.surface.DrawEdge({0, 0, v.W - 1, v.H - 1}, EdgeKind::Raised, ctx.colours);
-  FrameBox(ctx.surface, 0, 0, v.W - 1, v.H - 1, SystemRgb(ctx, platform::kColourAppWorkspace));
+  ctx.surface.DrawEdge({0, 0, v.W - 1, v.H - 1}, EdgeKind::Raised, ctx.colors);
+  FrameBox(ctx.surface, 0, 0, v.W - 1, v.H - 1, SystemRgb(ctx, platform::kColorAppWorkspace));
   PaintBorder(ctx, v, 0x000000);
   NoteFocusMark(ctx);
 }

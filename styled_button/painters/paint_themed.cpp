@@ -20,7 +20,7 @@ int ThemeStateOf(const VisualState& v) {
 
 void PaintThemed(PaintContext& ctx, const VisualState& v) {
   // later clears show the button face around the theme's outline
-  ctx.surface.SetBackgroundColour(SystemRgb(ctx, platform::kColourButtonFace));
+  ctx.surface.SetBackgroundColor(SystemRgb(ctx, platform::kColorButtonFace));
   const int state = v.enabled ? ThemeStateOf(v) : ThemeDisabled;
   PaintThemedFace(ctx, "Button", kThemePartPushButton, state);
   // the theme's own look of the focused button

@@ -6,23 +6,23 @@
 namespace styled_button {
 namespace {
 
-// The colours of one face: two fades, the border and the shade line above the bottom border.
-struct FadeColours {
-  Colour upperBottom;
-  Colour lowerTop;
-  Colour lowerBottom;
-  Colour border;
-  Colour shade;
+// The colors of one face: two fades, the border and the shade line above the bottom border.
+struct FadeColors {
+  Color upperBottom;
+  Color lowerTop;
+  Color lowerBottom;
+  Color border;
+  Color shade;
 };
 
-FadeColours RestingFade(Colour b) { return {b, b, b, ShiftChannels(b, -0.2f), ShiftChannels(b, -0.25f)}; }
+FadeColors RestingFade(Color b) { return {b, b, b, ShiftChannels(b, -0.2f), ShiftChannels(b, -0.25f)}; }
 
-FadeColours PressedFade(Colour b) {
-  const Colour dim = ShiftChannels(b, -0.1f);
+FadeColors PressedFade(Color b) {
+  const Color dim = ShiftChannels(b, -0.1f);
   return {dim, dim, ShiftChannels(b, -0.05f), ShiftChannels(b, -0.23f), ShiftChannels(b, -0.4f)};
 }
 
-void PaintFadeFace(PaintContext& ctx, const VisualState& v, const FadeColours& c) {
+void PaintFadeFace(PaintContext& ctx, const VisualState& v, const FadeColors& c) {
   const int hh = RoundEven(v.H / 2.0);
   FadeDown(ctx, 0, 0, v.W, hh, 0xFFFFFF, c.upperBottom);
   FadeDown(ctx, 0, hh, v.W, v.H, c.lowerTop, c.lowerBottom);

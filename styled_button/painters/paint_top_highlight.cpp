@@ -20,7 +20,7 @@ constexpr HighlightFractions kDisabled{0.05f, -0.02f, 0.08f, -0.2f, -0.23f};
 constexpr float kStrayDots = -0.36f;
 
 void PaintHighlightFace(PaintContext& ctx, const VisualState& v, const HighlightFractions& f) {
-  const Colour b = v.back;
+  const Color b = v.back;
   FillFace(ctx, v, v.enabled ? ShiftChannels(b, -0.03f) : b);
   // the top five rows; row 5 keeps the fill
   FadeDown(ctx, 0, 0, v.W, 5, ShiftChannels(AverageColors(b, 0xFFFFFF), f.e), b);

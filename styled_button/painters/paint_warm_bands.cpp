@@ -1,24 +1,24 @@
 #include "styled_button/painters/draw_content.h"
-#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/color_arithmetic.h"
 #include "styled_button/drawing/drawing_primitives.h"
 #include "styled_button/painters/painters.h"
 
 namespace styled_button {
 namespace {
 
-// Top and bottom colours of the two bands.
+// Top and bottom colors of the two bands.
 struct Bands {
-  Colour upperTop;
-  Colour upperBottom;
-  Colour lowerTop;
-  Colour lowerBottom;
+  Color upperTop;
+  Color upperBottom;
+  Color lowerTop;
+  Color lowerBottom;
 };
 
 constexpr Bands kHotBands{0xE1FFFF, 0xACEAFF, 0x67D7FF, 0x99E4FF};
 constexpr Bands kDownBands{0x58C1FF, 0x51AFFF, 0x468FFF, 0x5FD3FF};
 constexpr Bands kCheckedBands{0xA9D9FF, 0x6FC0FF, 0x3FABFF, 0x75E1FF};
 
-Bands NormalBands(Colour b) {
+Bands NormalBands(Color b) {
   return {AverageColors(ShiftChannels(b, 0.09f), 0xFFFFFF), AverageColors(ShiftChannels(b, 0.07f), b), b,
           ShiftChannels(b, 0.03f)};
 }
@@ -31,7 +31,7 @@ void PaintBands(RasterSurface& s, const VisualState& v, const Bands& bands) {
   PaintGradient(s, 0, ht, v.W, hb, bands.lowerTop, bands.lowerBottom, GradientVertical);
 }
 
-void PaintCheckedWarmBands(PaintContext& ctx, const VisualState& v, Colour border) {
+void PaintCheckedWarmBands(PaintContext& ctx, const VisualState& v, Color border) {
   PaintBands(ctx.surface, v, kCheckedBands);
   FrameBox(ctx.surface, 0, 0, v.W, v.H, border);
   if (v.pointerOver) {
@@ -44,7 +44,7 @@ void PaintCheckedWarmBands(PaintContext& ctx, const VisualState& v, Colour borde
 }  // namespace
 
 void PaintWarmBands(PaintContext& ctx, const VisualState& v) {
-  const Colour border = ShiftChannels(v.back, -0.34f);
+  const Color border = ShiftChannels(v.back, -0.34f);
   if (v.checked) {
     PaintCheckedWarmBands(ctx, v, border);
     return;

@@ -1,6 +1,6 @@
 #include "styled_button/painters/repaint_face.h"
 
-#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/color_arithmetic.h"
 #include "styled_button/painters/style_defaults.h"
 #include "styled_button/painters/style_table.h"
 
@@ -24,7 +24,7 @@ void HoldCheckedDown(ButtonRecord& r) {
 void FallBackFromThemed(PaintContext& ctx) {
   ctx.record.ButtonStyle = StyleSchemeFramed;
   ctx.record.ColorScheme = SchemeBlue;
-  ApplyStyleDefaults(ctx.record, ctx.colours);
+  ApplyStyleDefaults(ctx.record, ctx.colors);
 }
 
 // Whether the user sees the keyboard focus here: the focused button of the active window,

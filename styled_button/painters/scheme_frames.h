@@ -1,16 +1,16 @@
-// The colours of the scheme-framed style, by colour scheme: which face the scheme gets,
+// The colors of the scheme-framed style, by color scheme: which face the scheme gets,
 // the frame set of a focused or default button and the outer border.
 #pragma once
 
 #include <iterator>
 
-#include "styled_button/record/colour.h"
+#include "styled_button/record/color.h"
 
 namespace styled_button {
 
-// The eight one-pixel frame lines, by colour; L3/L4 and L5/L6 share one.
-struct FrameSetColours {
-  Colour l1, l2, l3and4, l5and6, l7, l8;
+// The eight one-pixel frame lines, by color; L3/L4 and L5/L6 share one.
+struct FrameSetColors {
+  Color l1, l2, l3and4, l5and6, l7, l8;
 };
 
 enum class FaceGroup {
@@ -18,25 +18,25 @@ enum class FaceGroup {
   Split,  // two halves, lighter above and darker below
 };
 
-struct SchemeFrameColours {
+struct SchemeFrameColors {
   FaceGroup face;
-  FrameSetColours focus;
-  Colour outer;  // the border O
+  FrameSetColors focus;
+  Color outer;  // the border O
 };
 
 // The frame under the pointer, the same in every scheme.
-inline constexpr FrameSetColours kHotFrameSet{0x89D8FD, 0xCFF0FF, 0x49BDF9, 0x7AD2FC, 0x30B3F8, 0x0097E5};
+inline constexpr FrameSetColors kHotFrameSet{0x89D8FD, 0xCFF0FF, 0x49BDF9, 0x7AD2FC, 0x30B3F8, 0x0097E5};
 
-// SchemeBlue, SchemeOlive, SchemeSilver, SchemeCustom; other values have no colours.
-inline constexpr SchemeFrameColours kSchemeFrames[] = {
+// SchemeBlue, SchemeOlive, SchemeSilver, SchemeCustom; other values have no colors.
+inline constexpr SchemeFrameColors kSchemeFrames[] = {
     {FaceGroup::Light, {0xF6D4BC, 0xFFE7CE, 0xE6AF8E, 0xF4D1B8, 0xE4AD89, 0xEE8269}, 0x743C00},
     {FaceGroup::Light, {0x8FD1C2, 0x80CBB1, 0x68C8A0, 0x68C8A0, 0x68C8A0, 0x66A7A8}, 0x066237},
     {FaceGroup::Split, {0xF6D4BC, 0xFFE7CE, 0xE6AF8E, 0xFFFFFF, 0xE4AD89, 0xEE8269}, 0x743C00},
     {FaceGroup::Light, {0xF6D4BC, 0xFFE7CE, 0xE6AF8E, 0xF4D1B8, 0xE4AD89, 0xEE8269}, 0x743C00},
 };
 
-// The colours of a scheme value, or null for a value outside 0-3.
-inline const SchemeFrameColours* SchemeFrameColoursOf(int scheme) {
+// The colors of a scheme value, or null for a value outside 0-3.
+inline const SchemeFrameColors* SchemeFrameColorsOf(int scheme) {
   if (scheme < 0 || scheme >= static_cast<int>(std::size(kSchemeFrames))) return nullptr;
   return &kSchemeFrames[scheme];
 }

@@ -7,9 +7,9 @@
 namespace styled_button {
 namespace {
 
-constexpr StyleBackColours kButtonFace{.buttonFace = true};
+constexpr StyleBackColors kButtonFace{.buttonFace = true};
 
-constexpr StyleBackColours SchemeColours(SchemeColour blue, SchemeColour olive, SchemeColour silver) {
+constexpr StyleBackColors SchemeColors(SchemeColor blue, SchemeColor olive, SchemeColor silver) {
   return {.blue = blue, .olive = olive, .silver = silver};
 }
 
@@ -38,14 +38,14 @@ constexpr auto kStyles = std::to_array<StyleRow>({
      .name = "scheme framed",
      .painter = PaintSchemeFramed,
      .startScheme = SchemeBlue,
-     .back = SchemeColours({0xE7EBEC}, {0xDBEEF3}, {0xFCF1F0}),
+     .back = SchemeColors({0xE7EBEC}, {0xDBEEF3}, {0xFCF1F0}),
      .corner = 3,
      .marksFocus = true},
     {.style = StyleSoftPanel,
      .name = "soft panel",
      .painter = PaintSoftPanel,
      .startScheme = SchemeSilver,
-     .back = SchemeColours({0xFDECE0}, {0xDEEDE8}, {0xD4D4D4, 0.06f}),
+     .back = SchemeColors({0xFDECE0}, {0xDEEDE8}, {0xD4D4D4, 0.06f}),
      .corner = 3,
      .marksFocus = true},
     {.style = StyleFlat,
@@ -54,11 +54,11 @@ constexpr auto kStyles = std::to_array<StyleRow>({
      .startScheme = SchemeBlue,
      .back = kButtonFace,
      .picturePushOnHover = true,
-     .ownBackColourMeansCustom = false},
+     .ownBackColorMeansCustom = false},
     {.style = StyleHalfGloss,
      .name = "half gloss",
      .painter = PaintHalfGloss,
-     .back = SchemeColours({0xFCE1CA}, {0xBAD6D4}, {0xBA9EA0, 0.15f}),
+     .back = SchemeColors({0xFCE1CA}, {0xBAD6D4}, {0xBA9EA0, 0.15f}),
      .cornerPixelShowsShape = false,
      .contentSinksWhenDown = true},
     {.style = StyleGreyLines,
@@ -82,12 +82,12 @@ constexpr auto kStyles = std::to_array<StyleRow>({
      .name = "warm bands",
      .painter = PaintWarmBands,
      .startScheme = SchemeBlue,
-     .back = SchemeColours({0xFFD1AD}, {0xBAD6D4}, {0xE3DFE0})},
+     .back = SchemeColors({0xFFD1AD}, {0xBAD6D4}, {0xE3DFE0})},
     {.style = StyleTopFade,
      .name = "top fade",
      .painter = PaintTopFade,
      .startScheme = SchemeSilver,
-     .back = SchemeColours({0xFFD1AD}, {0xBAD6D4}, {0xE1D6D5}),
+     .back = SchemeColors({0xFFD1AD}, {0xBAD6D4}, {0xE1D6D5}),
      .showFocusRect = true,
      .corner = 3,
      .marksFocus = true},
@@ -95,7 +95,7 @@ constexpr auto kStyles = std::to_array<StyleRow>({
      .name = "top highlight",
      .painter = PaintTopHighlight,
      .startScheme = SchemeBlue,
-     .back = SchemeColours({0xFFD1AD}, {0xBAD6D4}, {0xE3DFE0}),
+     .back = SchemeColors({0xFFD1AD}, {0xBAD6D4}, {0xE3DFE0}),
      .corner = 4,
      .contentSinksWhenDown = true},
     {.style = StyleHoverRaised,
@@ -134,7 +134,7 @@ constexpr StyleRow kNoStyle{.style = static_cast<ButtonStyleValue>(-1), .name = 
 
 }  // namespace
 
-std::optional<SchemeColour> StyleBackColours::ForScheme(int scheme) const {
+std::optional<SchemeColor> StyleBackColors::ForScheme(int scheme) const {
   switch (scheme) {
     case SchemeBlue: return blue;
     case SchemeOlive: return olive;

@@ -7,25 +7,25 @@
 
 #include "styled_button/drawing/paint_context.h"
 #include "styled_button/record/button_record.h"
-#include "styled_button/record/colour.h"
+#include "styled_button/record/color.h"
 
 namespace styled_button {
 
 // A scheme's default BackColor, shifted where the scheme derives it from a darker base.
-struct SchemeColour {
-  Colour base = 0;
+struct SchemeColor {
+  Color base = 0;
   float shift = 0.0f;
 };
 
 // The BackColor a style takes when it or its scheme is chosen.
-struct StyleBackColours {
-  bool buttonFace = false;               // every scheme takes the system button face
-  std::optional<SchemeColour> blue{};    // nothing: BackColor kept
-  std::optional<SchemeColour> olive{};   // nothing: BackColor kept
-  std::optional<SchemeColour> silver{};  // nothing: BackColor kept; the custom scheme always keeps it
+struct StyleBackColors {
+  bool buttonFace = false;              // every scheme takes the system button face
+  std::optional<SchemeColor> blue{};    // nothing: BackColor kept
+  std::optional<SchemeColor> olive{};   // nothing: BackColor kept
+  std::optional<SchemeColor> silver{};  // nothing: BackColor kept; the custom scheme always keeps it
 
-  // The colour for the scheme, nothing where BackColor is kept.
-  std::optional<SchemeColour> ForScheme(int scheme) const;
+  // The color for the scheme, nothing where BackColor is kept.
+  std::optional<SchemeColor> ForScheme(int scheme) const;
 };
 
 inline constexpr int kSchemeKept = -1;
@@ -39,16 +39,16 @@ struct StyleRow {
 
   // --- chosen: the defaults the style brings --------------------------------------------
   int startScheme = kSchemeKept;  // the ColorScheme it starts with
-  StyleBackColours back{};
+  StyleBackColors back{};
   bool showFocusRect = false;
   bool picturePushOnHover = false;
   // A BackColor of one's own turns the scheme custom, except where the face paints
   // straight from BackColor in every scheme.
-  bool ownBackColourMeansCustom = true;
+  bool ownBackColorMeansCustom = true;
 
   // --- window shape -------------------------------------------------------------------------
   int corner = 0;                     // the rounded corner's ellipse; 0 is the plain rectangle
-  bool cornerPixelShowsShape = true;  // false where the theme or the painter's colours decide it
+  bool cornerPixelShowsShape = true;  // false where the theme or the painter's colors decide it
 
   // --- content ---------------------------------------------------------------------------------
   bool contentSinksWhenDown = false;  // caption, picture and symbol move by one pixel when pressed

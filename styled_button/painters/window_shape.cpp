@@ -1,6 +1,6 @@
 #include "styled_button/painters/window_shape.h"
 
-#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/color_arithmetic.h"
 #include "styled_button/painters/style_table.h"
 
 namespace styled_button {

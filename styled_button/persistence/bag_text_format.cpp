@@ -69,9 +69,9 @@ ParseResult<std::int32_t> ParseNumberIn(std::string_view text, std::int64_t low,
   return static_cast<std::int32_t>(*value);
 }
 
-ParseResult<std::int32_t> ParseColour(std::string_view text) {
-  // Colours keep their 32 bits: 0x8000000F names a system colour.
-  return ParseNumberIn(text, std::numeric_limits<std::int32_t>::min(), 0xFFFFFFFFLL, "a colour");
+ParseResult<std::int32_t> ParseColor(std::string_view text) {
+  // Colors keep their 32 bits: 0x8000000F names a system color.
+  return ParseNumberIn(text, std::numeric_limits<std::int32_t>::min(), 0xFFFFFFFFLL, "a color");
 }
 
 ParseResult<bool> ParseBool(std::string_view text) {
@@ -82,9 +82,9 @@ ParseResult<bool> ParseBool(std::string_view text) {
   return ParseResult<bool>::Failure("True or False expected, found " + Quoted(text));
 }
 
-std::string HexColour(std::int32_t colour) {
+std::string HexColor(std::int32_t color) {
   char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "0x%08X", static_cast<std::uint32_t>(colour));
+  std::snprintf(buffer, sizeof buffer, "0x%08X", static_cast<std::uint32_t>(color));
   return buffer;
 }
 
@@ -279,8 +279,8 @@ ParseResult<Picture> ParsePicture(std::string_view text) {
 
 std::string FormatBagValue(std::string_view key, const BagValue& value) {
   const PersistedProperty* property = FindPersistedProperty(key);
-  if (property != nullptr && property->kind == PersistKind::Colour) {
-    if (const auto* colour = std::get_if<std::int32_t>(&value)) return HexColour(*colour);
+  if (property != nullptr && property->kind == PersistKind::Color) {
+    if (const auto* color = std::get_if<std::int32_t>(&value)) return HexColor(*color);
   }
   struct Formatter {
     std::string operator()(bool b) const { return b ? "True" : "False"; }
@@ -303,7 +303,7 @@ ParseResult<BagValue> ParseBagValue(std::string_view key, std::string_view text)
                                         std::numeric_limits<std::int32_t>::max(), "a whole number"));
       case PersistKind::Int16: return AsBagValue(ParseNumberIn(text, -32768, 32767, "a 16-bit number"));
       case PersistKind::Byte: return AsBagValue(ParseNumberIn(text, 0, 255, "a byte"));
-      case PersistKind::Colour: return AsBagValue(ParseColour(text));
+      case PersistKind::Color: return AsBagValue(ParseColor(text));
       case PersistKind::String: return BagValue(std::string(text));
       case PersistKind::Font: return AsBagValue(ParseFont(text));
       case PersistKind::Picture: return AsBagValue(ParsePicture(text));

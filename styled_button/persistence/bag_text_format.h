@@ -3,7 +3,7 @@
 //
 //   Boolean   True | False          (reads also true/false in any case, 1, 0, -1)
 //   integer   decimal, e.g. 8       (reads also 0x hex)
-//   colour    0x + 8 hex digits, e.g. 0x8000000F or 0x00E0E0E0 (reads also decimal)
+//   color    0x + 8 hex digits, e.g. 0x8000000F or 0x00E0E0E0 (reads also decimal)
 //   text      as it is (UTF-8)
 //   font      "Tahoma; 8.25pt; weight 700; charset 0; italic; underline; strikeout"
 //             face and size first; weight 400 and charset 0 are left out; a font

@@ -43,16 +43,16 @@ const PersistedProperty kTable[] = {
    [](ButtonRecord& r, const BagValue& v) {
      if (const auto* f = std::get_if<FontSpec>(&v)) r.Font = *f;
    }},
-  {"BackColor", K::Colour, R::SystemButtonFace, 0, 0, {}, {}, false,
+  {"BackColor", K::Color, R::SystemButtonFace, 0, 0, {}, {}, false,
    [](const KovaButton& b) -> BagValue { return b.BackColor(); },
    [](ButtonRecord& r, const BagValue& v) { r.BackColor = AsInt(v); }},
   {"Caption", K::String, R::Literal, 0, 0, "kovabutton", "kovabutton1", false,
    [](const KovaButton& b) -> BagValue { return b.Caption(); },
    [](ButtonRecord& r, const BagValue& v) { r.Caption = AsText(v); }},
-  {"ForeColor", K::Colour, R::SystemButtonText, 0, 0, {}, {}, false,
+  {"ForeColor", K::Color, R::SystemButtonText, 0, 0, {}, {}, false,
    [](const KovaButton& b) -> BagValue { return b.ForeColor(); },
    [](ButtonRecord& r, const BagValue& v) { r.ForeColor = AsInt(v); }},
-  {"ForeColorHover", K::Colour, R::SystemButtonText, 0, 0, {}, {}, false,
+  {"ForeColorHover", K::Color, R::SystemButtonText, 0, 0, {}, {}, false,
    [](const KovaButton& b) -> BagValue { return b.ForeColorHover(); },
    [](ButtonRecord& r, const BagValue& v) { r.ForeColorHover = AsInt(v); }},
   {"Mode", K::Int, R::Literal, 0, 0, {}, {}, false,
@@ -109,7 +109,7 @@ const PersistedProperty kTable[] = {
   {"UseMaskColor", K::Bool, R::Literal, 1, 1, {}, {}, false,
    [](const KovaButton& b) -> BagValue { return b.UseMaskColor(); },
    [](ButtonRecord& r, const BagValue& v) { r.UseMaskColor = AsBool(v); }},
-  {"MaskColor", K::Colour, R::Literal, 0xE0E0E0, 0xE0E0E0, {}, {}, false,
+  {"MaskColor", K::Color, R::Literal, 0xE0E0E0, 0xE0E0E0, {}, {}, false,
    [](const KovaButton& b) -> BagValue { return b.MaskColor(); },
    [](ButtonRecord& r, const BagValue& v) { r.MaskColor = AsInt(v); }},
   {"CaptionAlign", K::Int, R::Literal, 1, 1, {}, {}, false,
@@ -127,7 +127,7 @@ const PersistedProperty kTable[] = {
   {"TooltipTitle", K::String, R::Literal, 0, 0, "", "", false,
    [](const KovaButton& b) -> BagValue { return b.TooltipTitle(); },
    [](ButtonRecord& r, const BagValue& v) { r.TooltipTitle = AsText(v); }},
-  {"TooltipBackColor", K::Colour, R::SystemTooltipBack, 0, 0, {}, {}, false,
+  {"TooltipBackColor", K::Color, R::SystemTooltipBack, 0, 0, {}, {}, false,
    [](const KovaButton& b) -> BagValue { return b.TooltipBackColor(); },
    [](ButtonRecord& r, const BagValue& v) { r.TooltipBackColor = AsInt(v); }},
   {"RightToLeft", K::Bool, R::Literal, 0, 0, {}, {}, false,
@@ -146,7 +146,7 @@ const PersistedProperty kTable[] = {
 // clang-format on
 
 BagValue SystemRgb(const DefaultsContext& ctx, int index) {
-  return static_cast<std::int32_t>(ctx.colours.ByIndex(index).value_or(0));
+  return static_cast<std::int32_t>(ctx.colors.ByIndex(index).value_or(0));
 }
 
 BagValue LiteralDefault(const PersistedProperty& p, std::int32_t number, std::string_view text) {
@@ -160,9 +160,9 @@ BagValue LiteralDefault(const PersistedProperty& p, std::int32_t number, std::st
 BagValue RuleDefault(const PersistedProperty& p, const DefaultsContext& ctx, bool for_write) {
   switch (p.rule) {
     case R::AmbientFont: return ctx.ambient_font;
-    case R::SystemButtonFace: return SystemRgb(ctx, platform::kColourButtonFace);
-    case R::SystemButtonText: return SystemRgb(ctx, platform::kColourButtonText);
-    case R::SystemTooltipBack: return SystemRgb(ctx, platform::kColourInfoBack);
+    case R::SystemButtonFace: return SystemRgb(ctx, platform::kColorButtonFace);
+    case R::SystemButtonText: return SystemRgb(ctx, platform::kColorButtonText);
+    case R::SystemTooltipBack: return SystemRgb(ctx, platform::kColorInfoBack);
     case R::NoPicture: return Picture{};
     case R::Literal: break;
   }

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/system_colours.h"
+#include "platform/system_colors.h"
 #include "styled_button/persistence/property_bag.h"
 
 namespace styled_button {
@@ -18,22 +18,22 @@ namespace styled_button {
 class KovaButton;
 struct ButtonRecord;
 
-enum class PersistKind { Bool, Int, Int16, Byte, Colour, String, Font, Picture };
+enum class PersistKind { Bool, Int, Int16, Byte, Color, String, Font, Picture };
 
 // Where a key's default comes from.
 enum class DefaultRule {
   Literal,            // the fixed values of the table
   AmbientFont,        // the host's ambient Font
-  SystemButtonFace,   // system colour 15 as RGB at that moment
-  SystemButtonText,   // system colour 18 as RGB at that moment
-  SystemTooltipBack,  // system colour 24 as RGB at that moment
+  SystemButtonFace,   // system color 15 as RGB at that moment
+  SystemButtonText,   // system color 18 as RGB at that moment
+  SystemTooltipBack,  // system color 24 as RGB at that moment
   NoPicture,
 };
 
 // What the defaults depend on at the moment of reading or writing.
 struct DefaultsContext {
   FontSpec ambient_font;
-  const platform::SystemColours& colours;
+  const platform::SystemColors& colors;
 };
 
 struct PersistedProperty {

@@ -14,7 +14,7 @@
 
 namespace styled_button {
 
-// Integers, colours, 16-bit pointer codes and bytes are all kept as 32-bit integers.
+// Integers, colors, 16-bit pointer codes and bytes are all kept as 32-bit integers.
 using BagValue = std::variant<bool, std::int32_t, std::string, FontSpec, Picture>;
 
 bool KeysEqual(std::string_view a, std::string_view b);

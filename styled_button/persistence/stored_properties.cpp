@@ -10,12 +10,12 @@
 namespace styled_button {
 
 void KovaButton::ReadProperties(const PropertyBag& bag) {
-  const DefaultsContext defaults{host_.AmbientFont(), Colours()};
+  const DefaultsContext defaults{host_.AmbientFont(), Colors()};
   for (const PersistedProperty& p : PersistedProperties()) {
     const BagValue* stored = bag.Find(p.key);
     p.store(record_, stored != nullptr && StoredFits(p, *stored) ? *stored : ReadDefault(p, defaults));
   }
-  // Stored values go straight to the surface; no setter runs, so stored colours stand.
+  // Stored values go straight to the surface; no setter runs, so stored colors stand.
   host_.SetSurfaceFont(record_.Font);
   surface_.SetFont(record_.Font);
   host_.SetSurfacePointer(static_cast<std::int16_t>(record_.MousePointer));
@@ -32,7 +32,7 @@ void KovaButton::ReadProperties(const PropertyBag& bag) {
 }
 
 void KovaButton::WriteProperties(PropertyBag& bag) const {
-  const DefaultsContext defaults{host_.AmbientFont(), Colours()};
+  const DefaultsContext defaults{host_.AmbientFont(), Colors()};
   for (const PersistedProperty& p : PersistedProperties()) {
     BagValue value = p.get(*this);
     if (OmittedOnWrite(p, value, defaults)) continue;

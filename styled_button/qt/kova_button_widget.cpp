@@ -24,14 +24,14 @@ namespace styled_button {
 
 KovaButtonWidget::KovaButtonWidget(QWidget* parent, const QString& name)
     : QWidget(parent),
-      colours_(platform::SystemColoursFromPalette(palette())),
+      colors_(platform::SystemColorsFromPalette(palette())),
       host_(std::make_unique<QtControlHost>(*this, static_cast<QtSurface&>(*this))) {
   setObjectName(name);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   theme_.SetPalette(palette());
-  button_ = std::make_unique<KovaButton>(*host_, PaintEngines{&text_, &theme_, &colours_});
+  button_ = std::make_unique<KovaButton>(*host_, PaintEngines{&text_, &theme_, &colors_});
   // Pointer leave, palette and theme changes reach the control's hooks from here.
   HookEventFilter::Instance().WatchSurface(this);
   ConnectEvents();
@@ -240,10 +240,10 @@ void KovaButtonWidget::focusInEvent(QFocusEvent*) { button_->OnGotFocus(); }
 void KovaButtonWidget::focusOutEvent(QFocusEvent*) { button_->OnLostFocus(); }
 
 void KovaButtonWidget::changeEvent(QEvent* event) {
-  // The system colours are the palette this button shows in: the desktop's, or the one
+  // The system colors are the palette this button shows in: the desktop's, or the one
   // its window took. They are read again before the hooks hear of a change.
   if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange) {
-    colours_ = platform::SystemColoursFromPalette(palette());
+    colors_ = platform::SystemColorsFromPalette(palette());
     theme_.SetPalette(palette());
     if (event->type() == QEvent::PaletteChange) update();
   }

@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/system_colours.h"
+#include "platform/system_colors.h"
 #include "styled_button/control/control_host.h"
 #include "styled_button/control/kova_button.h"
 #include "styled_button/persistence/property_bag.h"
@@ -100,7 +100,7 @@ class KovaButtonWidget : public QWidget, private QtSurface {
   friend KovaButtonWidget* CreateKovaButtonWidget(const PropertyBag& bag, QWidget* parent, const QString& name);
 
   // QtSurface: what the host asks of the widget.
-  const platform::SystemColours& SurfaceColours() const override { return colours_; }
+  const platform::SystemColors& SurfaceColors() const override { return colors_; }
   void ShowFace() override;
   void SetAccessKey(const QString& key) override;
   bool PointerOverSelf() const override;
@@ -116,7 +116,7 @@ class KovaButtonWidget : public QWidget, private QtSurface {
   void ForwardMouse(Event* event, void (KovaButton::*handler)(std::int16_t, std::int16_t, float, float),
                     std::int16_t button);
 
-  platform::SystemColours colours_;
+  platform::SystemColors colors_;
   // The caption's fonts and the themed face come from the desktop; both outlive the control.
   QtTextEngine text_;
   QtThemeEngine theme_;

@@ -71,9 +71,9 @@ void QtControlHost::SetSizeTwips(int width, int height) { widget_.resize(TwipsTo
 void QtControlHost::SetSurfaceEnabled(bool enabled) { widget_.setEnabled(enabled); }
 bool QtControlHost::SurfaceEnabled() const { return widget_.isEnabled(); }
 
-void QtControlHost::SetSurfaceForeColor(Colour colour) {
+void QtControlHost::SetSurfaceForeColor(Color color) {
   QPalette palette = widget_.palette();
-  const Colour rgb = ResolveForQt(surface_.SurfaceColours(), colour);
+  const Color rgb = ResolveForQt(surface_.SurfaceColors(), color);
   palette.setColor(QPalette::WindowText, ToQColor(rgb));
   palette.setColor(QPalette::ButtonText, ToQColor(rgb));
   widget_.setPalette(palette);

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "platform/message_box_icon.h"
-#include "platform/system_colours.h"
+#include "platform/system_colors.h"
 #include "styled_button/control/control_host.h"
 
 class QMenu;
@@ -20,7 +20,7 @@ class KovaButtonWidget;
 // runs its menus, boxes and tooltips itself, so that its tests' seams catch them.
 class QtSurface {
  public:
-  virtual const platform::SystemColours& SurfaceColours() const = 0;
+  virtual const platform::SystemColors& SurfaceColors() const = 0;
   virtual void ShowFace() = 0;
   virtual void SetAccessKey(const QString& key) = 0;
   virtual bool PointerOverSelf() const = 0;
@@ -45,7 +45,7 @@ class QtControlHost final : public ControlHost {
   void SetSizeTwips(int width, int height) override;
   void SetSurfaceEnabled(bool enabled) override;
   bool SurfaceEnabled() const override;
-  void SetSurfaceForeColor(Colour colour) override;
+  void SetSurfaceForeColor(Color color) override;
   void SetSurfaceFont(const FontSpec& font) override;
   std::int16_t SurfacePointer() const override { return pointer_; }
   void SetSurfacePointer(std::int16_t code) override;

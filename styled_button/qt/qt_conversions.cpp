@@ -5,18 +5,18 @@
 #include <utility>
 
 #include "styled_button/control/host_codes.h"
-#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/color_arithmetic.h"
 
 namespace styled_button {
 
-QColor ToQColor(Colour rgb) {
+QColor ToQColor(Color rgb) {
   const Channels c = SplitChannels(rgb);
   return QColor(c.r, c.g, c.b);
 }
 
-Colour ResolveForQt(const platform::SystemColours& colours, Colour colour) {
-  const Colour rgb = ResolveColor(colours, colour);
-  return rgb == kNoColour ? 0 : rgb;
+Color ResolveForQt(const platform::SystemColors& colors, Color color) {
+  const Color rgb = ResolveColor(colors, color);
+  return rgb == kNoColor ? 0 : rgb;
 }
 
 QFont ToQFont(const FontSpec& font) {

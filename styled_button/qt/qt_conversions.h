@@ -1,4 +1,4 @@
-// Between the control's plain values and Qt's: colours, fonts, pictures, keys.
+// Between the control's plain values and Qt's: colors, fonts, pictures, keys.
 #pragma once
 
 #include <QColor>
@@ -6,16 +6,16 @@
 #include <QImage>
 #include <Qt>
 
-#include "platform/system_colours.h"
-#include "styled_button/record/colour.h"
+#include "platform/system_colors.h"
+#include "styled_button/record/color.h"
 #include "styled_button/record/font_spec.h"
 #include "styled_button/record/picture.h"
 
 namespace styled_button {
 
-QColor ToQColor(Colour rgb);
-// A colour or system-colour reference as RGB; what cannot be resolved shows black.
-Colour ResolveForQt(const platform::SystemColours& colours, Colour colour);
+QColor ToQColor(Color rgb);
+// A color or system-color reference as RGB; what cannot be resolved shows black.
+Color ResolveForQt(const platform::SystemColors& colors, Color color);
 
 QFont ToQFont(const FontSpec& font);
 FontSpec FromQFont(const QFont& font);

@@ -43,9 +43,9 @@ Entry& Keep(std::deque<Entry>& kept, Entry entry) {
   return kept.front();
 }
 
-// Blends `colour` through the coverage mask placed at (x, y), clipped to the surface.
-void BlendCoverage(RasterSurface& surface, const QImage& coverage, int x, int y, Colour colour) {
-  const Channels c = SplitChannels(colour);
+// Blends `color` through the coverage mask placed at (x, y), clipped to the surface.
+void BlendCoverage(RasterSurface& surface, const QImage& coverage, int x, int y, Color color) {
+  const Channels c = SplitChannels(color);
   const int x1 = std::max(0, x);
   const int x2 = std::min(surface.PixelWidth(), x + coverage.width());
   for (int row = std::max(0, -y); row < coverage.height() && y + row < surface.PixelHeight(); ++row) {
@@ -121,7 +121,7 @@ const QImage& QtTextEngine::CoverageFor(const LayoutKey& key) {
 }
 
 void QtTextEngine::Draw(RasterSurface& surface, std::string_view text, const FontSpec& font, const Rect& rect,
-                        unsigned flags, Colour colour) {
+                        unsigned flags, Color color) {
   const Rect visible = rect.Intersected({0, 0, surface.Width(), surface.Height()});
   if (visible.IsEmpty() || text.empty()) return;
   const float scale = surface.DeviceScale();
@@ -134,7 +134,7 @@ void QtTextEngine::Draw(RasterSurface& surface, std::string_view text, const Fon
     QPainter painter(&image);
     painter.setClipRect(QRect(visible.left, visible.top, visible.Width(), visible.Height()));
     painter.setFont(CachedFont(font));
-    const Channels c = SplitChannels(colour);
+    const Channels c = SplitChannels(color);
     painter.setPen(QColor(c.r, c.g, c.b));
     if (flags & kTextRtlReading) painter.setLayoutDirection(Qt::RightToLeft);
     painter.drawText(QRect(rect.left, rect.top, rect.Width(), rect.Height()), LayoutFlags(flags), ToQString(text));
@@ -145,7 +145,7 @@ void QtTextEngine::Draw(RasterSurface& surface, std::string_view text, const Fon
   const int margin = scale == 1.0f ? 0 : static_cast<int>(std::ceil(4 * scale));
   const LayoutKey key{std::string(text), font,  rect.Width(), rect.Height(), flags, scale, device.Width(),
                       device.Height(),   margin};
-  BlendCoverage(surface, CoverageFor(key), device.left - margin, device.top, colour);
+  BlendCoverage(surface, CoverageFor(key), device.left - margin, device.top, color);
 }
 
 bool QtTextEngine::HasFace(std::string_view faceName) {

@@ -22,7 +22,7 @@ class QtThemeEngine : public ThemeEngine {
   // Uses `style`, or the application's style when null.
   explicit QtThemeEngine(QStyle* style = nullptr) : style_(style) {}
 
-  // Faces take the colours of `palette` (the button's own) instead of the application's.
+  // Faces take the colors of `palette` (the button's own) instead of the application's.
   void SetPalette(const QPalette& palette) { palette_ = palette; }
 
   // The desktop draws its controls in a theme unless it runs the plain classic look.

@@ -12,7 +12,7 @@
 #include <QToolTip>
 #include <array>
 
-#include "platform/colour_contrast.h"
+#include "platform/color_contrast.h"
 
 namespace styled_button {
 
@@ -36,10 +36,10 @@ constexpr std::array<QStyle::StandardPixmap, 3> kIcons = {QStyle::SP_MessageBoxI
 
 bool HasIcon(int icon) { return icon >= 1 && icon <= static_cast<int>(kIcons.size()); }
 
-QColor FromColourValue(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor FromColorValue(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-Colour ToColourValue(const QColor& c) {
-  return static_cast<Colour>(c.red()) | (static_cast<Colour>(c.green()) << 8) | (static_cast<Colour>(c.blue()) << 16);
+Color ToColorValue(const QColor& c) {
+  return static_cast<Color>(c.red()) | (static_cast<Color>(c.green()) << 8) | (static_cast<Color>(c.blue()) << 16);
 }
 
 QFont TitleFont(QFont font) {
@@ -66,12 +66,12 @@ TooltipWindow::TooltipWindow(QWidget* surface, const TooltipSpec& wanted, bool t
   setLayoutDirection(wanted.right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
   setFont(QToolTip::font());
   const QPalette desktop = QToolTip::palette();
-  background_ = wanted.back_color ? FromColourValue(*wanted.back_color) : desktop.color(QPalette::ToolTipBase);
+  background_ = wanted.back_color ? FromColorValue(*wanted.back_color) : desktop.color(QPalette::ToolTipBase);
   foreground_ = desktop.color(QPalette::ToolTipText);
-  // A back colour of the button's own pairs with the desktop's text colour, which a dark
+  // A back color of the button's own pairs with the desktop's text color, which a dark
   // desktop makes light: the text turns black or white where it would not read.
   if (wanted.back_color) {
-    foreground_ = FromColourValue(platform::ReadableTextColour(ToColourValue(foreground_), *wanted.back_color));
+    foreground_ = FromColorValue(platform::ReadableTextColor(ToColorValue(foreground_), *wanted.back_color));
   }
   LayOut(wanted.max_width);
 

@@ -30,7 +30,7 @@ class TooltipWindow final : public QWidget {
   QString text() const { return text_; }
   int icon() const { return icon_; }
   bool isBalloon() const { return balloon_; }
-  QColor backgroundColour() const { return background_; }
+  QColor backgroundColor() const { return background_; }
   // The body (without stem and shadow) and the text's place in it, in window pixels.
   QRect bodyRect() const { return body_; }
   QRect textRect() const { return text_rect_; }

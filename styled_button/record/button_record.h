@@ -1,5 +1,5 @@
 // The record/ layer, the lowest: the button's record and the plain values it is
-// made of (colour, font, picture, rectangle, effect levels) and the twips unit.
+// made of (color, font, picture, rectangle, effect levels) and the twips unit.
 // Nothing here computes or draws; it includes only itself and the standard library.
 //
 // The property and state record of one kovabutton: every published property, the paint
@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "styled_button/record/colour.h"
+#include "styled_button/record/color.h"
 #include "styled_button/record/effect_levels.h"
 #include "styled_button/record/font_spec.h"
 #include "styled_button/record/geometry.h"
@@ -106,7 +106,7 @@ struct ContentLayout {
 
 struct ButtonRecord {
   // Published properties.
-  Colour BackColor = 0;
+  Color BackColor = 0;
   std::int32_t ButtonStyle = 0;
   std::string Caption;  // UTF-8
   std::int32_t CaptionAlign = 0;
@@ -115,11 +115,11 @@ struct ButtonRecord {
   std::int32_t DisabledPictureMode = 0;
   bool Enabled = false;
   FontSpec Font;
-  Colour ForeColor = 0;
-  Colour ForeColorHover = 0;
+  Color ForeColor = 0;
+  Color ForeColorHover = 0;
   bool HandPointer = false;
   std::int32_t hWnd = 0;  // read-only to users: the surface's window handle
-  Colour MaskColor = 0;
+  Color MaskColor = 0;
   std::int32_t Mode = 0;
   Picture MouseIcon;
   std::int32_t MousePointer = 0;
@@ -140,7 +140,7 @@ struct ButtonRecord {
   bool Value = false;
   std::string TooltipTitle;
   std::string ToolTip;
-  Colour TooltipBackColor = 0;  // 0 = the system's tooltip colour
+  Color TooltipBackColor = 0;  // 0 = the system's tooltip color
   std::int32_t ToolTipIcon = 0;
   std::int32_t ToolTipType = 0;
   std::int32_t ColorScheme = 0;

@@ -10,7 +10,7 @@
 #include "styled_button/win32/face_bitmap.h"
 #include "platform/utf16_text.h"
 #include "styled_button/win32/win32_control_host.h"
-#include "styled_button/win32/win32_system_colours.h"
+#include "styled_button/win32/win32_system_colors.h"
 #include "styled_button/win32/window_hooks.h"
 
 namespace styled_button {
@@ -78,15 +78,15 @@ bool FocusWantsKey(const MSG& message) {
 
 KovaButtonWindow::KovaButtonWindow(HWND parent, std::string_view name, int id)
     : name_(name),
-      colours_(DesktopSystemColours()),
+      colors_(DesktopSystemColors()),
       host_(std::make_unique<Win32ControlHost>(*this, static_cast<Win32Surface&>(*this))) {
   RegisterSurfaceClass(WindowProc);
   const std::wstring title = platform::Widen(name);
   hwnd_ = CreateWindowExW(0, kClassName, title.c_str(), WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0, 97, 25, parent,
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
   theme_.SetWindow(hwnd_);
-  button_ = std::make_unique<KovaButton>(*host_, PaintEngines{&text_, &theme_, &colours_});
-  // Pointer leave, colour and theme changes reach the control's hooks from here.
+  button_ = std::make_unique<KovaButton>(*host_, PaintEngines{&text_, &theme_, &colors_});
+  // Pointer leave, color and theme changes reach the control's hooks from here.
   FeedHooksFrom(hwnd_);
   KovaButtonEvents& events = button_->events;
   events.Click = [this] {
@@ -357,7 +357,7 @@ LRESULT KovaButtonWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_SYSCOLORCHANGE:
       // Read again before the hooks hear of the change.
-      colours_ = DesktopSystemColours();
+      colors_ = DesktopSystemColors();
       InvalidateRect(hwnd_, nullptr, FALSE);
       return 0;
     case WM_DESTROY:

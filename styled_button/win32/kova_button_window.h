@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/system_colours.h"
+#include "platform/system_colors.h"
 #include "styled_button/control/control_host.h"
 #include "styled_button/control/kova_button.h"
 #include "styled_button/persistence/property_bag.h"
@@ -137,7 +137,7 @@ class KovaButtonWindow final : private Win32Surface {
 
   HWND hwnd_ = nullptr;
   std::string name_;
-  platform::SystemColours colours_;
+  platform::SystemColors colors_;
   Win32TextEngine text_;
   Win32ThemeEngine theme_;
   std::unique_ptr<Win32ControlHost> host_;

@@ -50,8 +50,8 @@ HWND CreateSystemTooltip(HWND surface, const TooltipSpec& wanted) {
   }
   SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, wanted.max_width);
   if (wanted.back_color) {
-    // A themed tooltip draws the theme's background and ignores the colour; the
-    // colour asked for wins, so this one is drawn unthemed.
+    // A themed tooltip draws the theme's background and ignores the color; the
+    // color asked for wins, so this one is drawn unthemed.
     SetWindowTheme(tooltip, L"", L"");
     SendMessageW(tooltip, TTM_SETTIPBKCOLOR, static_cast<WPARAM>(*wanted.back_color & 0x00FFFFFF), 0);
   }

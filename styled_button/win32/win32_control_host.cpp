@@ -60,17 +60,17 @@ HCURSOR CursorOf(const Picture& picture) {
   header.bV5AlphaMask = 0xFF000000;
   void* bits = nullptr;
   HDC screen = GetDC(nullptr);
-  HBITMAP colour = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP color = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
   ReleaseDC(nullptr, screen);
-  if (colour == nullptr) return nullptr;
+  if (color == nullptr) return nullptr;
   auto* out = static_cast<std::uint32_t*>(bits);
   for (std::size_t i = 0; i < picture.pixels.size(); ++i)
     out[i] = alpha ? picture.pixels[i] : picture.pixels[i] | 0xFF000000u;
   HBITMAP mask = CreateBitmap(picture.width, picture.height, 1, 1, nullptr);
-  ICONINFO info{FALSE, 0, 0, mask, colour};
+  ICONINFO info{FALSE, 0, 0, mask, color};
   HCURSOR cursor = CreateIconIndirect(&info);
   DeleteObject(mask);
-  DeleteObject(colour);
+  DeleteObject(color);
   return cursor;
 }
 

@@ -46,9 +46,9 @@ class Win32ControlHost final : public ControlHost {
   void SetSizeTwips(int width, int height) override;
   void SetSurfaceEnabled(bool enabled) override;
   bool SurfaceEnabled() const override;
-  // The face paints its caption in the control's own colour; a child window
-  // has no text colour of its own for the system to use.
-  void SetSurfaceForeColor(Colour) override {}
+  // The face paints its caption in the control's own color; a child window
+  // has no text color of its own for the system to use.
+  void SetSurfaceForeColor(Color) override {}
   void SetSurfaceFont(const FontSpec& font) override;
   std::int16_t SurfacePointer() const override { return pointer_; }
   void SetSurfacePointer(std::int16_t code) override;

@@ -94,7 +94,7 @@ Rect Win32TextEngine::Measure(std::string_view text, const FontSpec& font, const
 }
 
 void Win32TextEngine::Draw(RasterSurface& surface, std::string_view text, const FontSpec& font, const Rect& rect,
-                           unsigned flags, Colour colour) {
+                           unsigned flags, Color color) {
   const Rect visible = surface.ToDevice(rect.Intersected({0, 0, surface.Width(), surface.Height()}));
   if (visible.IsEmpty() || text.empty()) return;
   FaceBitmap face(surface);
@@ -102,7 +102,7 @@ void Win32TextEngine::Draw(RasterSurface& surface, std::string_view text, const 
   HDC dc = face.dc();
   const HGDIOBJ previous = SelectObject(dc, CachedFont(font));
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, static_cast<COLORREF>(colour) & 0x00FFFFFF);
+  SetTextColor(dc, static_cast<COLORREF>(color) & 0x00FFFFFF);
   IntersectClipRect(dc, visible.left, visible.top, visible.right, visible.bottom);
   const Rect device = surface.ToDevice(rect);
   RECT box{device.left, device.top, device.right, device.bottom};

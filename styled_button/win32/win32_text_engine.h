@@ -21,7 +21,7 @@ class Win32TextEngine : public TextEngine {
 
   Rect Measure(std::string_view text, const FontSpec& font, const Rect& bounds, unsigned flags) override;
   void Draw(RasterSurface& surface, std::string_view text, const FontSpec& font, const Rect& rect, unsigned flags,
-            Colour colour) override;
+            Color color) override;
   bool HasFace(std::string_view faceName) override;
 
   // The GDI font a FontSpec draws with: sized in pixels at 96 per inch, as the

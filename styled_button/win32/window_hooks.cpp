@@ -10,7 +10,7 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 0x4B42;  // one subclass per window, whoever asks
 
-BOOL CALLBACK ForwardColourChange(HWND child, LPARAM message) {
+BOOL CALLBACK ForwardColorChange(HWND child, LPARAM message) {
   if (KovaButtonWindow::FromHandle(child) != nullptr) SendMessageW(child, static_cast<UINT>(message), 0, 0);
   return TRUE;
 }
@@ -33,10 +33,10 @@ LRESULT CALLBACK HookedWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
                                                         static_cast<WPARAM>(m.wParam), static_cast<LPARAM>(m.lParam)));
     });
   }
-  // Only top-level windows hear of new system colours; their buttons are told
+  // Only top-level windows hear of new system colors; their buttons are told
   // here, as a window tells its common controls.
   if (message == WM_SYSCOLORCHANGE && KovaButtonWindow::FromHandle(window) == nullptr) {
-    EnumChildWindows(window, ForwardColourChange, static_cast<LPARAM>(message));
+    EnumChildWindows(window, ForwardColorChange, static_cast<LPARAM>(message));
   }
   return result;
 }

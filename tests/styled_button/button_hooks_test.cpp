@@ -1,5 +1,5 @@
 // What a control hooks, and what it does with the hooked messages: pointer leave,
-// activation of its window, colour and theme changes; hover tracking and tooltips.
+// activation of its window, color and theme changes; hover tracking and tooltips.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -167,7 +167,7 @@ TEST(ButtonHooks, ActivationOfTheParentWindow) {
   }
 }
 
-TEST(ButtonHooks, ColourAndThemeChangesRepaint) {
+TEST(ButtonHooks, ColorAndThemeChangesRepaint) {
   ThemedDesktop theme;
   Control control(ModePush, kSurface, {}, PaintEngines{nullptr, &theme});
   for (std::int32_t message : {kMessageThemeChanged, kMessageSysColorChange}) {
@@ -220,11 +220,11 @@ TEST(ButtonHooks, TheTooltipIsMadeFromTheTooltipProperties) {
   balloon.icon = 1;
   balloon.right_to_left = true;
   balloon.back_color = 0x00E1FFFF;
-  TooltipSpec system_colour = plain;
-  system_colour.back_color = platform::SystemColours::Fixed().ByIndex(platform::kColourInfoBack).value();
+  TooltipSpec system_color = plain;
+  system_color.back_color = platform::SystemColors::Fixed().ByIndex(platform::kColorInfoBack).value();
   const std::vector<Case> cases = {
       {"standard", [](PropertyBag&) {}, plain},
-      {"balloon with a title, an icon, a colour, right to left",
+      {"balloon with a title, an icon, a color, right to left",
        [](PropertyBag& bag) {
          bag.Write("TooltipType", 1);
          bag.Write("TooltipTitle", std::string("Saving"));
@@ -234,8 +234,8 @@ TEST(ButtonHooks, TheTooltipIsMadeFromTheTooltipProperties) {
        },
        balloon},
       {"an icon needs a title", [](PropertyBag& bag) { bag.Write("TooltipIcon", 2); }, plain},
-      {"a system colour is resolved",
-       [](PropertyBag& bag) { bag.Write("TooltipBackColor", SystemColour(platform::kColourInfoBack)); }, system_colour},
+      {"a system color is resolved",
+       [](PropertyBag& bag) { bag.Write("TooltipBackColor", SystemColor(platform::kColorInfoBack)); }, system_color},
       {"an unknown type is rectangular", [](PropertyBag& bag) { bag.Write("TooltipType", 5); }, plain},
   };
   for (const Case& c : cases) {

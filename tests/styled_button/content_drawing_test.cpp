@@ -8,9 +8,9 @@ namespace {
 
 using testing::PaintFixture;
 
-constexpr Colour kFore = 0x000080;
-constexpr Colour kHover = 0x008000;
-constexpr Colour kGrey = 0x808080;  // grey text of the fixed table
+constexpr Color kFore = 0x000080;
+constexpr Color kHover = 0x008000;
+constexpr Color kGrey = 0x808080;  // grey text of the fixed table
 
 PaintFixture CaptionFixture() {
   PaintFixture f(100, 25);
@@ -22,12 +22,12 @@ PaintFixture CaptionFixture() {
   return f;
 }
 
-TEST(DrawContent, CaptionColourByStateAndEnabled) {
+TEST(DrawContent, CaptionColorByStateAndEnabled) {
   struct Case {
     bool enabled;
     int state;
-    Colour caption;
-    Colour symbol;
+    Color caption;
+    Color symbol;
   };
   const Case cases[] = {
       {true, StateNormal, kFore, kFore}, {true, StateHot, kHover, kFore},    {true, StateDown, kFore, kFore},
@@ -41,7 +41,7 @@ TEST(DrawContent, CaptionColourByStateAndEnabled) {
     auto ctx = f.Context();
     DrawContent(ctx);
     ASSERT_EQ(f.text.calls.size(), 1u);
-    EXPECT_EQ(f.text.calls[0].colour, c.caption) << c.enabled << c.state;
+    EXPECT_EQ(f.text.calls[0].color, c.caption) << c.enabled << c.state;
     EXPECT_EQ(f.text.calls[0].flags, kTextCentre | kTextWordBreak);
     // the hand-drawn down triangle: its widest run is row 5 of the symbol cell
     EXPECT_EQ(f.surface.GetPixel(85 + 4, 6 + 5), c.symbol) << c.enabled << c.state;
@@ -54,7 +54,7 @@ TEST(DrawContent, CaptionColourByStateAndEnabled) {
 TEST(DrawContent, CaptionEffectsDrawCopiesThenTheCaptionTwice) {
   struct Case {
     int effect;
-    Colour copyColour;  // from BackColor 0x808080
+    Color copyColor;  // from BackColor 0x808080
     std::vector<std::pair<int, int>> offsets;
   };
   const Case cases[] = {
@@ -74,12 +74,12 @@ TEST(DrawContent, CaptionEffectsDrawCopiesThenTheCaptionTwice) {
     const Rect at{30, 6, 70, 19};
     ASSERT_EQ(f.text.calls.size(), c.offsets.size() + 2) << c.effect;
     for (std::size_t i = 0; i < c.offsets.size(); ++i) {
-      EXPECT_EQ(f.text.calls[i].colour, c.copyColour) << c.effect;
+      EXPECT_EQ(f.text.calls[i].color, c.copyColor) << c.effect;
       EXPECT_EQ(f.text.calls[i].rect, at.Moved(c.offsets[i].first, c.offsets[i].second)) << c.effect << " copy " << i;
     }
     for (std::size_t i = c.offsets.size(); i < f.text.calls.size(); ++i) {
       EXPECT_EQ(f.text.calls[i].rect, at);
-      EXPECT_EQ(f.text.calls[i].colour, kFore);
+      EXPECT_EQ(f.text.calls[i].color, kFore);
       EXPECT_EQ(f.text.calls[i].flags, kTextCentre | kTextWordBreak | kTextRtlReading);
     }
   }

@@ -54,7 +54,7 @@ std::string CompareWithEnlarged(const RasterSurface& scaled, const RasterSurface
       const Rect block = scaled.ToDevice({x, y, x + 1, y + 1});
       for (int dy = block.top; dy < block.bottom; ++dy) {
         for (int dx = block.left; dx < block.right; ++dx) {
-          const Colour shown = FromPixel(scaled.Bits()[static_cast<std::size_t>(dy) * scaled.PixelWidth() + dx]);
+          const Color shown = FromPixel(scaled.Bits()[static_cast<std::size_t>(dy) * scaled.PixelWidth() + dx]);
           if (shown != one.GetPixel(x, y)) {
             return name + ": logical (" + std::to_string(x) + ", " + std::to_string(y) + ") device (" +
                    std::to_string(dx) + ", " + std::to_string(dy) + ")";
@@ -91,7 +91,7 @@ TEST(DeviceScale, EveryStyleIsItsOneTimesFaceInBlocks) {
 TEST(DeviceScale, FocusRectangleDotsEveryOtherDevicePixelAndUndoesItself) {
   RasterSurface s(12, 8);
   s.SetDeviceScale(2);
-  s.SetBackgroundColour(0x000000);
+  s.SetBackgroundColor(0x000000);
   s.Clear();
   s.DrawFocusRect({1, 1, 11, 7});
   int inverted = 0;
@@ -119,9 +119,9 @@ TEST(DeviceScale, HandDrawnSymbolFollowsTheDeviceRows) {
   for (const Case c : {Case{6, true, true}, Case{5, true, false}, Case{4, false, true}, Case{3, false, false}}) {
     PaintFixture f(20, 20);
     f.surface.SetDeviceScale(2);
-    f.surface.SetBackgroundColour(0xFFFFFF);
+    f.surface.SetBackgroundColor(0xFFFFFF);
     f.surface.Clear();
-    f.surface.SetTextColour(0x000000);
+    f.surface.SetTextColor(0x000000);
     f.record.content.dropDownRect = {0, 0, 14, 14};
     PaintContext ctx = f.Context();
     DrawDropDownGlyph(ctx, c.digit);

@@ -9,11 +9,11 @@ namespace {
 
 using testing::PaintFixture;
 
-constexpr Colour kBack = 0x112233;
+constexpr Color kBack = 0x112233;
 
 RasterSurface Blank(int w, int h) {
   RasterSurface s(w, h);
-  s.SetBackgroundColour(kBack);
+  s.SetBackgroundColor(kBack);
   s.Clear();
   return s;
 }
@@ -22,15 +22,15 @@ TEST(PaintGradient, RampRules) {
   struct Case {
     const char* name;
     int w, h, direction;
-    Colour c1, c2;
-    std::vector<Colour> steps;  // per row (vertical) or per column (horizontal)
+    Color c1, c2;
+    std::vector<Color> steps;  // per row (vertical) or per column (horizontal)
   };
   const Case cases[] = {
       {"height 1 sums truncated halves", 2, 1, GradientVertical, 0x010101, 0x010101, {0x000000}},
-      {"height 1 of different colours", 2, 1, GradientVertical, 0x0000FF, 0x000080, {0x0000BF}},
+      {"height 1 of different colors", 2, 1, GradientVertical, 0x0000FF, 0x000080, {0x0000BF}},
       {"four rows of red", 2, 4, GradientVertical, 0x000000, 0x0000FF, {0x000000, 0x000055, 0x0000AA, 0x0000FF}},
       {"three columns of blue", 3, 2, GradientHorizontal, 0xFF0000, 0x000000, {0xFF0000, 0x800000, 0x000000}},
-      {"high byte ignored", 1, 2, GradientVertical, 0x7F0000FF, static_cast<Colour>(0x800000FFu), {0x0000FF, 0x0000FF}},
+      {"high byte ignored", 1, 2, GradientVertical, 0x7F0000FF, static_cast<Color>(0x800000FFu), {0x0000FF, 0x0000FF}},
   };
   for (const auto& c : cases) {
     RasterSurface s = Blank(4, 5);
@@ -81,7 +81,7 @@ TEST(Outlines, FrameFillAndLinesWithoutEndPoint) {
 
 TEST(PlotCornerDots, RefreshesSizeAndSetsFourPixels) {
   PaintFixture f(20, 10);
-  f.surface.SetBackgroundColour(kBack);
+  f.surface.SetBackgroundColor(kBack);
   f.surface.Clear();
   PlotCornerDots(f.record, f.surface, 0xABCDEF);
   EXPECT_EQ(f.record.W, 20);
@@ -129,20 +129,20 @@ TEST(ApplyWindowShape, RoundedUsesStoredSizePlainUsesSurface) {
 }
 
 TEST(RasterSurface, EdgesAndFocusRectangle) {
-  const auto colours = platform::SystemColours::Fixed();
+  const auto colors = platform::SystemColors::Fixed();
   RasterSurface s = Blank(6, 6);
-  s.DrawEdge({0, 0, 6, 6}, EdgeKind::Raised, colours);
+  s.DrawEdge({0, 0, 6, 6}, EdgeKind::Raised, colors);
   EXPECT_EQ(s.GetPixel(0, 0), 0xC8D0D4);  // outer light
   EXPECT_EQ(s.GetPixel(5, 0), 0x404040);  // outer dark shadow owns the far corner
   EXPECT_EQ(s.GetPixel(1, 1), 0xFFFFFF);  // inner highlight
   EXPECT_EQ(s.GetPixel(4, 4), 0x808080);  // inner shadow
   EXPECT_EQ(s.GetPixel(2, 2), kBack);
-  s.DrawEdge({0, 0, 6, 6}, EdgeKind::Sunken, colours);
+  s.DrawEdge({0, 0, 6, 6}, EdgeKind::Sunken, colors);
   EXPECT_EQ(s.GetPixel(0, 0), 0x808080);
   EXPECT_EQ(s.GetPixel(1, 1), 0x404040);
   EXPECT_EQ(s.GetPixel(5, 5), 0xFFFFFF);
   RasterSurface t = Blank(6, 6);
-  t.DrawEdge({0, 0, 6, 6}, EdgeKind::RaisedInner, colours);
+  t.DrawEdge({0, 0, 6, 6}, EdgeKind::RaisedInner, colors);
   EXPECT_EQ(t.GetPixel(0, 0), 0xFFFFFF);
   EXPECT_EQ(t.GetPixel(5, 5), 0x808080);
   EXPECT_EQ(t.GetPixel(1, 1), kBack);

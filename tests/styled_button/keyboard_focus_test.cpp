@@ -14,11 +14,11 @@ namespace {
 
 using namespace testing;
 
-// A theme that paints every state in a colour of its own, so a focused face can differ.
-class StateColouredTheme : public FakeThemeEngine {
+// A theme that paints every state in a color of its own, so a focused face can differ.
+class StateColoredTheme : public FakeThemeEngine {
  public:
   void DrawBackground(RasterSurface& s, std::string_view, int, int state, const Rect& r, const Rect&) override {
-    s.FillRect(r, 0x203040 + 0x101010 * static_cast<Colour>(state));
+    s.FillRect(r, 0x203040 + 0x101010 * static_cast<Color>(state));
   }
 };
 
@@ -45,7 +45,7 @@ Look NewButton(int style, int state) {
 }
 
 TEST(KeyboardFocus, EveryStyleInEveryLookShowsIt) {
-  StateColouredTheme theme;
+  StateColoredTheme theme;
   for (int style = 0; style < kStyleCount; ++style) {
     for (int state : {StateNormal, StateHot, StateDown}) {
       Look look = NewButton(style, state);

@@ -21,14 +21,14 @@ class ThemedDesktop : public ThemeEngine {
   void DrawBackground(RasterSurface&, std::string_view, int, int, const Rect&, const Rect&) override {}
 };
 
-constexpr Colour kButtonFace = 0xC8D0D4;
-constexpr Colour kButtonText = 0x102030;  // not black, so a black hover colour differs from it
-constexpr Colour kInfoBack = 0xE1FFFF;
+constexpr Color kButtonFace = 0xC8D0D4;
+constexpr Color kButtonText = 0x102030;  // not black, so a black hover color differs from it
+constexpr Color kInfoBack = 0xE1FFFF;
 
-platform::SystemColours TestColours() {
-  platform::SystemColours colours = platform::SystemColours::Fixed();
-  colours.Set(platform::kColourButtonText, kButtonText);
-  return colours;
+platform::SystemColors TestColors() {
+  platform::SystemColors colors = platform::SystemColors::Fixed();
+  colors.Set(platform::kColorButtonText, kButtonText);
+  return colors;
 }
 
 Picture Dot(std::uint32_t argb) { return Picture{PictureKind::Bitmap, 1, 1, {argb}, false}; }
@@ -56,10 +56,10 @@ class KovaButtonModel : public ::testing::Test {
     return keys;
   }
 
-  platform::SystemColours colours = TestColours();
+  platform::SystemColors colors = TestColors();
   ThemedDesktop theme;
   FakeHost host;
-  KovaButton button{host, PaintEngines{nullptr, &theme, &colours}};
+  KovaButton button{host, PaintEngines{nullptr, &theme, &colors}};
 };
 
 TEST_F(KovaButtonModel, NewControlTakesItsInitialValues) {
@@ -107,12 +107,12 @@ TEST_F(KovaButtonModel, CaptionSurvivesSavingAndReadingWhateverItIs) {
     KovaButton& b = NewButton();
     b.SetCaption(caption);
     FakeHost other;
-    KovaButton copy(other, PaintEngines{nullptr, &theme, &colours});
+    KovaButton copy(other, PaintEngines{nullptr, &theme, &colors});
     copy.ReadProperties(Saved());
     EXPECT_EQ(copy.Caption(), caption);
   }
   FakeHost other;
-  KovaButton absent(other, PaintEngines{nullptr, &theme, &colours});
+  KovaButton absent(other, PaintEngines{nullptr, &theme, &colors});
   absent.ReadProperties(PropertyBag{});
   EXPECT_EQ(absent.Caption(), "kovabutton");
 }
@@ -121,7 +121,7 @@ TEST_F(KovaButtonModel, WritingThenReadingGivesTheSameControlBack) {
   KovaButton& b = NewButton();
   b.SetButtonStyle(StyleWarmBands);
   b.SetBackColor(0xFFFFFF);
-  b.SetForeColor(static_cast<Colour>(0x80000012u));
+  b.SetForeColor(static_cast<Color>(0x80000012u));
   b.SetCaption("&Tambah\nweb");
   b.SetFont(FontSpec{"Calibri", 11, 700, true, false, false, 0, 0});
   b.SetMode(ModeCheck);
@@ -148,7 +148,7 @@ TEST_F(KovaButtonModel, WritingThenReadingGivesTheSameControlBack) {
 
   FakeHost other;
   other.ambient_user_mode = false;
-  KovaButton copy(other, PaintEngines{nullptr, &theme, &colours});
+  KovaButton copy(other, PaintEngines{nullptr, &theme, &colors});
   copy.ReadProperties(through_text.value());
   PropertyBag again;
   copy.WriteProperties(again);
@@ -157,12 +157,12 @@ TEST_F(KovaButtonModel, WritingThenReadingGivesTheSameControlBack) {
   EXPECT_EQ(copy.BackColor(), 0xFFFFFF);
   EXPECT_EQ(copy.MousePointer(), 99);
   EXPECT_EQ(other.surface_pointer, 99);
-  EXPECT_EQ(other.surface_fore_color, static_cast<Colour>(0x80000012u));
+  EXPECT_EQ(other.surface_fore_color, static_cast<Color>(0x80000012u));
   EXPECT_EQ(other.surface_font.faceName, "Calibri");
   EXPECT_EQ(other.access_keys, "t");
 }
 
-TEST_F(KovaButtonModel, ReadingStoredPropertiesRunsNoSetterAndKeepsStoredColours) {
+TEST_F(KovaButtonModel, ReadingStoredPropertiesRunsNoSetterAndKeepsStoredColors) {
   PropertyBag bag;
   bag.Write("buttonstyle", std::int32_t{8});
   bag.Write("colorscheme", std::int32_t{3});
@@ -219,7 +219,7 @@ TEST_F(KovaButtonModel, SettersNotifyByNameAndRepaintWhereTheRuleSays) {
   for (const Case& c : cases) {
     FakeHost fresh;
     fresh.ambient_user_mode = false;
-    KovaButton b(fresh, PaintEngines{nullptr, &theme, &colours});
+    KovaButton b(fresh, PaintEngines{nullptr, &theme, &colors});
     b.InitProperties();
     fresh.ClearCalls();
     c.set(b);
@@ -252,7 +252,7 @@ TEST_F(KovaButtonModel, ButtonStyleResetsSchemeAndAppliesStyleDefaults) {
 
   b.SetColorScheme(SchemeOlive);
   b.SetForeColor(0x0000FF);
-  b.SetButtonStyle(StyleHalfGloss);  // keeps the scheme, still overwrites the colours
+  b.SetButtonStyle(StyleHalfGloss);  // keeps the scheme, still overwrites the colors
   EXPECT_EQ(b.ColorScheme(), SchemeOlive);
   EXPECT_EQ(b.BackColor(), 0xBAD6D4);
   EXPECT_EQ(b.ForeColor(), kButtonText);
@@ -317,7 +317,7 @@ TEST_F(KovaButtonModel, HandPointerNeedsTheHandCursor) {
   FakeHost no_cursor;
   no_cursor.ambient_user_mode = false;
   no_cursor.hand_cursor = 0;
-  KovaButton without(no_cursor, PaintEngines{nullptr, &theme, &colours});
+  KovaButton without(no_cursor, PaintEngines{nullptr, &theme, &colors});
   without.InitProperties();
   without.SetHandPointer(true);
   EXPECT_FALSE(without.HandPointer());
@@ -327,7 +327,7 @@ TEST_F(KovaButtonModel, HandPointerNeedsTheHandCursor) {
   FakeHost reading;
   reading.ambient_user_mode = false;
   reading.hand_cursor = 0;
-  KovaButton read(reading, PaintEngines{nullptr, &theme, &colours});
+  KovaButton read(reading, PaintEngines{nullptr, &theme, &colors});
   read.ReadProperties(bag);
   EXPECT_FALSE(read.HandPointer());
 }

@@ -8,7 +8,7 @@ namespace {
 using namespace testing;
 
 TEST(PaintFlat, FacesAndEdgesBySchemeAndState) {
-  constexpr Colour kBlueEdge = 0xC56A31;
+  constexpr Color kBlueEdge = 0xC56A31;
   CheckFaces({
       {"flat_custom_rest_has_no_border", {.style = StyleFlat, .back = 0x808080}, {{0, 0, 19, 9, 0x808080}}},
       {"flat_custom_hot",
@@ -27,7 +27,7 @@ TEST(PaintFlat, FacesAndEdgesBySchemeAndState) {
       {"flat_unknown_scheme_pressed",
        {.style = StyleFlat, .state = StateDown, .scheme = 4, .back = 0x808080},
        {{0, 0, 19, 9, 0x000000}}},
-      {"flat_blue_rest_is_back_colour", {.style = StyleFlat, .scheme = SchemeBlue}, {{0, 0, 19, 9, 0xA0B0C0}}},
+      {"flat_blue_rest_is_back_color", {.style = StyleFlat, .scheme = SchemeBlue}, {{0, 0, 19, 9, 0xA0B0C0}}},
       {"flat_blue_hot",
        {.style = StyleFlat, .state = StateHot, .scheme = SchemeBlue},
        {{1, 1, 18, 8, 0xF6DAC9}, {0, 0, 19, 0, kBlueEdge}, {0, 9, 19, 9, kBlueEdge}}},

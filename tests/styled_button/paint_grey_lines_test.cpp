@@ -7,8 +7,8 @@ namespace {
 
 using namespace testing;
 
-constexpr Colour kCheckedDots = 0x8E806D;
-constexpr Colour kPressedFace = 0xDDE4E5;
+constexpr Color kCheckedDots = 0x8E806D;
+constexpr Color kPressedFace = 0xDDE4E5;
 
 TEST(PaintGreyLines, FacesByState) {
   CheckFaces({
@@ -48,14 +48,14 @@ TEST(PaintGreyLines, FacesByState) {
   });
 }
 
-TEST(PaintGreyLines, CaptionColourBelongsToTheStyle) {
+TEST(PaintGreyLines, CaptionColorBelongsToTheStyle) {
   struct Case {
     const char* name;
     Look look;
-    Colour foreColor;
+    Color foreColor;
   };
   const Case cases[] = {
-      {"rest resets a custom colour", {.style = StyleGreyLines}, 0x000000},
+      {"rest resets a custom color", {.style = StyleGreyLines}, 0x000000},
       {"hot", {.style = StyleGreyLines, .state = StateHot}, 0x000000},
       {"pressed turns white", {.style = StyleGreyLines, .state = StateDown}, 0xFFFFFF},
       {"checked and held, state at rest", {.style = StyleGreyLines, .checked = true, .held = true}, 0x000000},

@@ -7,7 +7,7 @@ namespace {
 
 using namespace testing;
 
-constexpr Colour kBorder = 0x800000;
+constexpr Color kBorder = 0x800000;
 
 TEST(PaintHalfGloss, FacesByState) {
   CheckFaces({

@@ -7,8 +7,8 @@ namespace {
 
 using namespace testing;
 
-constexpr Colour kEdge = 0xCA9E61;
-constexpr Colour kDots = 0xFFEBAE;  // the edge lightened by 0.3
+constexpr Color kEdge = 0xCA9E61;
+constexpr Color kDots = 0xFFEBAE;  // the edge lightened by 0.3
 
 TEST(PaintHoverPanel, FacesByState) {
   CheckFaces({

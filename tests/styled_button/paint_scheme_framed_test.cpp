@@ -7,9 +7,9 @@ namespace {
 
 using namespace testing;
 
-constexpr Colour kB = 0xA0B0C0;
-constexpr Colour kBlueBorder = 0x743C00;
-constexpr Colour kBlueDots = 0xC1894D;
+constexpr Color kB = 0xA0B0C0;
+constexpr Color kBlueBorder = 0x743C00;
+constexpr Color kBlueDots = 0xC1894D;
 
 // The border of the blue, silver and custom schemes with its corner dots.
 std::vector<PixelRun> BlueBorder(int w, int h) {

@@ -7,7 +7,7 @@ namespace {
 
 using namespace testing;
 
-constexpr Colour kDots = 0xBE965F;
+constexpr Color kDots = 0xBE965F;
 
 TEST(PaintSoftPanel, RestAndMarks) {
   const std::vector<PixelRun> restFace = {

@@ -7,14 +7,14 @@ namespace {
 
 using namespace testing;
 
-// The fixed desktop colours the 3-D edges are drawn in.
-constexpr Colour kLight = 0xC8D0D4;
-constexpr Colour kDarkShadow = 0x404040;
-constexpr Colour kHighlight = 0xFFFFFF;
-constexpr Colour kShadow = 0x808080;
-constexpr Colour kWorkspace = 0x808080;
-constexpr Colour kGrayText = 0x808080;
-constexpr Colour kB = 0xA0B0C0;
+// The fixed desktop colors the 3-D edges are drawn in.
+constexpr Color kLight = 0xC8D0D4;
+constexpr Color kDarkShadow = 0x404040;
+constexpr Color kHighlight = 0xFFFFFF;
+constexpr Color kShadow = 0x808080;
+constexpr Color kWorkspace = 0x808080;
+constexpr Color kGrayText = 0x808080;
+constexpr Color kB = 0xA0B0C0;
 
 TEST(PaintSystemEdge, RaisedStyle) {
   CheckFaces({

@@ -30,7 +30,7 @@ TEST(PaintThemed, ThemeStateFromLook) {
     PaintLook(f, c.look, &theme);
     EXPECT_EQ(theme.drawnStates, std::vector<int>{c.themeState}) << c.name;
     // later clears show the system button face around the theme's outline
-    EXPECT_EQ(f.surface.BackgroundColour(), 0xC8D0D4) << c.name;
+    EXPECT_EQ(f.surface.BackgroundColor(), 0xC8D0D4) << c.name;
     EXPECT_EQ(f.record.ButtonStyle, StyleThemed) << c.name;
   }
 }

@@ -7,7 +7,7 @@ namespace {
 
 using namespace testing;
 
-constexpr Colour kB = 0xA0B0C0;
+constexpr Color kB = 0xA0B0C0;
 
 TEST(PaintTopFade, FacesByState) {
   const std::vector<PixelRun> rest = {// fade over rows 0-9, plain B over rows 10-18

@@ -7,7 +7,7 @@ namespace {
 
 using namespace testing;
 
-constexpr Colour kB = 0xA0B0C0;
+constexpr Color kB = 0xA0B0C0;
 
 TEST(PaintTopHighlight, FourStepsByState) {
   CheckFaces({

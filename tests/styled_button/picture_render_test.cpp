@@ -28,7 +28,7 @@ struct BlendCase {
   int opacity;
   int effect;
   std::vector<std::uint32_t> source;  // 0xRRGGBB over a black face
-  std::vector<Colour> expected;       // 0xBBGGRR after composing
+  std::vector<Color> expected;        // 0xBBGGRR after composing
 };
 
 TEST(BlendPictureRgb, OpacityGreyEffectsAndDisabledLooks) {
@@ -63,7 +63,7 @@ TEST(BlendPictureRgb, OpacityGreyEffectsAndDisabledLooks) {
     f.record.PictureEffectOnDown = c.effect;
     const Picture p = Row(c.source);
     auto ctx = f.Context();
-    BlendPictureRgb(ctx, 1, 0, p.width, 1, p, kNoColour, kNoColour);
+    BlendPictureRgb(ctx, 1, 0, p.width, 1, p, kNoColor, kNoColor);
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
       EXPECT_EQ(f.surface.GetPixel(1 + static_cast<int>(i), 0), c.expected[i])
           << c.name << " pixel " << i << std::hex << " got 0x" << f.surface.GetPixel(1 + static_cast<int>(i), 0);
@@ -77,22 +77,22 @@ TEST(BlendPictureRgb, WhiteOverWhiteComesOutSlightlyDarker) {
   f.surface.FillRect({0, 0, 2, 1}, 0xFFFFFF);
   f.record.PictureOpacity = 254;
   auto ctx = f.Context();
-  BlendPictureRgb(ctx, 0, 0, 1, 1, Row({0xFFFFFF}), kNoColour, kNoColour);
+  BlendPictureRgb(ctx, 0, 0, 1, 1, Row({0xFFFFFF}), kNoColor, kNoColor);
   EXPECT_EQ(f.surface.GetPixel(0, 0), 0xFEFEFE);
 }
 
-TEST(BlendPictureRgb, MaskColourAndIconBackground) {
+TEST(BlendPictureRgb, MaskColorAndIconBackground) {
   struct Case {
     const char* name;
     bool useMask;
     Picture picture;
-    Colour transparent;
-    Colour expectedFirst;  // the masked or background pixel
+    Color transparent;
+    Color expectedFirst;  // the masked or background pixel
   };
   Picture icon = SolidPicture(PictureKind::Icon, 2, 1, 0x00000000);
   icon.pixels[1] = 0xFF0000FF;
   const Case cases[] = {
-      {"mask on: mask-coloured pixels are left", true, Row({0xE0E0E0, 0x0000FF}), 0xE0E0E0, 0x336699},
+      {"mask on: mask-colored pixels are left", true, Row({0xE0E0E0, 0x0000FF}), 0xE0E0E0, 0x336699},
       {"mask off: every pixel is drawn", false, Row({0xE0E0E0, 0x0000FF}), 0xE0E0E0, 0xE0E0E0},
       {"icon background is transparent with the mask on", true, icon, 0xC0C0C0, 0x336699},
       {"icon background shows light grey with the mask off", false, icon, 0xC0C0C0, 0xC0C0C0},
@@ -102,7 +102,7 @@ TEST(BlendPictureRgb, MaskColourAndIconBackground) {
     f.surface.FillRect({0, 0, 2, 1}, 0x336699);
     f.record.UseMaskColor = c.useMask;
     auto ctx = f.Context();
-    BlendPictureRgb(ctx, 0, 0, 2, 1, c.picture, c.transparent, kNoColour);
+    BlendPictureRgb(ctx, 0, 0, 2, 1, c.picture, c.transparent, kNoColor);
     EXPECT_EQ(f.surface.GetPixel(0, 0), c.expectedFirst) << c.name;
     EXPECT_EQ(f.surface.GetPixel(1, 0), 0xFF0000) << c.name;
   }
@@ -113,12 +113,12 @@ TEST(BlendPictureArgb, AlphaScalesOpacityAndTintMakesASilhouette) {
     const char* name;
     std::uint32_t argb;
     int opacity;
-    Colour tint;
-    Colour expected;
+    Color tint;
+    Color expected;
   };
   const Case cases[] = {
-      {"half alpha", 0x80FFFFFF, 255, kNoColour, 0x7F7F7F},  {"half opacity", 0xFFFFFFFF, 128, kNoColour, 0x7F7F7F},
-      {"clear pixel", 0x00FFFFFF, 255, kNoColour, 0x000000}, {"opaque tint", 0xFF123456, 255, 0x0000FF, 0x0000FF},
+      {"half alpha", 0x80FFFFFF, 255, kNoColor, 0x7F7F7F},  {"half opacity", 0xFFFFFFFF, 128, kNoColor, 0x7F7F7F},
+      {"clear pixel", 0x00FFFFFF, 255, kNoColor, 0x000000}, {"opaque tint", 0xFF123456, 255, 0x0000FF, 0x0000FF},
       {"half tint", 0x80123456, 255, 0x0000FF, 0x00007F},
   };
   for (const auto& c : cases) {

@@ -100,14 +100,14 @@ TEST(BagTextFormat, ReadsTheOtherSpellingsOfNumbersAndBooleans) {
 
 TEST(BagTextFormat, BadValuesGiveAMessageNamingTheProblem) {
   const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
-      {"Colour", "1", "unknown property key \"Colour\""},
+      {"Color", "1", "unknown property key \"Color\""},
       {"Enabled", "yes", "Enabled: True or False expected, found \"yes\""},
       {"ButtonStyle", "8.5", "a whole number expected"},
       {"ButtonStyle", "99999999999", "out of range"},
       {"MousePointer", "40000", "a 16-bit number 40000 is out of range -32768 to 32767"},
       {"PictureOpacity", "256", "a byte 256 is out of range 0 to 255"},
       {"BackColor", "0x1FFFFFFFF", "out of range"},
-      {"BackColor", "0x", "a colour expected"},
+      {"BackColor", "0x", "a color expected"},
       {"Font", "Tahoma", "font: face and size expected"},
       {"Font", "; 8pt", "the face name is empty"},
       {"Font", "Tahoma; 0pt", "a size in points"},
@@ -175,8 +175,8 @@ TEST(BagTextFormat, EveryPrefixOfAValidBagEitherParsesOrFailsCleanly) {
 }
 
 TEST(PersistedProperties, CaptionReadsAndWritesWithDifferentDefaultsWithoutLosingACaption) {
-  const platform::SystemColours colours = platform::SystemColours::Fixed();
-  const DefaultsContext ctx{FontSpec{}, colours};
+  const platform::SystemColors colors = platform::SystemColors::Fixed();
+  const DefaultsContext ctx{FontSpec{}, colors};
   const PersistedProperty* caption = FindPersistedProperty("caption");
   ASSERT_NE(caption, nullptr);
   EXPECT_EQ(ReadDefault(*caption, ctx), BagValue(std::string("kovabutton")));
@@ -191,19 +191,19 @@ TEST(PersistedProperties, CaptionReadsAndWritesWithDifferentDefaultsWithoutLosin
   EXPECT_FALSE(OmittedOnWrite(*effects, std::int32_t{0}, ctx));
 }
 
-TEST(PersistedProperties, SystemColourDefaultsAreTakenAtTheMoment) {
-  platform::SystemColours colours = platform::SystemColours::Fixed();
-  const DefaultsContext ctx{FontSpec{}, colours};
+TEST(PersistedProperties, SystemColorDefaultsAreTakenAtTheMoment) {
+  platform::SystemColors colors = platform::SystemColors::Fixed();
+  const DefaultsContext ctx{FontSpec{}, colors};
   const PersistedProperty* back = FindPersistedProperty("BackColor");
   const PersistedProperty* tip = FindPersistedProperty("TooltipBackColor");
   const PersistedProperty* hover = FindPersistedProperty("ForeColorHover");
-  colours.Set(platform::kColourButtonFace, 0x112233);
-  colours.Set(platform::kColourInfoBack, 0x445566);
-  colours.Set(platform::kColourButtonText, 0x778899);
+  colors.Set(platform::kColorButtonFace, 0x112233);
+  colors.Set(platform::kColorInfoBack, 0x445566);
+  colors.Set(platform::kColorButtonText, 0x778899);
   EXPECT_EQ(ReadDefault(*back, ctx), BagValue(std::int32_t{0x112233}));
   EXPECT_EQ(ReadDefault(*tip, ctx), BagValue(std::int32_t{0x445566}));
   EXPECT_EQ(WriteDefault(*hover, ctx), BagValue(std::int32_t{0x778899}));
-  // A system-colour reference never equals the RGB default, so it is kept.
+  // A system-color reference never equals the RGB default, so it is kept.
   EXPECT_FALSE(OmittedOnWrite(*back, static_cast<std::int32_t>(0x8000000Fu), ctx));
   EXPECT_TRUE(OmittedOnWrite(*back, std::int32_t{0x112233}, ctx));
 }

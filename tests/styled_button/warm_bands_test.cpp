@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/color_arithmetic.h"
 #include "styled_button/painters/repaint_face.h"
 #include "styled_button/painters/style_defaults.h"
 #include "support/paint_fixture.h"
@@ -10,18 +10,18 @@ namespace {
 
 using testing::PaintFixture;
 
-constexpr Colour kWarm = 0xFFD1AD;    // the default warm BackColor
-constexpr Colour kBorder = 0xA87A56;  // shift(kWarm, -0.34)
+constexpr Color kWarm = 0xFFD1AD;    // the default warm BackColor
+constexpr Color kBorder = 0xA87A56;  // shift(kWarm, -0.34)
 
-// The colour of face row `y` one pixel inside the left border.
+// The color of face row `y` one pixel inside the left border.
 struct RowCase {
   const char* name;
   int height;
   int state;
   bool checked;
   bool pointerOver;
-  Colour back;
-  std::vector<std::pair<int, Colour>> rows;
+  Color back;
+  std::vector<std::pair<int, Color>> rows;
 };
 
 TEST(PaintWarmBands, BandsByHeightStateAndCheck) {
@@ -75,11 +75,11 @@ TEST(PaintWarmBands, BandsByHeightStateAndCheck) {
     f.record.PointerOver = c.pointerOver;
     auto ctx = f.Context();
     RepaintFace(ctx);
-    for (const auto& [y, colour] : c.rows) {
-      EXPECT_EQ(f.surface.GetPixel(1, y), colour)
+    for (const auto& [y, color] : c.rows) {
+      EXPECT_EQ(f.surface.GetPixel(1, y), color)
           << c.name << ", row " << y << std::hex << " got 0x" << f.surface.GetPixel(1, y);
     }
-    const Colour border = c.back == kWarm ? kBorder : 0xA8A8A8;
+    const Color border = c.back == kWarm ? kBorder : 0xA8A8A8;
     EXPECT_EQ(f.surface.GetPixel(0, c.height / 2), border) << c.name << ": left border";
     EXPECT_EQ(f.surface.GetPixel(96, c.height - 1), border) << c.name << ": bottom right corner";
   }
@@ -119,7 +119,7 @@ TEST(RepaintFace, CheckedButtonIsLeftDownExceptStylesZeroAndSix) {
 TEST(RepaintFace, ClearsAndRefreshesTheFaceGeometry) {
   PaintFixture f(40, 12);
   f.record.ButtonStyle = 99;
-  f.surface.SetBackgroundColour(0x123456);
+  f.surface.SetBackgroundColor(0x123456);
   f.surface.FillRect({0, 0, 40, 12}, 0xFFFFFF);
   auto ctx = f.Context();
   RepaintFace(ctx);
@@ -165,11 +165,11 @@ TEST(RepaintFace, ThemedStyleStaysWithThemes) {
 }
 
 TEST(ApplyStyleDefaults, BackColorByStyleAndScheme) {
-  constexpr Colour kFace = 0xC8D0D4;  // button face of the fixed table
-  constexpr Colour kKeep = 0x010203;
+  constexpr Color kFace = 0xC8D0D4;  // button face of the fixed table
+  constexpr Color kKeep = 0x010203;
   struct Case {
     int style;
-    Colour blue, olive, silver, custom;
+    Color blue, olive, silver, custom;
   };
   const Case cases[] = {
       {0, kFace, kFace, kFace, kFace},          {4, kFace, kFace, kFace, kFace},
@@ -179,33 +179,33 @@ TEST(ApplyStyleDefaults, BackColorByStyleAndScheme) {
       {9, 0xFFD1AD, 0xBAD6D4, 0xE1D6D5, kKeep}, {13, kKeep, kKeep, kKeep, kKeep},
       {14, kKeep, kKeep, kKeep, kKeep},
   };
-  const auto colours = platform::SystemColours::Fixed();
+  const auto colors = platform::SystemColors::Fixed();
   for (const auto& c : cases) {
-    const std::pair<int, Colour> schemes[] = {{SchemeBlue, c.blue},
-                                              {SchemeOlive, c.olive},
-                                              {SchemeSilver, c.silver},
-                                              {SchemeCustom, c.custom},
-                                              {7, c.custom}};
+    const std::pair<int, Color> schemes[] = {{SchemeBlue, c.blue},
+                                             {SchemeOlive, c.olive},
+                                             {SchemeSilver, c.silver},
+                                             {SchemeCustom, c.custom},
+                                             {7, c.custom}};
     for (const auto& [scheme, expected] : schemes) {
       ButtonRecord r;
       r.ButtonStyle = c.style;
       r.ColorScheme = scheme;
       r.BackColor = kKeep;
-      ApplyStyleDefaults(r, colours);
+      ApplyStyleDefaults(r, colors);
       EXPECT_EQ(r.BackColor, expected) << "style " << c.style << " scheme " << scheme;
     }
   }
 }
 
-TEST(ApplyStyleDefaults, TextColourFocusRectangleAndPushOnHover) {
-  const auto colours = platform::SystemColours::Fixed();
+TEST(ApplyStyleDefaults, TextColorFocusRectangleAndPushOnHover) {
+  const auto colors = platform::SystemColors::Fixed();
   for (int style = 0; style < 15; ++style) {
     ButtonRecord r;
     r.ButtonStyle = style;
     r.ColorScheme = SchemeCustom;
     r.ForeColor = 0x00FF00;
     r.ShowFocusRect = true;
-    ApplyStyleDefaults(r, colours);
+    ApplyStyleDefaults(r, colors);
     EXPECT_EQ(r.ForeColor, 0x000000) << style;
     EXPECT_EQ(r.ShowFocusRect, style == 0 || style == 1 || style == 9) << style;
     EXPECT_EQ(r.PicturePushOnHover, style == 4) << style;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/system_colours.h"
+#include "platform/system_colors.h"
 #include "styled_button/drawing/raster_surface.h"
 #include "styled_button/painters/repaint_face.h"
 #include "styled_button/qt/qt_text_engine.h"
@@ -14,7 +14,7 @@
 namespace styled_button {
 namespace {
 
-constexpr Colour kWhite = 0xFFFFFF;
+constexpr Color kWhite = 0xFFFFFF;
 
 // A flat white button with a black caption, painted at `scale`; `caption` receives where
 // the caption was laid out.
@@ -33,8 +33,8 @@ RasterSurface Face(float scale, Rect* caption = nullptr) {
   RasterSurface s(97, 25);
   s.SetDeviceScale(scale);
   QtTextEngine text;
-  const platform::SystemColours colours = platform::SystemColours::Fixed();
-  PaintContext ctx{r, s, text, nullptr, colours, true};
+  const platform::SystemColors colors = platform::SystemColors::Fixed();
+  PaintContext ctx{r, s, text, nullptr, colors, true};
   RepaintFace(ctx);
   if (caption != nullptr) *caption = r.content.captionRect;
   return s;

@@ -16,7 +16,7 @@ namespace {
 // CTest runs this test with QT_SCALE_FACTOR=2; without it there is nothing to check.
 bool RatioTwo() { return qApp->devicePixelRatio() == 2.0; }
 
-// Whether some 2 x 2 block of the image, on the even grid, holds more than one colour.
+// Whether some 2 x 2 block of the image, on the even grid, holds more than one color.
 bool FinerThanDoubled(const QImage& image) {
   for (int y = 0; y + 1 < image.height(); y += 2) {
     for (int x = 0; x + 1 < image.width(); x += 2) {

@@ -22,7 +22,7 @@ FontSpec Tahoma() {
 }
 
 // Pixels that differ from `background` inside and outside `box`.
-std::pair<int, int> ChangedInsideOutside(const RasterSurface& s, Colour background, const Rect& box) {
+std::pair<int, int> ChangedInsideOutside(const RasterSurface& s, Color background, const Rect& box) {
   int inside = 0;
   int outside = 0;
   for (int y = 0; y < s.Height(); ++y) {
@@ -52,7 +52,7 @@ TEST(QtTextEngine, MeasuresWrapsAndHandlesAccessMarks) {
 TEST(QtTextEngine, DrawsInsideItsRectangleOnly) {
   QtTextEngine text;
   RasterSurface s(60, 20);
-  s.SetBackgroundColour(0xFFFFFF);
+  s.SetBackgroundColor(0xFFFFFF);
   s.Clear();
   const Rect box{5, 3, 40, 16};
   text.Draw(s, "Tambah web", Tahoma(), box, kTextCentre | kTextWordBreak, 0x000000);
@@ -72,7 +72,7 @@ TEST(QtThemeEngine, FiveStatesDrawWithinTheClipAndGiveAnOutline) {
   std::vector<std::vector<std::uint32_t>> faces;
   for (int state = ThemeNormal; state <= ThemeDefaulted; ++state) {
     RasterSurface s(97, 25);
-    s.SetBackgroundColour(0xFF00FF);
+    s.SetBackgroundColor(0xFF00FF);
     s.Clear();
     theme.DrawBackground(s, "Button", 1, state, {0, 0, 97, 25}, {0, 0, 60, 25});
     const auto [inside, outside] = ChangedInsideOutside(s, 0xFF00FF, {0, 0, 60, 25});
@@ -84,15 +84,15 @@ TEST(QtThemeEngine, FiveStatesDrawWithinTheClipAndGiveAnOutline) {
   EXPECT_NE(faces[ThemeNormal - 1], faces[ThemeDisabled - 1]);
 }
 
-TEST(DesktopPalette, TakesTheButtonColoursFromThePalette) {
+TEST(DesktopPalette, TakesTheButtonColorsFromThePalette) {
   QPalette palette;
   palette.setColor(QPalette::Active, QPalette::Button, QColor(0x10, 0x20, 0x30));
   palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x40, 0x50, 0x60));
   palette.setColor(QPalette::Active, QPalette::ButtonText, QColor(0x01, 0x02, 0x03));
-  const auto table = platform::SystemColoursFromPalette(palette);
-  EXPECT_EQ(table.ByIndex(platform::kColourButtonFace), 0x302010u);
-  EXPECT_EQ(table.ByIndex(platform::kColourGrayText), 0x605040u);
-  EXPECT_EQ(table.ByIndex(platform::kColourButtonText), 0x030201u);
+  const auto table = platform::SystemColorsFromPalette(palette);
+  EXPECT_EQ(table.ByIndex(platform::kColorButtonFace), 0x302010u);
+  EXPECT_EQ(table.ByIndex(platform::kColorGrayText), 0x605040u);
+  EXPECT_EQ(table.ByIndex(platform::kColorButtonText), 0x030201u);
   EXPECT_EQ(table.Resolve(0x8000000Fu), 0x302010u);
 }
 
@@ -107,8 +107,8 @@ TEST(RepaintFace, WarmBandsWithDesktopTextShowTheCaptionInTheMiddle) {
   r.Font = Tahoma();
   RasterSurface s(97, 25);
   QtTextEngine text;
-  const auto colours = platform::SystemColours::Fixed();
-  PaintContext ctx{r, s, text, nullptr, colours, true};
+  const auto colors = platform::SystemColors::Fixed();
+  PaintContext ctx{r, s, text, nullptr, colors, true};
   RepaintFace(ctx);
   EXPECT_EQ(s.GetPixel(0, 0), 0xA8A8A8);
   EXPECT_EQ(s.GetPixel(3, 3), 0xFFFFFF);

@@ -1,4 +1,4 @@
-// A tooltip with a back colour of the button's own reads on a dark desktop too: the
+// A tooltip with a back color of the button's own reads on a dark desktop too: the
 // desktop's near-white tooltip text gives way where it would vanish.
 #include <QApplication>
 #include <QImage>
@@ -7,14 +7,14 @@
 #include <map>
 #include <memory>
 
-#include "platform/colour_contrast.h"
+#include "platform/color_contrast.h"
 #include "styled_button/qt/tooltip_window.h"
 #include "tests/support/picture_contrast.h"
 
 namespace styled_button {
 namespace {
 
-TEST(TooltipContrast, OwnBackColourKeepsTheTextReadable) {
+TEST(TooltipContrast, OwnBackColorKeepsTheTextReadable) {
   const QPalette saved = QApplication::palette();
   QPalette dark = saved;
   dark.setColor(QPalette::ToolTipBase, QColor(0x1E, 0x1E, 0x1E));
@@ -24,7 +24,7 @@ TEST(TooltipContrast, OwnBackColourKeepsTheTextReadable) {
     QWidget surface;
     TooltipSpec wanted;
     wanted.text = "Adds the typed name";
-    wanted.back_color = static_cast<Colour>(back);
+    wanted.back_color = static_cast<Color>(back);
     std::unique_ptr<QWidget> tooltip(MakeTooltipWindow(&surface, wanted));
     const QImage shown = tooltip->grab().toImage();
     // inside the border and clear of the drop shadow

@@ -1,5 +1,5 @@
 // The button's own tooltip window: what a hover over a real button makes, and how
-// the window lays out, colours and shows itself.
+// the window lays out, colors and shows itself.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -56,7 +56,7 @@ TEST(TooltipWindow, ABalloonFromTheButtonsProperties) {
   EXPECT_TRUE(tip->isBalloon());
   EXPECT_TRUE(tip->isWindow());
   EXPECT_EQ(tip->layoutDirection(), Qt::RightToLeft);
-  EXPECT_EQ(tip->backgroundColour(), QColor(0xFF, 0xFF, 0xE1));
+  EXPECT_EQ(tip->backgroundColor(), QColor(0xFF, 0xFF, 0xE1));
 
   const QImage picture = Picture(*tip);
   EXPECT_EQ(QColor(picture.pixel(InPadding(*tip))), QColor(0xFF, 0xFF, 0xE1));
@@ -71,10 +71,10 @@ TEST(TooltipWindow, ABalloonFromTheButtonsProperties) {
   const int title_y = tip->bodyRect().top() + 8;
   bool right_end_drawn = false;
   for (int x = tip->bodyRect().right() - 24; x < tip->bodyRect().right() - 2; ++x)
-    right_end_drawn |= QColor(picture.pixel(x, title_y)) != tip->backgroundColour();
+    right_end_drawn |= QColor(picture.pixel(x, title_y)) != tip->backgroundColor();
   EXPECT_TRUE(right_end_drawn);
   for (int x = tip->bodyRect().left() + 2; x < tip->bodyRect().left() + 24; ++x)
-    ASSERT_EQ(QColor(picture.pixel(x, title_y)), tip->backgroundColour()) << x;
+    ASSERT_EQ(QColor(picture.pixel(x, title_y)), tip->backgroundColor()) << x;
 }
 
 // Without a compositor nothing of the tooltip may be translucent, or it shows black: no
@@ -103,15 +103,15 @@ TEST(TooltipWindow, WithoutACompositorItIsOpaqueAndShapedByItsMask) {
       for (int x = r.left(); x <= r.right(); ++x) ASSERT_EQ(qAlpha(picture.pixel(x, y)), 255) << x << "," << y;
     }
   }
-  EXPECT_EQ(QColor(picture.pixel(InPadding(opaque))), opaque.backgroundColour());
+  EXPECT_EQ(QColor(picture.pixel(InPadding(opaque))), opaque.backgroundColor());
 }
 
-TEST(TooltipWindow, AColourOfZeroKeepsTheDesktopsTooltipColour) {
+TEST(TooltipWindow, AColorOfZeroKeepsTheDesktopsTooltipColor) {
   Window w("buttonstyle=8\ncaption=Tambah\ntooltip=Tambah web\ntooltipbackcolor=0\n");
   TooltipWindow* tip = w.HoverForTooltip();
   ASSERT_NE(tip, nullptr);
   const QColor desktop = QToolTip::palette().color(QPalette::ToolTipBase);
-  EXPECT_EQ(tip->backgroundColour(), desktop);
+  EXPECT_EQ(tip->backgroundColor(), desktop);
   EXPECT_EQ(QColor(Picture(*tip).pixel(InPadding(*tip))), desktop);
   EXPECT_FALSE(tip->isBalloon());
   EXPECT_EQ(tip->layoutDirection(), Qt::LeftToRight);

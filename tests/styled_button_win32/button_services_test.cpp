@@ -201,14 +201,14 @@ TEST(ButtonServices, GdiTextIsMeasuredWithoutItsMnemonicAndDrawnInsideItsBox) {
   EXPECT_GT(wrapped.Height(), plain.Height()) << "word breaks make more lines";
 
   RasterSurface surface(60, 30);
-  surface.SetBackgroundColour(0xFFFFFF);
+  surface.SetBackgroundColor(0xFFFFFF);
   surface.Clear();
   const Rect box{5, 5, 55, 25};
   engine.Draw(surface, "&Save", tahoma, box, kTextCentre, 0x0000FF);
   int inked = 0;
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 60; ++x) {
-      const Colour c = surface.GetPixel(x, y);
+      const Color c = surface.GetPixel(x, y);
       if (c == 0xFFFFFF) continue;
       ++inked;
       EXPECT_TRUE(x >= box.left && x < box.right && y >= box.top && y < box.bottom) << x << "," << y;
@@ -220,12 +220,12 @@ TEST(ButtonServices, GdiTextIsMeasuredWithoutItsMnemonicAndDrawnInsideItsBox) {
   EXPECT_FALSE(engine.HasFace("No Such Face Anywhere"));
 }
 
-// A push button face drawn into a surface of an unpainted colour.
+// A push button face drawn into a surface of an unpainted color.
 RasterSurface PushButtonFace(HWND window, std::string_view class_name, int state) {
   Win32ThemeEngine engine;
   engine.SetWindow(window);
   RasterSurface surface(40, 20);
-  surface.SetBackgroundColour(0xFF00FF);
+  surface.SetBackgroundColor(0xFF00FF);
   surface.Clear();
   engine.DrawBackground(surface, class_name, kThemePartPushButton, state, {0, 0, 40, 20}, {0, 0, 40, 20});
   return surface;
@@ -251,9 +251,9 @@ TEST(ButtonServices, ThePushButtonFaceIsThemedWhereAThemeIsAndClassicElsewhere) 
   }
   // The classic button: the system's 3-D edges around the button face.
   const RasterSurface classic = PushButtonFace(button->hwnd(), "NoThemeKnowsThis", ThemeNormal);
-  EXPECT_EQ(classic.GetPixel(0, 0), static_cast<Colour>(GetSysColor(COLOR_BTNHIGHLIGHT)));
-  EXPECT_EQ(classic.GetPixel(39, 19), static_cast<Colour>(GetSysColor(COLOR_3DDKSHADOW)));
-  EXPECT_EQ(classic.GetPixel(20, 10), static_cast<Colour>(GetSysColor(COLOR_BTNFACE)));
+  EXPECT_EQ(classic.GetPixel(0, 0), static_cast<Color>(GetSysColor(COLOR_BTNHIGHLIGHT)));
+  EXPECT_EQ(classic.GetPixel(39, 19), static_cast<Color>(GetSysColor(COLOR_3DDKSHADOW)));
+  EXPECT_EQ(classic.GetPixel(20, 10), static_cast<Color>(GetSysColor(COLOR_BTNFACE)));
   EXPECT_FALSE(engine.BackgroundRegion("NoThemeKnowsThis", kThemePartPushButton, ThemeNormal, {0, 0, 40, 20}));
   if (engine.IsAppThemed()) {
     EXPECT_TRUE(engine.BackgroundRegion("Button", kThemePartPushButton, ThemeNormal, {0, 0, 40, 20}));

@@ -318,7 +318,7 @@ TEST(KovaButtonWindow, AClickThatClosesItsWindowEndsTheButtonSafely) {
   EXPECT_EQ(WindowProcedures::ForThisThread().ChainLength(reinterpret_cast<WindowHandle>(surface)), 0u);
 }
 
-TEST(KovaButtonWindow, NewSystemColoursReachTheButtonsFromTheirWindow) {
+TEST(KovaButtonWindow, NewSystemColorsReachTheButtonsFromTheirWindow) {
   TestWindow window;
   KovaButtonWindow* button = window.AddButton(kWarmButton, "Command1");
   OrderClient client;

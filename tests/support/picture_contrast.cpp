@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <map>
 
-#include "platform/colour_contrast.h"
+#include "platform/color_contrast.h"
 
 namespace test_support {
 namespace {
 
-// 0x00BBGGRR, as the contrast measure takes colours.
+// 0x00BBGGRR, as the contrast measure takes colors.
 std::uint32_t Ref(QRgb p) {
   return static_cast<std::uint32_t>(qRed(p)) | (static_cast<std::uint32_t>(qGreen(p)) << 8) |
          (static_cast<std::uint32_t>(qBlue(p)) << 16);
@@ -24,11 +24,11 @@ double TextContrast(const QImage& picture, const QRect& box) {
   }
   if (counts.empty()) return 0;
   QRgb back = counts.begin()->first;
-  for (const auto& [colour, n] : counts) {
-    if (n > counts[back]) back = colour;
+  for (const auto& [color, n] : counts) {
+    if (n > counts[back]) back = color;
   }
   double best = 1;
-  for (const auto& [colour, n] : counts) best = std::max(best, platform::ContrastRatio(Ref(colour), Ref(back)));
+  for (const auto& [color, n] : counts) best = std::max(best, platform::ContrastRatio(Ref(color), Ref(back)));
   return best;
 }
 

@@ -6,9 +6,9 @@
 
 namespace test_support {
 
-// Within `box`, the colour most of it shows is taken as the background; the
-// answer is the strongest contrast of any other colour there against it (1
-// when the box holds one colour, 0 when it is empty).
+// Within `box`, the color most of it shows is taken as the background; the
+// answer is the strongest contrast of any other color there against it (1
+// when the box holds one color, 0 when it is empty).
 double TextContrast(const QImage& picture, const QRect& box);
 
 }  // namespace test_support

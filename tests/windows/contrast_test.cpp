@@ -1,5 +1,5 @@
 // Every text of both programs read off the rendered windows, under a light and a dark
-// desktop palette: the text's strongest pixel against the colour most of its box shows.
+// desktop palette: the text's strongest pixel against the color most of its box shows.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -22,7 +22,7 @@
 #include "folder_lock/real_file_system.h"
 #include "forms/qt/message_box.h"
 #include "forms/qt/widget_form_view.h"
-#include "platform/colour_contrast.h"
+#include "platform/color_contrast.h"
 #include "site_filter/form1.h"
 #include "site_filter/qt/tarvik_layouts.h"
 #include "styled_button/qt/kova_button_widget.h"

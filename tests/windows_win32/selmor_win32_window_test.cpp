@@ -122,7 +122,7 @@ TEST_F(SelmorWin32Window, MainWindowOpensAsItsLayoutSays) {
   EXPECT_LE(std::abs((frame.left + frame.right) - (area.left + area.right)), 1);
   EXPECT_LE(std::abs((frame.top + frame.bottom) - (area.top + area.bottom)), 1);
   EXPECT_NE(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0), 0);
-  EXPECT_EQ(test_support::WindowBackColour(hwnd), RGB(255, 255, 192));
+  EXPECT_EQ(test_support::WindowBackColor(hwnd), RGB(255, 255, 192));
 
   EXPECT_FALSE(IsWindowVisible(Control("txtFolder")));
   EXPECT_TRUE(Placed(hwnd, Control("cmdUnlock"), {152, 16, 289, 57}));
@@ -171,8 +171,8 @@ TEST_F(SelmorWin32Window, PasswordDialogOpensOverItsOwnerAsItsLayoutSaysAndMasks
   EXPECT_TRUE(Placed(hwnd, dialog.Control("cmdOK"), {128, 72, 209, 97}));
   EXPECT_EQ(GetFocus(), txtpwd);
   // the labels and the check box stand on their stored white
-  EXPECT_EQ(test_support::ControlBackColour(hwnd, check, WM_CTLCOLORSTATIC), RGB(255, 255, 255));
-  EXPECT_EQ(test_support::ControlBackColour(hwnd, dialog.Control("lblLabels(1)"), WM_CTLCOLORSTATIC),
+  EXPECT_EQ(test_support::ControlBackColor(hwnd, check, WM_CTLCOLORSTATIC), RGB(255, 255, 255));
+  EXPECT_EQ(test_support::ControlBackColor(hwnd, dialog.Control("lblLabels(1)"), WM_CTLCOLORSTATIC),
             RGB(255, 255, 255));
 
   // the check box's clicks reach the presenter, which shows both boxes in clear

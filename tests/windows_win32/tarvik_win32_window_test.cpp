@@ -84,8 +84,8 @@ TEST_F(TarvikWin32Window, OpensAsItsLayoutSays) {
   EXPECT_TRUE(style & WS_SYSMENU);
   EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
   EXPECT_NE(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0), 0);
-  EXPECT_EQ(test_support::WindowBackColour(hwnd), RGB(255, 128, 0));
-  EXPECT_EQ(test_support::ControlBackColour(hwnd, Control("List1"), WM_CTLCOLORLISTBOX), RGB(255, 255, 255));
+  EXPECT_EQ(test_support::WindowBackColor(hwnd), RGB(255, 128, 0));
+  EXPECT_EQ(test_support::ControlBackColor(hwnd, Control("List1"), WM_CTLCOLORLISTBOX), RGB(255, 255, 255));
 
   const LOGFONTW font = FontOf(Control("Text1"));
   EXPECT_EQ(font.lfWeight, 700);

@@ -5,7 +5,7 @@
 
 #include "face_image.h"
 #include "gallery_layout.h"
-#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/color_arithmetic.h"
 #include "styled_button/painters/window_shape.h"
 #include "styled_button/painters/repaint_face.h"
 #include "styled_button/painters/style_defaults.h"
@@ -20,7 +20,7 @@ constexpr QRgb kLabelInk = 0xFF303030u;
 
 // What a freshly created control holds once its style and then its scheme are chosen; both
 // choices apply the style defaults.
-ButtonRecord NewControl(int style, int scheme, const platform::SystemColours& colours) {
+ButtonRecord NewControl(int style, int scheme, const platform::SystemColors& colors) {
   ButtonRecord r;
   r.IsUnicodeSystem = true;
   r.Enabled = true;
@@ -34,7 +34,7 @@ ButtonRecord NewControl(int style, int scheme, const platform::SystemColours& co
   r.MaskColor = 0xE0E0E0;
   r.ButtonStyle = style;
   r.ColorScheme = scheme;
-  ApplyStyleDefaults(r, colours);
+  ApplyStyleDefaults(r, colors);
   return r;
 }
 
@@ -72,20 +72,20 @@ void ApplyLook(ButtonRecord& r, int look) {
 // The face as the control shows it: the style's window shape first, as choosing the style
 // sets it, then the one redraw path.
 QImage PaintCell(ButtonRecord& r, const GalleryLayout& layout, TextEngine& text, ThemeEngine& theme,
-                 const platform::SystemColours& colours) {
+                 const platform::SystemColors& colors) {
   RasterSurface surface(layout.CellWidth(), layout.CellHeight());
-  surface.SetBackgroundColour(ResolveColor(colours, SystemColour(platform::kColourButtonFace)));
+  surface.SetBackgroundColor(ResolveColor(colors, SystemColor(platform::kColorButtonFace)));
   r.W = RoundEven(surface.ScaleWidth());
   r.H = RoundEven(surface.ScaleHeight());
   r.FaceRect = {0, 0, r.W, r.H};
   ApplyWindowShape(r, surface);
-  PaintContext ctx{r, surface, text, &theme, colours, true};
+  PaintContext ctx{r, surface, text, &theme, colors, true};
   RepaintFace(ctx);
   return FaceImage(surface);
 }
 
 // The BackColor the custom scheme's cells paint from.
-Colour CustomBack(const PreviewRequest& req) {
+Color CustomBack(const PreviewRequest& req) {
   const BagValue* given = req.properties.Find("BackColor");
   return given != nullptr && std::holds_alternative<std::int32_t>(*given) ? std::get<std::int32_t>(*given)
                                                                           : kGalleryCustomBack;
@@ -122,7 +122,7 @@ void PaintLabels(QPainter& painter, const GalleryLayout& layout, int scheme, con
 
 }  // namespace
 
-QImage PaintGallery(const PreviewRequest& req, const platform::SystemColours& colours, ThemeEngine& theme) {
+QImage PaintGallery(const PreviewRequest& req, const platform::SystemColors& colors, ThemeEngine& theme) {
   const GalleryLayout layout(req.width, req.height);
   QImage gallery(layout.Width(), layout.Height(), QImage::Format_ARGB32);
   gallery.fill(QColor::fromRgba(kGalleryBackground));
@@ -136,13 +136,13 @@ QImage PaintGallery(const PreviewRequest& req, const platform::SystemColours& co
   for (int scheme = 0; scheme < kSchemeCount; ++scheme) {
     for (int style = 0; style < kStyleCount; ++style) {
       for (int look = 0; look < kLookCount; ++look) {
-        ButtonRecord r = NewControl(style, scheme, colours);
+        ButtonRecord r = NewControl(style, scheme, colors);
         ApplyCommandLine(r, req);
-        // A custom scheme is what a colour of one's own gives, set after the style was chosen.
+        // A custom scheme is what a color of one's own gives, set after the style was chosen.
         if (scheme == SchemeCustom) r.BackColor = CustomBack(req);
         ApplyLook(r, look);
         const GalleryPoint cell = layout.Cell(scheme, style, look);
-        painter.drawImage(cell.x, cell.y, PaintCell(r, layout, text, theme, colours));
+        painter.drawImage(cell.x, cell.y, PaintCell(r, layout, text, theme, colors));
       }
     }
     PaintLabels(painter, layout, scheme, SchemeTitle(scheme, req));

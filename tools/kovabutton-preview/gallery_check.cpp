@@ -56,8 +56,8 @@ bool SameCell(const QImage& image, int scheme1, int look1, int scheme2, int look
   return true;
 }
 
-// The styles whose faces take a colour of their own in each scheme.
-bool SchemeColoured(const StyleRow& row) { return row.back.blue && row.back.olive && row.back.silver; }
+// The styles whose faces take a color of their own in each scheme.
+bool SchemeColored(const StyleRow& row) { return row.back.blue && row.back.olive && row.back.silver; }
 
 void CheckCells(const QImage& image) {
   for (int scheme = 0; scheme < kSchemeCount; ++scheme) {
@@ -96,7 +96,7 @@ void CheckCells(const QImage& image) {
 void CheckSchemes(const QImage& image) {
   for (int style = 0; style < kStyleCount; ++style) {
     const StyleRow& row = StyleRowOf(style);
-    if (SchemeColoured(row)) {
+    if (SchemeColored(row)) {
       for (int a = SchemeBlue; a <= SchemeSilver; ++a) {
         for (int b = a + 1; b <= SchemeSilver; ++b) {
           if (SameCell(image, a, LookNormal, b, LookNormal, style)) {

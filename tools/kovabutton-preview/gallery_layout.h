@@ -1,4 +1,4 @@
-// Where the gallery puts things: one block per colour scheme, two blocks across; in each
+// Where the gallery puts things: one block per color scheme, two blocks across; in each
 // block a title, one column per look and one row per ButtonStyle with its label on the
 // left. Shared by the painter and by the checker that reads the picture back.
 #pragma once
@@ -18,7 +18,7 @@ inline constexpr const char* kSchemeNames[kSchemeCount] = {"blue", "olive", "sil
 // paints, so a reader can tell the two apart.
 inline constexpr unsigned kGalleryBackground = 0xFFFCFCFAu;  // ARGB
 // The custom scheme paints from BackColor; the gallery picks one unless BackColor= is given.
-inline constexpr Colour kGalleryCustomBack = 0xC8E6C8;  // 0x00BBGGRR: a pale green
+inline constexpr Color kGalleryCustomBack = 0xC8E6C8;  // 0x00BBGGRR: a pale green
 
 struct GalleryPoint {
   int x = 0;

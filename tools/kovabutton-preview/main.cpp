@@ -61,21 +61,21 @@ int main(int argc, char** argv) {
   if (!parsed.request) return Fail(parsed.error);
   const preview::PreviewRequest& req = *parsed.request;
 
-  const platform::SystemColours colours = platform::DesktopSystemColours();
+  const platform::SystemColors colors = platform::DesktopSystemColors();
   PreviewThemeEngine theme(req.themes);
   if (!req.gallery.empty() &&
-      !preview::PaintGallery(req, colours, theme).save(QString::fromStdString(req.gallery), "PNG")) {
+      !preview::PaintGallery(req, colors, theme).save(QString::fromStdString(req.gallery), "PNG")) {
     return Fail("cannot write \"" + req.gallery + "\"");
   }
   if (req.out.empty()) return 0;
 
-  ButtonRecord record = preview::RecordFromLayout(req.properties, colours);
+  ButtonRecord record = preview::RecordFromLayout(req.properties, colors);
   ApplyFlags(record, req);
   // A size below the control's smallest grows to it, as the control grows itself.
   RasterSurface surface(ControlSidePixels(req.width), ControlSidePixels(req.height));
-  surface.SetBackgroundColour(static_cast<Colour>(colours.ByIndex(platform::kColourButtonFace).value_or(0xFFFFFF)));
+  surface.SetBackgroundColor(static_cast<Color>(colors.ByIndex(platform::kColorButtonFace).value_or(0xFFFFFF)));
   QtTextEngine text;
-  PaintContext ctx{record, surface, text, &theme, colours, true};
+  PaintContext ctx{record, surface, text, &theme, colors, true};
   RepaintFace(ctx);
 
   if (!preview::FaceImage(surface).save(QString::fromStdString(req.out), "PNG")) {

@@ -81,7 +81,7 @@ std::optional<BagValue> ParsePropertyValue(PersistKind kind, const std::string& 
     case PersistKind::Int16:
       return ParseInRange(text, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
     case PersistKind::Byte: return ParseInRange(text, 0, 255);
-    case PersistKind::Colour:
+    case PersistKind::Color:
       return ParseInRange(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     case PersistKind::String: return BagValue(text);
     case PersistKind::Font: return ParseFont(text);
@@ -168,9 +168,9 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
   return {std::move(request), {}};
 }
 
-ButtonRecord RecordFromLayout(const PropertyBag& bag, const platform::SystemColours& colours) {
+ButtonRecord RecordFromLayout(const PropertyBag& bag, const platform::SystemColors& colors) {
   ButtonRecord record;
-  const DefaultsContext ctx{AmbientFont(), colours};
+  const DefaultsContext ctx{AmbientFont(), colors};
   for (const PersistedProperty& p : PersistedProperties()) {
     if (p.store == nullptr) continue;
     const BagValue* stored = bag.Find(p.key);

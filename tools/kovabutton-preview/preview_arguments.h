@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/system_colours.h"
+#include "platform/system_colors.h"
 #include "styled_button/persistence/property_bag.h"
 #include "styled_button/record/button_record.h"
 
@@ -38,7 +38,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args);
 
 // The record a stored layout with these properties reads into: absent keys take their
 // read defaults, no style defaults run.
-ButtonRecord RecordFromLayout(const PropertyBag& bag, const platform::SystemColours& colours);
+ButtonRecord RecordFromLayout(const PropertyBag& bag, const platform::SystemColors& colors);
 
 // The font the windows' buttons use; what a layout or a new control without a font of its own takes.
 FontSpec AmbientFont();

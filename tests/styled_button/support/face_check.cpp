@@ -8,7 +8,7 @@ namespace styled_button::testing {
 
 void PaintLook(PaintFixture& f, const Look& look, ThemeEngine* theme) {
   f.surface.Resize(look.w, look.h);
-  f.surface.SetBackgroundColour(kCleared);
+  f.surface.SetBackgroundColor(kCleared);
   ButtonRecord& r = f.record;
   r.Caption.clear();
   r.ButtonStyle = look.style;
@@ -33,7 +33,7 @@ std::string CheckRuns(const RasterSurface& actual, std::span<const PixelRun> run
   RasterSurface expected = actual;
   for (const PixelRun& run : runs) {
     for (int y = run.y1; y <= run.y2; ++y) {
-      for (int x = run.x1; x <= run.x2; ++x) expected.SetPixel(x, y, run.colour);
+      for (int x = run.x1; x <= run.x2; ++x) expected.SetPixel(x, y, run.color);
     }
   }
   return CompareSurfaces(actual, expected, name);

@@ -14,7 +14,7 @@ struct Look {
   int style = StyleRaised;
   int state = StateNormal;
   int scheme = SchemeCustom;
-  Colour back = 0xA0B0C0;
+  Color back = 0xA0B0C0;
   bool enabled = true;
   bool checked = false;  // a toggle button with Value True
   bool focused = false;
@@ -28,16 +28,16 @@ struct Look {
   int h = 10;
 };
 
-// The colour the surface is cleared to before each face: a face that leaves a pixel unpainted shows it.
-inline constexpr Colour kCleared = 0x123456;
+// The color the surface is cleared to before each face: a face that leaves a pixel unpainted shows it.
+inline constexpr Color kCleared = 0x123456;
 
 // Sets up the fixture's record for the look, without a caption, and repaints the whole face.
 void PaintLook(PaintFixture& f, const Look& look, ThemeEngine* theme = nullptr);
 
-// Every pixel of (x1, y1)-(x2, y2), both corners included, shows colour.
+// Every pixel of (x1, y1)-(x2, y2), both corners included, shows color.
 struct PixelRun {
   int x1, y1, x2, y2;
-  Colour colour;
+  Color color;
 };
 
 // Checks the runs in order (a later run wins where two overlap). On a difference writes the
@@ -55,7 +55,7 @@ struct FaceCase {
 // Paints each case on a fresh fixture and expects its runs.
 void CheckFaces(const std::vector<FaceCase>& cases, ThemeEngine* theme = nullptr);
 
-// Colour of a pixel that the focus rectangle inverted.
-constexpr Colour Inverted(Colour c) { return c ^ 0xFFFFFF; }
+// Color of a pixel that the focus rectangle inverted.
+constexpr Color Inverted(Color c) { return c ^ 0xFFFFFF; }
 
 }  // namespace styled_button::testing

@@ -35,9 +35,9 @@ void FakeHost::SetSurfaceEnabled(bool enabled) {
   calls.push_back(std::string("SetSurfaceEnabled ") + (enabled ? "1" : "0"));
 }
 
-void FakeHost::SetSurfaceForeColor(Colour colour) {
-  surface_fore_color = colour;
-  calls.push_back("SetSurfaceForeColor " + Hex(static_cast<std::uint32_t>(colour)));
+void FakeHost::SetSurfaceForeColor(Color color) {
+  surface_fore_color = color;
+  calls.push_back("SetSurfaceForeColor " + Hex(static_cast<std::uint32_t>(color)));
 }
 
 void FakeHost::SetSurfaceFont(const FontSpec& font) {

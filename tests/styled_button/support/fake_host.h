@@ -43,7 +43,7 @@ class FakeHost : public ControlHost {
   int width_twips = 97 * 15;
   int height_twips = 25 * 15;
   bool surface_enabled = true;
-  Colour surface_fore_color = 0;
+  Color surface_fore_color = 0;
   FontSpec surface_font;
   std::int16_t surface_pointer = 0;
   Picture surface_mouse_icon;
@@ -79,7 +79,7 @@ class FakeHost : public ControlHost {
   void SetSizeTwips(int width, int height) override;
   void SetSurfaceEnabled(bool enabled) override;
   bool SurfaceEnabled() const override { return surface_enabled; }
-  void SetSurfaceForeColor(Colour colour) override;
+  void SetSurfaceForeColor(Color color) override;
   void SetSurfaceFont(const FontSpec& font) override;
   std::int16_t SurfacePointer() const override { return surface_pointer; }
   void SetSurfacePointer(std::int16_t code) override;

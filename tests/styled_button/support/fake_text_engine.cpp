@@ -63,8 +63,8 @@ Rect FakeTextEngine::Measure(std::string_view text, const FontSpec&, const Rect&
 }
 
 void FakeTextEngine::Draw(RasterSurface& surface, std::string_view text, const FontSpec& font, const Rect& rect,
-                          unsigned flags, Colour colour) {
-  calls.push_back({std::string(text), rect, flags, colour, font.faceName});
+                          unsigned flags, Color color) {
+  calls.push_back({std::string(text), rect, flags, color, font.faceName});
   const auto lines = Lines(text, (flags & kTextWordBreak) ? rect.Width() : -1);
   int y = rect.top;
   for (const std::string& line : lines) {
@@ -72,7 +72,7 @@ void FakeTextEngine::Draw(RasterSurface& surface, std::string_view text, const F
     if (flags & kTextCentre) x += (rect.Width() - static_cast<int>(line.size()) * glyphWidth_) / 2;
     for (char c : line) {
       // a glyph is a block one pixel narrower than its cell, two rows shorter at the top
-      if (c != ' ') surface.FillRect(Rect{x, y + 2, x + glyphWidth_ - 1, y + lineHeight_}.Intersected(rect), colour);
+      if (c != ' ') surface.FillRect(Rect{x, y + 2, x + glyphWidth_ - 1, y + lineHeight_}.Intersected(rect), color);
       x += glyphWidth_;
     }
     y += lineHeight_;

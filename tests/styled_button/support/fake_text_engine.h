@@ -14,7 +14,7 @@ struct DrawCall {
   std::string text;
   Rect rect;
   unsigned flags;
-  Colour colour;
+  Color color;
   std::string face;
 };
 
@@ -24,7 +24,7 @@ class FakeTextEngine : public TextEngine {
 
   Rect Measure(std::string_view text, const FontSpec& font, const Rect& bounds, unsigned flags) override;
   void Draw(RasterSurface& surface, std::string_view text, const FontSpec& font, const Rect& rect, unsigned flags,
-            Colour colour) override;
+            Color color) override;
   bool HasFace(std::string_view faceName) override;
 
   std::vector<DrawCall> calls;

@@ -1,4 +1,4 @@
-// A button record on a surface with the fake text engine and the fixed system colours.
+// A button record on a surface with the fake text engine and the fixed system colors.
 #pragma once
 
 #include <optional>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fake_text_engine.h"
-#include "platform/system_colours.h"
+#include "platform/system_colors.h"
 #include "styled_button/drawing/paint_context.h"
 #include "styled_button/drawing/raster_surface.h"
 #include "styled_button/drawing/theme_engine.h"
@@ -43,12 +43,12 @@ struct PaintFixture {
     record.CaptionAlign = 1;
   }
 
-  PaintContext Context(ThemeEngine* theme = nullptr) { return {record, surface, text, theme, colours, true}; }
+  PaintContext Context(ThemeEngine* theme = nullptr) { return {record, surface, text, theme, colors, true}; }
 
   ButtonRecord record;
   RasterSurface surface;
   FakeTextEngine text;
-  platform::SystemColours colours = platform::SystemColours::Fixed();
+  platform::SystemColors colors = platform::SystemColors::Fixed();
 };
 
 // A solid picture of w x h in one 0xAARRGGBB word.

@@ -78,21 +78,21 @@ void PressAltKey(HWND focus, wchar_t key) {
   PumpMessages();
 }
 
-COLORREF WindowBackColour(HWND window) {
+COLORREF WindowBackColor(HWND window) {
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, 4, 4);
   const HGDIOBJ old = SelectObject(dc, bitmap);
   SendMessageW(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-  const COLORREF colour = GetPixel(dc, 1, 1);
+  const COLORREF color = GetPixel(dc, 1, 1);
   SelectObject(dc, old);
   DeleteObject(bitmap);
   DeleteDC(dc);
   ReleaseDC(nullptr, screen);
-  return colour;
+  return color;
 }
 
-COLORREF ControlBackColour(HWND window, HWND control, UINT message) {
+COLORREF ControlBackColor(HWND window, HWND control, UINT message) {
   HDC dc = CreateCompatibleDC(nullptr);
   const auto brush = reinterpret_cast<HBRUSH>(
       SendMessageW(window, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));

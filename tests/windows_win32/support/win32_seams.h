@@ -71,11 +71,11 @@ void Click(HWND window);
 void Type(HWND box, const std::string& text);
 // Alt with the key, through the window thread's loop.
 void PressAltKey(HWND focus, wchar_t key);
-// The colour the window fills its background with.
-COLORREF WindowBackColour(HWND window);
-// The colour of the brush the window gives `control` for `message`
+// The color the window fills its background with.
+COLORREF WindowBackColor(HWND window);
+// The color of the brush the window gives `control` for `message`
 // (WM_CTLCOLORSTATIC, WM_CTLCOLORLISTBOX...); CLR_INVALID for none.
-COLORREF ControlBackColour(HWND window, HWND control, UINT message);
+COLORREF ControlBackColor(HWND window, HWND control, UINT message);
 // Runs the messages waiting for this thread.
 void PumpMessages();
 

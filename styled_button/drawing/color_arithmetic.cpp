@@ -1,4 +1,4 @@
-#include "styled_button/drawing/colour_arithmetic.h"
+#include "styled_button/drawing/color_arithmetic.h"
 
 #include <cmath>
 
@@ -6,12 +6,12 @@ namespace styled_button {
 
 int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-Colour ResolveColor(const platform::SystemColours& colours, Colour c) {
-  const auto rgb = colours.Resolve(static_cast<std::uint32_t>(c));
-  return rgb ? static_cast<Colour>(*rgb) : kNoColour;
+Color ResolveColor(const platform::SystemColors& colors, Color c) {
+  const auto rgb = colors.Resolve(static_cast<std::uint32_t>(c));
+  return rgb ? static_cast<Color>(*rgb) : kNoColor;
 }
 
-Colour ShiftChannels(Colour c, float f) {
+Color ShiftChannels(Color c, float f) {
   const double amount = static_cast<double>(f) * 255.0;
   const auto shift = [&](int ch) {
     const int v = RoundEven(ch + amount);
@@ -22,7 +22,7 @@ Colour ShiftChannels(Colour c, float f) {
   return JoinChannels(shift(ch.r), shift(ch.g), shift(ch.b));
 }
 
-Colour AverageColors(Colour c1, Colour c2) {
+Color AverageColors(Color c1, Color c2) {
   const Channels a = SplitChannels(c1);
   const Channels b = SplitChannels(c2);
   const auto mean = [](int x, int y) { return RoundEven((x + y) / 2.0); };

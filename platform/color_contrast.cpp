@@ -1,4 +1,4 @@
-#include "platform/colour_contrast.h"
+#include "platform/color_contrast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +23,7 @@ double ContrastRatio(std::uint32_t a, std::uint32_t b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-std::uint32_t ReadableTextColour(std::uint32_t text, std::uint32_t back) {
+std::uint32_t ReadableTextColor(std::uint32_t text, std::uint32_t back) {
   text &= 0x00FFFFFFu;
   if (ContrastRatio(text, back) >= kReadableContrast) return text;
   constexpr std::uint32_t kBlack = 0x000000u;

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "platform/system_colours.h"
-#include "styled_button/drawing/colour_arithmetic.h"
+#include "platform/system_colors.h"
+#include "styled_button/drawing/color_arithmetic.h"
 #include "styled_button/record/button_record.h"
 
 namespace styled_button {
 namespace {
 
 struct ShiftCase {
-  Colour c;
+  Color c;
   float f;
-  Colour expected;
+  Color expected;
 };
 
 TEST(ShiftChannels, MovesEveryChannelAndClampsOnlyInItsDirection) {
@@ -24,8 +24,8 @@ TEST(ShiftChannels, MovesEveryChannelAndClampsOnlyInItsDirection) {
       {0xCA9E61, 0.3f, 0xFFEBAE},
       {0xD4D4D4, 0.06f, 0xE3E3E3},
       {0xBA9EA0, 0.15f, 0xE0C4C6},
-      // an unresolved colour reads as R = 255, G = 0, B = 0
-      {kNoColour, -0.1f, 0x0000E5},
+      // an unresolved color reads as R = 255, G = 0, B = 0
+      {kNoColor, -0.1f, 0x0000E5},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ShiftChannels(c.c, c.f), c.expected) << std::hex << c.c << " by " << c.f;
@@ -53,14 +53,14 @@ TEST(AverageColors, RoundsHalvesToEven) {
   EXPECT_EQ(AverageColors(0x0000FF, 0xFF0000), 0x800080);
 }
 
-TEST(ResolveColor, PlainValuesStaySystemColoursAreLookedUpOthersFail) {
-  const auto colours = platform::SystemColours::Fixed();
-  EXPECT_EQ(ResolveColor(colours, 0x123456), 0x123456);
-  EXPECT_EQ(ResolveColor(colours, SystemColour(platform::kColourButtonFace)), 0xC8D0D4);
-  EXPECT_EQ(ResolveColor(colours, SystemColour(platform::kColourGrayText)), 0x808080);
-  EXPECT_EQ(ResolveColor(colours, SystemColour(200)), kNoColour);
-  EXPECT_EQ(ResolveColor(colours, 0x01000000), kNoColour);
-  EXPECT_EQ(ResolveColor(colours, kNoColour), kNoColour);
+TEST(ResolveColor, PlainValuesStaySystemColorsAreLookedUpOthersFail) {
+  const auto colors = platform::SystemColors::Fixed();
+  EXPECT_EQ(ResolveColor(colors, 0x123456), 0x123456);
+  EXPECT_EQ(ResolveColor(colors, SystemColor(platform::kColorButtonFace)), 0xC8D0D4);
+  EXPECT_EQ(ResolveColor(colors, SystemColor(platform::kColorGrayText)), 0x808080);
+  EXPECT_EQ(ResolveColor(colors, SystemColor(200)), kNoColor);
+  EXPECT_EQ(ResolveColor(colors, 0x01000000), kNoColor);
+  EXPECT_EQ(ResolveColor(colors, kNoColor), kNoColor);
 }
 
 TEST(EffectLevels, TablesOfANewRecord) {
