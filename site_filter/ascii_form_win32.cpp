@@ -228,25 +228,16 @@ std::optional<LabelForm> FormOfLabel(const std::u32string& label) {
   return LabelForm{"xn--" + *encoded};
 }
 
-std::optional<std::string> Utf8(const std::wstring& wide) {
-  if (wide.empty()) return std::string();
-  const int size = static_cast<int>(wide.size());
-  const int needed =
-      WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), size, nullptr, 0, nullptr, nullptr);
-  if (needed <= 0) return std::nullopt;
-  std::string utf8(static_cast<std::size_t>(needed), '\0');
-  WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide.data(), size, utf8.data(), needed, nullptr, nullptr);
-  return utf8;
-}
-
 }  // namespace
 
 std::optional<std::string> CompatibilityForm(std::string_view utf8) {
-  const auto wide = Wide(utf8);
-  if (!wide) return std::nullopt;
-  const auto compatible = Normalized(NormalizationKC, *wide);
+  const auto wide = platform::WideFromUtf8(utf8);
+  if (!wide.ok()) return std::nullopt;
+  const auto compatible = Normalized(NormalizationKC, wide.value());
   if (!compatible) return std::nullopt;
-  return Utf8(*compatible);
+  const auto narrow = platform::Utf8FromWide(*compatible);
+  if (!narrow.ok()) return std::nullopt;
+  return narrow.value();
 }
 
 std::optional<AsciiForm> AsciiFormOfName(std::string_view name) {
