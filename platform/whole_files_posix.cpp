@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/held_folder.h"
 #include "platform/temporary_name.h"
 #include "platform/whole_files.h"
 
@@ -84,12 +85,12 @@ struct Temporary {
 };
 
 // O_EXCL with O_NOFOLLOW: a planted file or link at the name is never opened.
-Temporary CreateTemporary(const std::string& folder, const TemporaryNameSource& names, mode_t mode) {
+Temporary CreateTemporary(int dir, const std::string& folder, const TemporaryNameSource& names, mode_t mode) {
   constexpr int kAttempts = 16;
   Temporary temporary;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const std::string candidate = folder + "/" + names();
-    const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    const int fd = openat(dir, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0) {
       temporary.fd = fd;
       temporary.path = candidate;
@@ -144,8 +145,8 @@ int ReserveRoom(int fd, std::size_t size) {
 #endif
 }
 
-FileOutcome RewriteInPlace(const std::string& target, std::string_view content) {
-  const Descriptor fd(open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+FileOutcome RewriteInPlace(int dir, const std::string& target, std::string_view content) {
+  const Descriptor fd(openat(dir, target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.valid()) return Failed(FileStep::kRewriteInPlace, errno);
   if (const int error = ReserveRoom(fd.get(), content.size())) return Failed(FileStep::kRewriteInPlace, error);
   if (!WriteAll(fd.get(), content) || ftruncate(fd.get(), static_cast<off_t>(content.size())) != 0 ||
@@ -155,21 +156,21 @@ FileOutcome RewriteInPlace(const std::string& target, std::string_view content) 
   return {};
 }
 
-void SyncFolder(const std::string& folder) {
-  const Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+void SyncFolder(int dir, const std::string& folder) {
+  const Descriptor fd(openat(dir, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.valid()) fsync(fd.get());
 }
 
-FileOutcome PutInPlace(const std::string& temporary, const std::string& target, std::string_view content,
+FileOutcome PutInPlace(int dir, const std::string& temporary, const std::string& target, std::string_view content,
                        const FileRules& rules) {
-  if (rename(temporary.c_str(), target.c_str()) == 0) {
-    if (rules.sync_folder) SyncFolder(FolderOf(target));
+  if (renameat(dir, temporary.c_str(), dir, target.c_str()) == 0) {
+    if (rules.sync_folder) SyncFolder(dir, FolderOf(target));
     return {};
   }
   const int rename_error = errno;
-  unlink(temporary.c_str());
+  unlinkat(dir, temporary.c_str(), 0);
   if (rules.rewrite_in_place_when_mounted && (rename_error == EBUSY || rename_error == EXDEV)) {
-    return RewriteInPlace(target, content);
+    return RewriteInPlace(dir, target, content);
   }
   return Failed(FileStep::kReplace, rename_error);
 }
@@ -191,6 +192,19 @@ FileOutcome ReadAll(int fd, std::string& content, std::size_t largest) {
   }
 }
 
+bool FileExistsAt(int dir, const std::string& path) {
+  struct stat info {};
+  return fstatat(dir, path.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(info.st_mode);
+}
+
+MaybeError RemoveFileAt(int dir, const std::string& path) {
+  struct stat info {};
+  if (fstatat(dir, path.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return LastSystemError();
+  if (S_ISDIR(info.st_mode)) return ErrorFromNumber(EISDIR);
+  if (unlinkat(dir, path.c_str(), 0) != 0) return LastSystemError();
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string RandomTemporaryName(std::string_view path, std::string_view tag) {
@@ -206,11 +220,13 @@ std::string RandomTemporaryName(std::string_view path, std::string_view tag) {
   return TemporaryName(path, tag, bytes.data(), bytes.size());
 }
 
-WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
+namespace {
+
+WholeFile ReadWholeFileAt(int dir, const std::string& path, const FileRules& rules) {
   WholeFile file;
   // Not blocking on open: a FIFO in the file's place must not hang the caller.
   const int no_follow = rules.follow_links ? 0 : O_NOFOLLOW;
-  const Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | no_follow));
+  const Descriptor fd(openat(dir, path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | no_follow));
   if (!fd.valid()) {
     if (errno == ENOENT)
       file.missing = true;
@@ -241,15 +257,14 @@ WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
   return file;
 }
 
-FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules) {
+FileOutcome ReplaceWholeFileAt(int dir, const std::string& path, std::string_view content, const FileRules& rules) {
   const std::string target = rules.follow_links ? ResolvedTarget(path) : path;
   struct stat old_status {};
-  const bool exists =
-      (rules.follow_links ? stat(target.c_str(), &old_status) : lstat(target.c_str(), &old_status)) == 0;
+  const bool exists = fstatat(dir, target.c_str(), &old_status, rules.follow_links ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
   if (exists && S_ISLNK(old_status.st_mode)) return LinkRefused(FileStep::kReplace);
   // Refused before a temporary file is made: a folder cannot be renamed over.
   if (exists && S_ISDIR(old_status.st_mode)) return Failed(FileStep::kReplace, EISDIR);
-  if (exists && rules.refuse_read_only && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+  if (exists && rules.refuse_read_only && faccessat(dir, target.c_str(), W_OK, AT_EACCESS) != 0) {
     return Failed(FileStep::kCheckRights, errno);
   }
   const std::string_view tag = rules.temporary_tag;
@@ -258,28 +273,55 @@ FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, 
                                         : TemporaryNameSource([&] { return RandomTemporaryName(target, tag); });
   // Private while it is written; a new file without a set mode takes the umask's.
   const mode_t mode = exists || rules.new_file_mode >= 0 ? 0600 : 0666;
-  Temporary temporary = CreateTemporary(FolderOf(target), names, mode);
+  Temporary temporary = CreateTemporary(dir, FolderOf(target), names, mode);
   if (!temporary.outcome.ok()) return temporary.outcome;
   Descriptor fd(temporary.fd);
   const FileOutcome filled = FillTemporary(fd, content, exists ? &old_status : nullptr, rules);
   if (!filled.ok()) {
-    unlink(temporary.path.c_str());
+    unlinkat(dir, temporary.path.c_str(), 0);
     return filled;
   }
-  return PutInPlace(temporary.path, target, content, rules);
+  return PutInPlace(dir, temporary.path, target, content, rules);
 }
 
-bool FileExistsNoFollow(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}  // namespace
+
+bool FileExistsNoFollow(const std::string& path) { return FileExistsAt(AT_FDCWD, path); }
+
+MaybeError RemoveFile(const std::string& path) { return RemoveFileAt(AT_FDCWD, path); }
+
+WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
+  return ReadWholeFileAt(AT_FDCWD, path, rules);
 }
 
-MaybeError RemoveFile(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) return LastSystemError();
-  if (S_ISDIR(info.st_mode)) return ErrorFromNumber(EISDIR);
-  if (::unlink(path.c_str()) != 0) return LastSystemError();
-  return std::nullopt;
+FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules) {
+  return ReplaceWholeFileAt(AT_FDCWD, path, content, rules);
+}
+
+// A held folder's files are never reached through a link: one in the file's
+// place is refused.
+WholeFile ReadWholeFile(const HeldFolder& folder, std::string_view name, const FileRules& rules) {
+  if (auto error = CheckNameInFolder(name)) return {{}, false, {FileStep::kRead, *error}};
+  FileRules own = rules;
+  own.follow_links = false;
+  return ReadWholeFileAt(static_cast<int>(folder.native()), std::string(name), own);
+}
+
+FileOutcome ReplaceWholeFile(const HeldFolder& folder, std::string_view name, std::string_view content,
+                             const FileRules& rules) {
+  if (auto error = CheckNameInFolder(name)) return {FileStep::kReplace, *error};
+  FileRules own = rules;
+  own.follow_links = false;
+  return ReplaceWholeFileAt(static_cast<int>(folder.native()), std::string(name), content, own);
+}
+
+bool FileExistsNoFollow(const HeldFolder& folder, std::string_view name) {
+  return !CheckNameInFolder(name) && FileExistsAt(static_cast<int>(folder.native()), std::string(name));
+}
+
+MaybeError RemoveFile(const HeldFolder& folder, std::string_view name) {
+  if (auto error = CheckNameInFolder(name)) return error;
+  return RemoveFileAt(static_cast<int>(folder.native()), std::string(name));
 }
 
 }  // namespace platform

@@ -8,7 +8,6 @@
 #include "folder_lock/qt/frm_password.h"
 #include "folder_lock/qt/frm_unlock.h"
 #include "folder_lock/qt/selmor_messages.h"
-#include "folder_lock/real_file_system.h"
 #include "forms/qt/kova_button_factory.h"
 #include "forms/qt/modal.h"
 #include "forms/qt/stored_form.h"
@@ -25,9 +24,9 @@ std::string ReadNameAsQtDoes(std::string_view name) {
   return QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size()))).toStdString();
 }
 
-frmMain::frmMain() : frmMain(std::make_unique<RealFileSystem>()) {}
+frmMain::frmMain() : frmMain(FilesThroughHandle()) {}
 
-frmMain::frmMain(std::unique_ptr<FileSystem> files) : files_(std::move(files)) {
+frmMain::frmMain(FilesOfFolder files_of) : files_of_(std::move(files_of)) {
   RegisterSelmorResources();
   forms::StoredForm stored = forms::LoadStoredForm(*this, QStringLiteral(":/selmor/layouts/frmMain.json"));
   load_error_ = stored.error;
@@ -46,9 +45,13 @@ std::optional<QString> frmMain::ChooseFolder(int direction) {
   const std::optional<QString> path =
       BrowseFolder(this, locking ? QStringLiteral("Lock the Folder") : QStringLiteral("Unlock the Folder"));
   if (!path) return std::nullopt;
-  const FolderChoice choice = folder_lock::ChooseFolder(*files_, direction, ChosenFolderOf(*path), ReadNameAsQtDoes);
+  held_.emplace(paths_, direction, ChosenFolderOf(*path), ReadNameAsQtDoes, files_of_);
+  const FolderChoice& choice = held_->choice();
   if (choice.refusal) forms::ShowMessage(this, SelmorBox(*choice.refusal));
-  if (!choice.taken) return std::nullopt;
+  if (!choice.taken) {
+    held_.reset();
+    return std::nullopt;
+  }
   if (!locking) Pwd = choice.stored_password;
   return path;
 }
@@ -61,6 +64,7 @@ void frmMain::cmdLock_Click() {
     frmPassword dialog(*this);
     forms::RunModal(dialog);
   }
+  held_.reset();  // the folder is let go once its dialog closes
   if (lckAc != 1) return;
   forms::ShowMessage(this, SelmorBox({SelmorMessageId::kLocked, txtFolder()->text().toStdString(), ""}));
 }
@@ -73,6 +77,7 @@ void frmMain::cmdUnlock_Click() {
     frmUnlock dialog(*this);
     forms::RunModal(dialog);
   }
+  held_.reset();  // the folder is let go once its dialog closes
   if (lckAc != 1) return;
   forms::ShowMessage(this, SelmorBox({SelmorMessageId::kUnlocked, txtFolder()->text().toStdString(), ""}));
 }

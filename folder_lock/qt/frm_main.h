@@ -10,8 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "folder_lock/file_system.h"
 #include "folder_lock/folder_choice.h"
+#include "folder_lock/held_choice.h"
+#include "folder_lock/real_file_system.h"
 #include "folder_lock/lock_engine.h"
 #include "forms/qt/form_builder.h"
 
@@ -29,8 +30,8 @@ class frmMain : public QWidget {
  public:
   // The window over this computer's files.
   frmMain();
-  // The window over the given file system: for tests.
-  explicit frmMain(std::unique_ptr<FileSystem> files);
+  // The window reaching the chosen folder through the given file system: for tests.
+  explicit frmMain(FilesOfFolder files_of);
 
   // Empty when the window was built from its layout.
   const std::string& LoadError() const { return load_error_; }
@@ -43,7 +44,8 @@ class frmMain : public QWidget {
   QWidget* cmdLock() const;
   QWidget* cmdUnlock() const;
 
-  FileSystem& files() { return *files_; }
+  // The folder chosen by the click being handled, held until it ends.
+  HeldChoice& held_choice() { return *held_; }
 
   void cmdLock_Click();
   void cmdUnlock_Click();
@@ -53,7 +55,9 @@ class frmMain : public QWidget {
   // is shown. Unlocking, Pwd becomes the password its lock file holds.
   std::optional<QString> ChooseFolder(int direction);
 
-  std::unique_ptr<FileSystem> files_;
+  RealFileSystem paths_;
+  FilesOfFolder files_of_;
+  std::optional<HeldChoice> held_;
   forms::Form form_;
   std::string load_error_;
 };

@@ -4,7 +4,7 @@
 
 #include "folder_lock/qt/frm_main.h"
 #include "folder_lock/qt/selmor_messages.h"
-#include "folder_lock/selmor_lock.h"
+#include "folder_lock/lock_engine.h"
 #include "forms/qt/kova_button_factory.h"
 #include "forms/qt/stored_form.h"
 
@@ -26,11 +26,11 @@ void LockDialog::cmdCancel_Click() {
 }
 
 void LockDialog::RunEngineAndClose(int direction, std::string_view ansi_password) {
-  const std::optional<SelmorMessage> failure =
-      RunSelmorLock(main_.files(), ChosenFolderOf(main_.txtFolder()->text()), direction, ansi_password);
-  main_.lckAc = failure ? 0 : 1;
+  const SelmorMessage outcome = main_.held_choice().LockOrUnlock(ansi_password);
+  const bool done = outcome.id == (direction == kLockDirection ? SelmorMessageId::kLocked : SelmorMessageId::kUnlocked);
+  main_.lckAc = done ? 1 : 0;
   accept();
-  if (failure) forms::ShowMessage(&main_, SelmorBox(*failure));
+  if (!done) forms::ShowMessage(&main_, SelmorBox(outcome));
 }
 
 }  // namespace folder_lock

@@ -32,8 +32,8 @@ class LockDialog : public QDialog {
   frmMain& main() { return main_; }
   const forms::Form& form() const { return form_; }
 
-  // Runs the engine on the chosen folder and closes the dialog. lckAc becomes
-  // 1 only when the engine succeeded; a failure is shown instead.
+  // Locks or unlocks the folder frmMain holds and closes the dialog. lckAc
+  // becomes 1 only when that was done; else what happened is shown.
   void RunEngineAndClose(int direction, std::string_view ansi_password);
 
  private:

@@ -1,7 +1,6 @@
 #include "folder_lock/win32/frm_main.h"
 
 #include "folder_lock/lock_engine.h"
-#include "folder_lock/real_file_system.h"
 #include "folder_lock/selmor_texts.h"
 #include "folder_lock/win32/browse_folder.h"
 #include "folder_lock/win32/frm_password.h"
@@ -32,9 +31,9 @@ void ShowModally(LockDialog& dialog, HWND owner) {
 
 ChosenFolder ChosenFolderOf(const std::string& path) { return {path, path}; }
 
-frmMain::frmMain() : frmMain(std::make_unique<RealFileSystem>()) {}
+frmMain::frmMain() : frmMain(FilesThroughHandle()) {}
 
-frmMain::frmMain(std::unique_ptr<FileSystem> files) : files_(std::move(files)) {
+frmMain::frmMain(FilesOfFolder files_of) : files_of_(std::move(files_of)) {
   load_error_ = window_.Build(L"frmMain", nullptr, forms::MakeKovaButton);
   if (!load_error_.empty()) return;
   window_.EndProgramOnClose();
@@ -46,9 +45,13 @@ std::optional<std::string> frmMain::ChooseFolder(int direction) {
   const bool locking = direction == kLockDirection;
   const std::optional<std::string> path = BrowseFolder(hwnd(), locking ? "Lock the Folder" : "Unlock the Folder");
   if (!path) return std::nullopt;
-  const FolderChoice choice = folder_lock::ChooseFolder(*files_, direction, ChosenFolderOf(*path), ReadNameAsIs);
+  held_.emplace(paths_, direction, ChosenFolderOf(*path), ReadNameAsIs, files_of_);
+  const FolderChoice& choice = held_->choice();
   if (choice.refusal) forms::ShowMessage(hwnd(), SelmorText(*choice.refusal));
-  if (!choice.taken) return std::nullopt;
+  if (!choice.taken) {
+    held_.reset();
+    return std::nullopt;
+  }
   if (!locking) Pwd = choice.stored_password;
   return path;
 }
@@ -61,6 +64,7 @@ void frmMain::cmdLock_Click() {
     frmPassword dialog(*this);
     ShowModally(dialog, hwnd());
   }
+  held_.reset();  // the folder is let go once its dialog closes
   if (lckAc != 1) return;
   forms::ShowMessage(hwnd(), SelmorText({SelmorMessageId::kLocked, forms::ControlText(txtFolder()), ""}));
 }
@@ -73,6 +77,7 @@ void frmMain::cmdUnlock_Click() {
     frmUnlock dialog(*this);
     ShowModally(dialog, hwnd());
   }
+  held_.reset();  // the folder is let go once its dialog closes
   if (lckAc != 1) return;
   forms::ShowMessage(hwnd(), SelmorText({SelmorMessageId::kUnlocked, forms::ControlText(txtFolder()), ""}));
 }

@@ -10,8 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "folder_lock/file_system.h"
 #include "folder_lock/folder_choice.h"
+#include "folder_lock/held_choice.h"
+#include "folder_lock/real_file_system.h"
 #include "forms/win32/form_window.h"
 
 namespace folder_lock {
@@ -24,8 +25,8 @@ class frmMain {
  public:
   // The window over this computer's files.
   frmMain();
-  // The window over the given file system: for tests.
-  explicit frmMain(std::unique_ptr<FileSystem> files);
+  // The window reaching the chosen folder through the given file system: for tests.
+  explicit frmMain(FilesOfFolder files_of);
 
   // Empty when the window was built from its layout.
   const std::string& LoadError() const { return load_error_; }
@@ -40,7 +41,8 @@ class frmMain {
   HWND cmdUnlock() const { return window_.Control("cmdUnlock"); }
   forms::FormWindow& window() { return window_; }
 
-  FileSystem& files() { return *files_; }
+  // The folder chosen by the click being handled, held until it ends.
+  HeldChoice& held_choice() { return *held_; }
 
   void Show() { window_.Show(); }
   void cmdLock_Click();
@@ -51,7 +53,9 @@ class frmMain {
   // is shown. Unlocking, Pwd becomes the password its lock file holds.
   std::optional<std::string> ChooseFolder(int direction);
 
-  std::unique_ptr<FileSystem> files_;
+  RealFileSystem paths_;
+  FilesOfFolder files_of_;
+  std::optional<HeldChoice> held_;
   forms::FormWindow window_;
   std::string load_error_;
 };

@@ -1,6 +1,6 @@
 #include "folder_lock/win32/lock_dialog.h"
 
-#include "folder_lock/selmor_lock.h"
+#include "folder_lock/lock_engine.h"
 #include "folder_lock/selmor_texts.h"
 #include "folder_lock/win32/frm_main.h"
 #include "forms/win32/control_windows.h"
@@ -21,11 +21,11 @@ void LockDialog::cmdCancel_Click() {
 }
 
 void LockDialog::RunEngineAndClose(int direction, std::string_view ansi_password) {
-  const std::optional<SelmorMessage> failure =
-      RunSelmorLock(main_.files(), ChosenFolderOf(forms::ControlText(main_.txtFolder())), direction, ansi_password);
-  main_.lckAc = failure ? 0 : 1;
+  const SelmorMessage outcome = main_.held_choice().LockOrUnlock(ansi_password);
+  const bool done = outcome.id == (direction == kLockDirection ? SelmorMessageId::kLocked : SelmorMessageId::kUnlocked);
+  main_.lckAc = done ? 1 : 0;
   window_.Close();
-  if (failure) forms::ShowMessage(main_.hwnd(), SelmorText(*failure));
+  if (!done) forms::ShowMessage(main_.hwnd(), SelmorText(outcome));
 }
 
 }  // namespace folder_lock

@@ -31,8 +31,8 @@ class LockDialog {
   frmMain& main() { return main_; }
   HWND Control(const std::string& key) const { return window_.Control(key); }
 
-  // Runs the engine on the chosen folder and closes the dialog. lckAc becomes
-  // 1 only when the engine succeeded; a failure is shown instead.
+  // Locks or unlocks the folder frmMain holds and closes the dialog. lckAc
+  // becomes 1 only when that was done; else what happened is shown.
   void RunEngineAndClose(int direction, std::string_view ansi_password);
 
  private:

@@ -168,7 +168,7 @@ TEST_P(Contrast, TarvikWindow) {
 }
 
 TEST_P(Contrast, SelmorWindows) {
-  folder_lock::frmMain main(std::make_unique<folder_lock::RealFileSystem>());
+  folder_lock::frmMain main;
   ASSERT_EQ(main.LoadError(), "");
   Show(main);
   ExpectReadable(main, "frmMain");

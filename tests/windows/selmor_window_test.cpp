@@ -15,6 +15,7 @@
 #include "folder_lock/qt/frm_main.h"
 #include "folder_lock/qt/frm_password.h"
 #include "folder_lock/qt/frm_unlock.h"
+#include "folder_lock/held_folder_files.h"
 #include "folder_lock/real_file_system.h"
 #include "support/window_seams.h"
 
@@ -48,34 +49,36 @@ QStringList Names(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Fails writing the lock file, as a full disk would.
+// Fails writing the lock file, as a full disk would, and reaches the rest of
+// the held folder through its handle.
 class LockFileWriteFails final : public FileSystem {
  public:
-  bool FileExists(const std::string& p) override { return real_.FileExists(p); }
+  explicit LockFileWriteFails(const platform::HeldFolder& folder) : held_(folder) {}
+  bool FileExists(const std::string& p) override { return held_.FileExists(p); }
   platform::Result<std::uint32_t> ReadFileAttributes(const std::string& p) override {
-    return real_.ReadFileAttributes(p);
+    return held_.ReadFileAttributes(p);
   }
   platform::MaybeError WriteFileAttributes(const std::string& p, std::uint32_t a) override {
-    return real_.WriteFileAttributes(p, a);
+    return held_.WriteFileAttributes(p, a);
   }
   platform::Result<std::uint32_t> ReadFolderAttributes(const std::string& p) override {
-    return real_.ReadFolderAttributes(p);
+    return held_.ReadFolderAttributes(p);
   }
   platform::MaybeError WriteFolderAttributes(const std::string& p, std::uint32_t a) override {
-    return real_.WriteFolderAttributes(p, a);
+    return held_.WriteFolderAttributes(p, a);
   }
-  platform::MaybeError DeleteFile(const std::string& p) override { return real_.DeleteFile(p); }
-  platform::Result<std::string> ReadFile(const std::string& p) override { return real_.ReadFile(p); }
+  platform::MaybeError DeleteFile(const std::string& p) override { return held_.DeleteFile(p); }
+  platform::Result<std::string> ReadFile(const std::string& p) override { return held_.ReadFile(p); }
   platform::Result<std::vector<std::string>> NamesInFolder(const std::string& p) override {
-    return real_.NamesInFolder(p);
+    return held_.NamesInFolder(p);
   }
   platform::MaybeError WriteFile(const std::string& p, std::string_view bytes) override {
     if (p.ends_with(kLockFileName)) return platform::SystemError{ENOSPC, "No space left on device"};
-    return real_.WriteFile(p, bytes);
+    return held_.WriteFile(p, bytes);
   }
 
  private:
-  RealFileSystem real_;
+  HeldFolderFiles held_;
 };
 
 void Type(QLineEdit* box, const QString& text) {
@@ -109,8 +112,8 @@ class SelmorWindow : public ::testing::Test {
     Put(folder_ + "/notes.txt", "keep me");
   }
 
-  std::unique_ptr<frmMain> Open(std::unique_ptr<FileSystem> files = std::make_unique<RealFileSystem>()) {
-    auto window = std::make_unique<frmMain>(std::move(files));
+  std::unique_ptr<frmMain> Open(FilesOfFolder files_of = FilesThroughHandle()) {
+    auto window = std::make_unique<frmMain>(std::move(files_of));
     EXPECT_EQ(window->LoadError(), "");
     window->show();
     QApplication::setActiveWindow(window.get());
@@ -358,7 +361,7 @@ TEST_F(SelmorWindow, AWrongPasswordThenCancelLeavesTheFolderLocked) {
 }
 
 TEST_F(SelmorWindow, AFailedLockIsShownWithoutSuccessAndLeavesTheFolderAsItWas) {
-  auto window = Open(std::make_unique<LockFileWriteFails>());
+  auto window = Open([](const platform::HeldFolder& folder) { return std::make_unique<LockFileWriteFails>(folder); });
   FolderAnswers answers({folder_});
   DialogScripts dialogs({Lock("secret", "secret")});
   QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
