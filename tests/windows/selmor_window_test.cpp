@@ -290,6 +290,41 @@ TEST_F(SelmorWindow, LockAndUnlockRoundTripWritesAndRemovesTheExactFiles) {
   EXPECT_EQ(FolderAttributes(), 0u);
 }
 
+// While the password is asked, another user who may rename entries beside
+// the folder moves it aside and puts a link to their own folder, or that
+// folder itself, in its place: OK is refused and nothing is written there.
+TEST_F(SelmorWindow, AFolderSwappedDuringThePasswordDialogIsRefusedAndNothingIsWrittenThere) {
+  for (const bool link : {true, false}) {
+    const QString other = dir_.filePath(link ? "attacker" : "other");
+    ASSERT_TRUE(QDir().mkpath(other));
+    Put(other + "/bait.txt", "theirs");
+    auto window = Open();
+    FolderAnswers answers({folder_});
+    DialogScripts dialogs({[&](QDialog& dialog) {
+      ASSERT_TRUE(QDir().rename(folder_, folder_ + ".moved"));
+      if (link) {
+        ASSERT_TRUE(QFile::link(other, folder_));
+      } else {
+        ASSERT_TRUE(QDir().rename(other, folder_));
+      }
+      Lock("pass word", "pass word")(dialog);
+    }});
+    const std::size_t shown = messages_.messages().size();
+    QTest::mouseClick(window->cmdLock(), Qt::LeftButton);
+    EXPECT_EQ(window->lckAc, 0);
+    ASSERT_EQ(messages_.messages().size(), shown + 1);
+    EXPECT_EQ(messages_.messages().back(),
+              Selmor(folder_ + " is no longer the folder you chose: it was moved, deleted or replaced meanwhile.\n"
+                               "Nothing was changed; choose the folder again.",
+                     MessageBoxIcon::kWarning));
+    EXPECT_EQ(Names(folder_), (QStringList{"bait.txt"}));
+    EXPECT_EQ(Names(folder_ + ".moved"), (QStringList{"notes.txt"}));
+    // Put back for the next row.
+    ASSERT_TRUE(link ? QFile::remove(folder_) : QDir().rename(folder_, other));
+    ASSERT_TRUE(QDir().rename(folder_ + ".moved", folder_));
+  }
+}
+
 // Which passwords are refused is the rules' (tests/folder_lock/password_rules_test.cpp).
 TEST_F(SelmorWindow, RefusedPasswordsKeepTheDialogOpenThenCancelEndsSilently) {
   auto window = Open();
