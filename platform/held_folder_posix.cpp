@@ -19,8 +19,13 @@ int Descriptor(std::intptr_t native) { return static_cast<int>(native); }
 Result<HeldFolder> HeldFolder::Open(const std::string& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ELOOP) return SystemError{ELOOP, "it is a symbolic link, which is never followed"};
-    return LastSystemError();
+    // With O_DIRECTORY a link says ENOTDIR rather than ELOOP.
+    const SystemError error = LastSystemError();
+    struct stat info {};
+    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+      return SystemError{ELOOP, "it is a symbolic link, which is never followed"};
+    }
+    return error;
   }
   return HeldFolder(fd, path);
 }

@@ -169,6 +169,23 @@ TEST(HeldChoice, APathThatNoLongerNamesTheChosenFolderIsRefusedAndNothingIsWritt
 }
 
 #ifndef _WIN32
+TEST(HeldChoice, AFolderThatIsALinkIsRefusedWhenChosen) {
+  TempFolder parent;
+  const std::string folder = parent.Child("chosen"), link = parent.Child("link");
+  MakeUsersFolder(folder);
+  ASSERT_EQ(symlink(folder.c_str(), link.c_str()), 0);
+  const FolderState before = CaptureFolder(folder);
+  for (const int direction : {kLockDirection, kUnlockDirection}) {
+    HeldChoice choice = Choose(direction, link);
+    EXPECT_FALSE(choice.choice().taken);
+    EXPECT_EQ(choice.choice().refusal,
+              (SelmorMessage{Id::kCannotOpenFolder, link, "it is a symbolic link, which is never followed"}));
+  }
+  EXPECT_EQ(CaptureFolder(folder), before);
+}
+#endif
+
+#ifndef _WIN32
 // The engine works through the folder's handle, so the folder chosen is the
 // one changed even when it moves while it is being locked.
 TEST(HeldChoice, AFolderMovedWhileItIsLockedIsStillTheOneLocked) {
