@@ -221,7 +221,7 @@ std::string RowName(const CutScenario& s, std::size_t cut) {
 
 // Chooses and acts with every call from `cut` on failing, as a kill would
 // leave it; gives the number of calls the whole of it made.
-std::size_t RunCut(const CutScenario& s, const std::string& folder, std::size_t cut) {
+std::size_t RunCut(const CutScenario& s, const std::string& folder, std::size_t cut, bool press_ok = true) {
   FaultyFileSystem* faulty = nullptr;
   HeldChoice choice = Choose(s.direction, folder, [&](const platform::HeldFolder& held) {
     auto files = std::make_unique<FaultyFileSystem>(std::make_unique<HeldFolderFiles>(held));
@@ -229,8 +229,23 @@ std::size_t RunCut(const CutScenario& s, const std::string& folder, std::size_t 
     faulty = files.get();
     return files;
   });
-  if (choice.choice().taken) choice.LockOrUnlock(kPassword);
+  if (press_ok && choice.choice().taken) choice.LockOrUnlock(kPassword);
   return faulty ? faulty->calls().size() : 0;
+}
+
+// The user tries again; the folder ends as it was, through the lock finished
+// or rolled back, then through the unlock.
+void ExpectTheNextOneRecovers(const CutScenario& s, const std::string& folder, const FolderState& original,
+                              const std::string& row) {
+  const Id again = ChooseAndAct(s.direction, folder);
+  const Id locked_already = s.direction == kLockDirection ? Id::kAlreadyLocked : Id::kNotLocked;
+  EXPECT_TRUE(again == Done(s.direction) || again == locked_already) << row << ": " << static_cast<int>(again) << "\n"
+                                                                     << Describe(CaptureFolder(folder));
+  ExpectNoLeftovers(folder, row);
+  if (s.direction == kLockDirection) {
+    EXPECT_EQ(ChooseAndAct(kUnlockDirection, folder), Id::kUnlocked) << row;
+  }
+  EXPECT_EQ(CaptureFolder(folder), original) << row << "\n" << Describe(CaptureFolder(folder));
 }
 
 // The calls a whole choice and OK make when nothing is cut.
@@ -260,19 +275,31 @@ TEST(HeldChoice, ACutAtAnyCallIsFinishedOrRolledBackByTheNextLockOrUnlock) {
         ASSERT_EQ(ChooseAndAct(kLockDirection, folder), Id::kLocked) << row;
       }
       RunCut(s, folder, cut);
+      ExpectTheNextOneRecovers(s, folder, original, row);
+    }
+  }
+}
 
-      // The user tries again; the folder ends as it was, through the lock
-      // finished or rolled back, then through the unlock.
-      const Id again = ChooseAndAct(s.direction, folder);
-      const Id locked_already = s.direction == kLockDirection ? Id::kAlreadyLocked : Id::kNotLocked;
-      EXPECT_TRUE(again == Done(s.direction) || again == locked_already)
-          << row << ": " << static_cast<int>(again) << "\n"
-          << Describe(CaptureFolder(folder));
-      ExpectNoLeftovers(folder, row);
-      if (s.direction == kLockDirection) {
-        EXPECT_EQ(ChooseAndAct(kUnlockDirection, folder), Id::kUnlocked) << row;
+// The recovery itself cut short, at any call, is taken up by the next one.
+TEST(HeldChoice, ARecoveryCutShortIsTakenUpByTheNextOne) {
+  for (const CutScenario& s : {CutScenario{kLockDirection, true}, CutScenario{kUnlockDirection, true}}) {
+    const std::size_t calls = CountCalls(s);
+    for (std::size_t cut = 0; cut < calls; ++cut) {
+      for (std::size_t recovery_cut = 0;; ++recovery_cut) {
+        const std::string row = RowName(s, cut) + ", its recovery cut at call " + std::to_string(recovery_cut);
+        TempFolder parent;
+        const std::string folder = parent.Child("chosen");
+        MakeUsersFolder(folder, s.own_desktop_ini);
+        const FolderState original = CaptureFolder(folder);
+        if (s.direction == kUnlockDirection) {
+          ASSERT_EQ(ChooseAndAct(kLockDirection, folder), Id::kLocked) << row;
+        }
+        RunCut(s, folder, cut);
+        if (!std::filesystem::exists(PathOf(PathInFolder(folder, kJournalName)))) break;  // nothing to recover
+        const std::size_t made = RunCut(s, folder, recovery_cut, /*press_ok=*/false);
+        ExpectTheNextOneRecovers(s, folder, original, row);
+        if (made <= recovery_cut) break;  // the recovery ran whole
       }
-      EXPECT_EQ(CaptureFolder(folder), original) << row << "\n" << Describe(CaptureFolder(folder));
     }
   }
 }
