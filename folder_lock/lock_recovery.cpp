@@ -109,11 +109,41 @@ platform::MaybeError FinishUnlock(Recovery& recovery) {
               DeleteIfPresent(recovery.files, recovery.folder, recovery.kept_desktop_ini));
 }
 
+// True when the bytes are a Desktop.ini that a lock writes, for any action.
+bool IsLocksDesktopIni(const std::string& bytes) {
+  constexpr int kLastAction = 6;
+  for (int action = 0; action <= kLastAction; ++action) {
+    if (bytes == DesktopIniBytes(action)) return true;
+  }
+  return false;
+}
+
+// Selmor before the journal could be cut after it kept the folder's own
+// Desktop.ini and wrote its own, before the lock file: the folder is not
+// locked, yet the kept copy stands in the way of the next lock and, once
+// moved aside, the own one would be lost behind it. Such a folder is rolled
+// back: the kept copy is put back where the lock's Desktop.ini stands.
+platform::MaybeError RollBackStrandedLock(Recovery& recovery) {
+  if (recovery.files.FileExists(recovery.lock_file)) return std::nullopt;
+  const auto names = recovery.files.NamesInFolder(recovery.folder);
+  if (!names.ok()) return Fail(recovery, recovery.folder, names.error());
+  for (const std::string& name : names.value()) {
+    if (!IsDesktopIniName(name)) continue;
+    const auto bytes = recovery.files.ReadFile(PathInFolder(recovery.folder, name));
+    if (!bytes.ok() || !IsLocksDesktopIni(bytes.value())) continue;
+    const auto kept = ReadKeptCopy(recovery);
+    if (!kept.ok() || !kept.value()) return std::nullopt;  // not a lock's copy: left to the user
+    recovery.journal.desktop_ini = name;
+    return PutBackFromKeptCopy(recovery);
+  }
+  return std::nullopt;
+}
+
 platform::MaybeError Recover(Recovery& recovery) {
   if (auto error = RemoveLeftTemporaries(recovery)) return error;
   const auto stored = recovery.files.ReadFile(recovery.journal_path);
   if (!stored.ok()) {
-    if (platform::IsNotFound(stored.error())) return std::nullopt;
+    if (platform::IsNotFound(stored.error())) return RollBackStrandedLock(recovery);
     return Fail(recovery, recovery.journal_path, stored.error());
   }
   const auto journal = ParseJournal(stored.value());

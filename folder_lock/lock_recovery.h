@@ -14,7 +14,9 @@ namespace folder_lock {
 // folder's own Desktop.ini put back from the kept copy, bytes and attributes,
 // selmor's removed, the folder's attributes as they were. An unlock, whose
 // password was accepted, is finished. Every step writes only what differs, so
-// a recovery that is cut short itself is taken up again by the next one. The
+// a recovery that is cut short itself is taken up again by the next one.
+// Without a journal, a folder that a lock of an older selmor left with the
+// lock's Desktop.ini and a kept copy but no lock file is rolled back too. The
 // caller holds the folder exclusively. Nothing to do is success.
 LockOutcome RecoverFolder(FileSystem& files, std::string_view folder);
 

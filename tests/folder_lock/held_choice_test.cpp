@@ -304,6 +304,27 @@ TEST(HeldChoice, ARecoveryCutShortIsTakenUpByTheNextOne) {
   }
 }
 
+// An older selmor, cut after it kept the own Desktop.ini and wrote its own
+// but before the lock file, left a folder that neither locked nor unlocked.
+TEST(HeldChoice, AFolderAnOlderSelmorLeftHalfLockedIsRolledBackWhenChosen) {
+  TempFolder parent;
+  const std::string folder = parent.Child("chosen");
+  MakeUsersFolder(folder);
+  const FolderState original = CaptureFolder(folder);
+  const std::string desktop_ini = PathInFolder(folder, "Desktop.ini"), kept = PathInFolder(folder, kKeptDesktopIniName);
+  PutFile(kept, KeptDesktopIniBytes({kOwnDesktopIni, platform::kAttributeHidden}));
+  ASSERT_FALSE(platform::WriteFileAttributes(kept, platform::kAttributeHidden));
+  PutFile(desktop_ini, DesktopIniBytes(kSelmorLockAction));
+  ASSERT_FALSE(platform::WriteFileAttributes(desktop_ini, platform::kAttributeHidden | platform::kAttributeSystem));
+
+  HeldChoice choice = Choose(kLockDirection, folder);
+  EXPECT_TRUE(choice.choice().taken);
+  EXPECT_EQ(CaptureFolder(folder), original) << Describe(CaptureFolder(folder));
+  EXPECT_EQ(choice.LockOrUnlock(kPassword).id, Id::kLocked);
+  EXPECT_EQ(ChooseAndAct(kUnlockDirection, folder), Id::kUnlocked);
+  EXPECT_EQ(CaptureFolder(folder), original) << Describe(CaptureFolder(folder));
+}
+
 #ifndef _WIN32
 TEST(HeldChoice, ADesktopIniLinkedUnderAnotherNameKeepsThatNamesDataAndAttributes) {
   TempFolder parent;
