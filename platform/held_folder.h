@@ -39,7 +39,8 @@ class HeldFolder {
 
   // While a Hold lives, no other Hold of the same folder, in this process or
   // another, can be taken: taking one waits until the other ends. The system
-  // ends it when its process dies.
+  // ends it when its process dies. On a file system that keeps no locks (some
+  // network mounts on Linux) it holds nothing.
   class Exclusive {
    public:
     Exclusive(Exclusive&&) noexcept;

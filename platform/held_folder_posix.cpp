@@ -61,8 +61,12 @@ MaybeError HeldFolder::CheckStillAtPath() const {
   return SystemError{ESTALE, "the path no longer names the folder that was chosen"};
 }
 
+// A file system that keeps no such locks (some network mounts) gives a hold
+// that holds nothing: refusing would leave such folders unlockable, and the
+// state is still checked again under it.
 Result<HeldFolder::Exclusive> HeldFolder::TakeExclusive() const {
   while (flock(Descriptor(native_), LOCK_EX) != 0) {
+    if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) return Exclusive(kClosed);
     if (errno != EINTR) return LastSystemError();
   }
   return Exclusive(native_);
