@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 #ifndef _WIN32
-#include <sys/xattr.h>
 #include <unistd.h>
-#else
-#include <windows.h>
 #endif
 
 #include <cerrno>
@@ -348,10 +345,9 @@ TEST(HeldChoice, ADesktopIniLinkedUnderAnotherNameIsRefusedAndKeepsThatNamesAttr
   TempFolder parent;
   const std::string folder = parent.Child("chosen"), outside = parent.Child("outside.ini");
   MakeUsersFolder(folder);
-  const auto wide = [](const std::string& path) { return PathOf(path).wstring(); };
-  if (!CreateHardLinkW(wide(outside).c_str(), wide(PathInFolder(folder, "Desktop.ini")).c_str(), nullptr)) {
-    GTEST_SKIP() << "this file system makes no hard links";
-  }
+  std::error_code error;
+  std::filesystem::create_hard_link(PathOf(PathInFolder(folder, "Desktop.ini")), PathOf(outside), error);
+  if (error) GTEST_SKIP() << "this file system makes no hard links: " << error.message();
   const FolderState original = CaptureFolder(folder), parent_before = CaptureFolder(parent.path());
   HeldChoice choice = Choose(kLockDirection, folder);
   ASSERT_TRUE(choice.choice().taken);
