@@ -6,6 +6,23 @@
 
 namespace platform {
 
+// Moving hands the handle on; only the system's Close differs.
+HeldFolder::HeldFolder(HeldFolder&& other) noexcept : native_(other.native_), path_(std::move(other.path_)) {
+  other.native_ = kClosed;
+}
+
+HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
+  if (this != &other) {
+    Close();
+    native_ = other.native_;
+    path_ = std::move(other.path_);
+    other.native_ = kClosed;
+  }
+  return *this;
+}
+
+HeldFolder::~HeldFolder() { Close(); }
+
 MaybeError CheckNameInFolder(std::string_view name) {
 #ifdef _WIN32
   constexpr std::string_view kSeparators = "/\\:";

@@ -60,6 +60,9 @@ class HeldFolder {
   HeldFolder(std::intptr_t native, std::string path) : native_(native), path_(std::move(path)) {}
   void Close();
 
+  // No descriptor, and no handle: INVALID_HANDLE_VALUE is -1 as well.
+  static constexpr std::intptr_t kClosed = -1;
+
   std::intptr_t native_;
   std::string path_;
 };

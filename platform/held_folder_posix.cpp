@@ -10,8 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr std::intptr_t kClosed = -1;
-
 int Descriptor(std::intptr_t native) { return static_cast<int>(native); }
 
 }  // namespace
@@ -29,22 +27,6 @@ Result<HeldFolder> HeldFolder::Open(const std::string& path) {
   }
   return HeldFolder(fd, path);
 }
-
-HeldFolder::HeldFolder(HeldFolder&& other) noexcept : native_(other.native_), path_(std::move(other.path_)) {
-  other.native_ = kClosed;
-}
-
-HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
-  if (this != &other) {
-    Close();
-    native_ = other.native_;
-    path_ = std::move(other.path_);
-    other.native_ = kClosed;
-  }
-  return *this;
-}
-
-HeldFolder::~HeldFolder() { Close(); }
 
 void HeldFolder::Close() {
   if (native_ != kClosed) ::close(Descriptor(native_));

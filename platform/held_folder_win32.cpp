@@ -8,8 +8,6 @@
 namespace platform {
 namespace {
 
-const std::intptr_t kClosed = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
-
 HANDLE HandleOf(std::intptr_t native) { return reinterpret_cast<HANDLE>(native); }
 
 bool IsLink(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
@@ -48,22 +46,6 @@ Result<HeldFolder> HeldFolder::Open(const std::string& path) {
   if (auto error = CheckIsFolder(handle, info)) return *error;
   return folder;
 }
-
-HeldFolder::HeldFolder(HeldFolder&& other) noexcept : native_(other.native_), path_(std::move(other.path_)) {
-  other.native_ = kClosed;
-}
-
-HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
-  if (this != &other) {
-    Close();
-    native_ = other.native_;
-    path_ = std::move(other.path_);
-    other.native_ = kClosed;
-  }
-  return *this;
-}
-
-HeldFolder::~HeldFolder() { Close(); }
 
 void HeldFolder::Close() {
   if (native_ != kClosed) CloseHandle(HandleOf(native_));

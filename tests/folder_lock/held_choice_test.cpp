@@ -256,6 +256,19 @@ std::size_t CountCalls(const CutScenario& s) {
   return RunCut(s, folder, std::numeric_limits<std::size_t>::max());
 }
 
+// Makes the user's folder (locked first when the scenario unlocks), then
+// cuts the scenario's lock or unlock at call `cut`; returns the folder as the
+// user made it.
+FolderState MakeAndCut(const CutScenario& s, const std::string& folder, std::size_t cut, const std::string& row) {
+  MakeUsersFolder(folder, s.own_desktop_ini);
+  const FolderState original = CaptureFolder(folder);
+  if (s.direction == kUnlockDirection) {
+    EXPECT_EQ(ChooseAndAct(kLockDirection, folder), Id::kLocked) << row;
+  }
+  RunCut(s, folder, cut);
+  return original;
+}
+
 TEST(HeldChoice, ACutAtAnyCallIsFinishedOrRolledBackByTheNextLockOrUnlock) {
   const CutScenario scenarios[] = {
       {kLockDirection, true}, {kLockDirection, false}, {kUnlockDirection, true}, {kUnlockDirection, false}};
@@ -266,12 +279,7 @@ TEST(HeldChoice, ACutAtAnyCallIsFinishedOrRolledBackByTheNextLockOrUnlock) {
       const std::string row = RowName(s, cut);
       TempFolder parent;
       const std::string folder = parent.Child("chosen");
-      MakeUsersFolder(folder, s.own_desktop_ini);
-      const FolderState original = CaptureFolder(folder);
-      if (s.direction == kUnlockDirection) {
-        ASSERT_EQ(ChooseAndAct(kLockDirection, folder), Id::kLocked) << row;
-      }
-      RunCut(s, folder, cut);
+      const FolderState original = MakeAndCut(s, folder, cut, row);
       ExpectTheNextOneRecovers(s, folder, original, row);
     }
   }
@@ -286,12 +294,7 @@ TEST(HeldChoice, ARecoveryCutShortIsTakenUpByTheNextOne) {
         const std::string row = RowName(s, cut) + ", its recovery cut at call " + std::to_string(recovery_cut);
         TempFolder parent;
         const std::string folder = parent.Child("chosen");
-        MakeUsersFolder(folder, s.own_desktop_ini);
-        const FolderState original = CaptureFolder(folder);
-        if (s.direction == kUnlockDirection) {
-          ASSERT_EQ(ChooseAndAct(kLockDirection, folder), Id::kLocked) << row;
-        }
-        RunCut(s, folder, cut);
+        const FolderState original = MakeAndCut(s, folder, cut, row);
         if (!std::filesystem::exists(PathOf(PathInFolder(folder, kJournalName)))) break;  // nothing to recover
         const std::size_t made = RunCut(s, folder, recovery_cut, /*press_ok=*/false);
         ExpectTheNextOneRecovers(s, folder, original, row);
