@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,5 +31,21 @@ class FileSystem {
   // The names of everything in the folder, as stored.
   virtual platform::Result<std::vector<std::string>> NamesInFolder(const std::string& folder) = 0;
 };
+
+// A file's bytes and attributes.
+struct FileContent {
+  std::string bytes;
+  std::uint32_t attributes = 0;
+};
+
+// Makes the file at the path hold exactly this content, or removes it when
+// there is none; only what differs is written, so that nothing that already
+// is as wanted can fail. A Read-only file is cleared first, as Windows neither
+// replaces nor deletes one.
+platform::MaybeError PutFileAs(FileSystem& files, const std::string& path, const std::optional<FileContent>& wanted);
+
+// Deletes the file; one already gone needs no deleting, unless the folder went
+// with it: a folder moved or deleted halfway must not pass for done.
+platform::MaybeError DeleteIfPresent(FileSystem& files, const std::string& folder, const std::string& path);
 
 }  // namespace folder_lock

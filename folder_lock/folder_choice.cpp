@@ -73,15 +73,21 @@ FolderChoice Taken(std::string stored_password = "") {
 
 }  // namespace
 
-FolderChoice ChooseFolder(FileSystem& files, int direction, const ChosenFolder& chosen, const NameReader& read_name) {
+std::optional<FolderChoice> RefusePath(FileSystem& paths, int direction, const ChosenFolder& chosen,
+                                       const NameReader& read_name) {
   const bool locking = direction == kLockDirection;
-  if (chosen.text.empty()) return {};
+  if (chosen.text.empty()) return FolderChoice{};
   if (platform::Utf16Length(chosen.text) <= kLongestRefusedPath) {
     return Refused(locking ? SelmorMessageId::kCannotLock : SelmorMessageId::kCannotUnlock, chosen.text);
   }
-  if (!NamesItsFolderExactly(files, chosen, read_name)) {
+  if (!NamesItsFolderExactly(paths, chosen, read_name)) {
     return Refused(SelmorMessageId::kUnreadableFolderName, chosen.text);
   }
+  return std::nullopt;
+}
+
+FolderChoice ChooseFolderState(FileSystem& files, int direction, const ChosenFolder& chosen) {
+  const bool locking = direction == kLockDirection;
   const bool locked = files.FileExists(PathInFolder(chosen.bytes, kLockFileName));
   if (locking && locked) return Refused(SelmorMessageId::kAlreadyLocked);
   if (!locking && !locked) return Refused(SelmorMessageId::kNotLocked);

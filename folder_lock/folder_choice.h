@@ -38,19 +38,24 @@ struct FolderChoice {
 // them, byte for byte.
 std::string FolderAsChosen(std::string path);
 
-// Takes the folder to lock (kLockDirection) or unlock (kUnlockDirection), or
-// refuses it, in this order:
+// Whether the folder to lock (kLockDirection) or unlock (kUnlockDirection)
+// is refused for its path, in this order; an empty answer chose nothing and
+// gives a choice with neither. `paths` lists the folder's parent.
 // - a path of 3 characters or fewer (counted as UTF-16 units, as the windows
 //   count them): a drive root, or on this system the root folder;
 // - a path whose text does not read back from its bytes, or, when it holds
 //   U+FFFD, whose name reads as no name in its parent, as more than one, or as
-//   one with other bytes: the text names no folder, or another one;
+//   one with other bytes: the text names no folder, or another one.
+std::optional<FolderChoice> RefusePath(FileSystem& paths, int direction, const ChosenFolder& chosen,
+                                       const NameReader& read_name);
+
+// Takes the folder or refuses it for what it holds, in this order:
 // - locking a folder that holds a lock file, or unlocking one that does not;
 // - locking a folder that holds a .kclck-desktop.ini, which the lock would
 //   refuse to overwrite (told before the password is asked);
 // - unlocking a folder whose lock file cannot be read, is empty, or holds a
 //   password that decodes to nothing: every lock selmor writes holds one of
 //   six characters or more, so such a file is damaged.
-FolderChoice ChooseFolder(FileSystem& files, int direction, const ChosenFolder& chosen, const NameReader& read_name);
+FolderChoice ChooseFolderState(FileSystem& files, int direction, const ChosenFolder& chosen);
 
 }  // namespace folder_lock

@@ -13,7 +13,8 @@ const char* BrowseTitle(int direction) { return direction == kLockDirection ? "L
 
 }  // namespace
 
-frmMain::frmMain(forms::FormView& view, FileSystem& files) : view_(view), files_(files) {
+frmMain::frmMain(forms::FormView& view, FileSystem& paths, FilesOfFolder files_of)
+    : view_(view), paths_(paths), files_of_(std::move(files_of)) {
   view_.OnClick("cmdLock", [this] { cmdLock_Click(); });
   view_.OnClick("cmdUnlock", [this] { cmdUnlock_Click(); });
 }
@@ -27,9 +28,13 @@ std::optional<std::string> frmMain::ChooseFolder(int direction) {
   if (!path) return std::nullopt;
   *path = FolderAsChosen(std::move(*path));
   const NameReader read_name = [this](std::string_view name) { return view_.FileNameText(name); };
-  const FolderChoice choice = folder_lock::ChooseFolder(files_, direction, ChosenFolderOf(*path), read_name);
+  held_.emplace(paths_, direction, ChosenFolderOf(*path), read_name, files_of_);
+  const FolderChoice& choice = held_->choice();
   if (choice.refusal) view_.ShowMessage(SelmorText(*choice.refusal));
-  if (!choice.taken) return std::nullopt;
+  if (!choice.taken) {
+    held_.reset();
+    return std::nullopt;
+  }
   if (direction == kUnlockDirection) Pwd = choice.stored_password;
   return path;
 }
@@ -60,6 +65,7 @@ void frmMain::LockOrUnlock(int direction) {
   } else {
     RunDialog<frmUnlock>("frmUnlock");
   }
+  held_.reset();  // the folder is let go once its dialog closes
   if (lckAc != 1) return;
   view_.ShowMessage(SelmorText({locking ? SelmorMessageId::kLocked : SelmorMessageId::kUnlocked, txtFolder(), ""}));
 }

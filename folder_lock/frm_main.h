@@ -10,6 +10,7 @@
 
 #include "folder_lock/file_system.h"
 #include "folder_lock/folder_choice.h"
+#include "folder_lock/held_choice.h"
 #include "forms/form_view.h"
 
 namespace folder_lock {
@@ -23,8 +24,10 @@ class frmMain {
       {"cmdUnlock", forms::ControlKind::kKovaButton},
   };
 
-  // Drives `view`, built from frmMain's layout, over `files`.
-  frmMain(forms::FormView& view, FileSystem& files);
+  // Drives `view`, built from frmMain's layout. `paths` answers for the chosen
+  // folder's path; the folder itself, once held, is reached through
+  // `files_of` (tests pass a faulty file system there).
+  frmMain(forms::FormView& view, FileSystem& paths, FilesOfFolder files_of = FilesThroughHandle());
 
   // Shows the window; loading it does nothing more.
   void Open();
@@ -39,7 +42,8 @@ class frmMain {
   // The chosen folder's path, as the hidden text box holds it.
   std::string txtFolder() const { return view_.Text("txtFolder"); }
 
-  FileSystem& files() { return files_; }
+  // The folder chosen by the click being handled, held until its dialog closes.
+  HeldChoice& held_choice() { return *held_; }
   forms::FormView& view() { return view_; }
   // The folder as the rules take it: the chooser's text of its path and the
   // bytes the file system names it by.
@@ -57,7 +61,9 @@ class frmMain {
   void RunDialog(const std::string& layout);
 
   forms::FormView& view_;
-  FileSystem& files_;
+  FileSystem& paths_;
+  FilesOfFolder files_of_;
+  std::optional<HeldChoice> held_;
 };
 
 }  // namespace folder_lock

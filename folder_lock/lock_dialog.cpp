@@ -1,7 +1,7 @@
 #include "folder_lock/lock_dialog.h"
 
 #include "folder_lock/frm_main.h"
-#include "folder_lock/selmor_lock.h"
+#include "folder_lock/lock_engine.h"
 #include "folder_lock/selmor_texts.h"
 
 namespace folder_lock {
@@ -19,11 +19,12 @@ void LockDialog::cmdCancel_Click() {
 void LockDialog::Refuse(const SelmorMessage& refusal) { view_.ShowMessage(SelmorText(refusal)); }
 
 void LockDialog::RunEngineAndClose(int direction, std::string_view ansi_password) {
-  const std::optional<SelmorMessage> failure =
-      RunSelmorLock(main_.files(), main_.ChosenFolderOf(main_.txtFolder()), direction, ansi_password);
-  main_.lckAc = failure ? 0 : 1;
+  const SelmorMessage outcome = main_.held_choice().LockOrUnlock(ansi_password);
+  const SelmorMessageId done_id = direction == kLockDirection ? SelmorMessageId::kLocked : SelmorMessageId::kUnlocked;
+  const bool done = outcome.id == done_id;
+  main_.lckAc = done ? 1 : 0;
   view_.Close();
-  if (failure) main_.view().ShowMessage(SelmorText(*failure));
+  if (!done) main_.view().ShowMessage(SelmorText(outcome));
 }
 
 }  // namespace folder_lock

@@ -1,7 +1,6 @@
 // What the password and unlock dialogs share, whatever shows them: each is
-// built from its layout when shown, reports to frmMain through lckAc, and runs
-// the lock engine on the folder in frmMain's txtFolder once its password is
-// accepted.
+// built from its layout when shown, reports to frmMain through lckAc, and
+// locks or unlocks the folder frmMain holds once its password is accepted.
 #pragma once
 
 #include <string_view>
@@ -27,8 +26,9 @@ class LockDialog {
 
   // The refused password's message; the dialog stays open.
   void Refuse(const SelmorMessage& refusal);
-  // Runs the engine on the chosen folder and closes the dialog. lckAc becomes
-  // 1 only when the engine succeeded; a failure is shown over the main window.
+  // Locks or unlocks the folder frmMain holds and closes the dialog. lckAc
+  // becomes 1 only when that was done; else what happened is shown over the
+  // main window.
   void RunEngineAndClose(int direction, std::string_view ansi_password);
 
  private:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "folder_lock/lock_files.h"
+#include "folder_lock/lock_journal.h"
 #include "folder_lock/password_codec.h"
 #include "folder_lock/undo_log.h"
 #include "platform/file_attributes.h"
@@ -31,15 +32,18 @@ struct LockJob {
         folder(folder_in),
         desktop_ini(PathInFolder(folder_in, kDesktopIniName)),
         lock_file(PathInFolder(folder_in, kLockFileName)),
-        kept_desktop_ini(PathInFolder(folder_in, kKeptDesktopIniName)) {}
+        kept_desktop_ini(PathInFolder(folder_in, kKeptDesktopIniName)),
+        journal(PathInFolder(folder_in, kJournalName)) {}
 
   FileSystem& files;
   UndoLog undo;
-  std::string folder, desktop_ini, lock_file, kept_desktop_ini;
+  std::string folder, desktop_ini, lock_file, kept_desktop_ini, journal;
+  std::string own_desktop_ini;  // the spelling the folder's own one has, if any
   std::string encoded_password;
   int lock_action = 0;
   bool hide_folder = false;
   bool locking = true;
+  bool journal_written = false;
 };
 
 using Step = StepResult (*)(LockJob&);
@@ -49,30 +53,15 @@ StepResult Fail(LockStep step, const std::string& path, platform::MaybeError err
   return StepError{step, path, std::move(*error)};
 }
 
-// A file that is already gone needs no deleting, unless the folder went with
-// it: a folder moved or deleted halfway must not pass for unlocked.
 platform::MaybeError DeleteIfPresent(const LockJob& job, const std::string& path) {
-  auto error = job.files.DeleteFile(path);
-  if (!error || !platform::IsNotFound(*error)) return error;
-  const auto folder = job.files.ReadFolderAttributes(job.folder);
-  if (!folder.ok()) return folder.error();
-  return std::nullopt;
+  return folder_lock::DeleteIfPresent(job.files, job.folder, path);
 }
 
 StepResult SaveFolderAttributes(LockJob& job) {
   return Fail(LockStep::kReadFolderAttributes, job.folder, job.undo.SaveFolderAttributes(job.folder));
 }
 
-// The folder's own bits that the lock sets, and that unlocking clears.
-std::uint32_t LockBits(const LockJob& job) {
-  return job.hide_folder ? kAttributeHidden | kAttributeSystem : kAttributeSystem;
-}
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
+std::uint32_t LockBits(const LockJob& job) { return FolderLockBits(job.hide_folder); }
 
 // Where names are case-sensitive, desktop.ini or DESKTOP.INI is the folder's
 // Desktop.ini all the same, for Windows clients: the lock replaces it and the
@@ -84,7 +73,7 @@ StepResult FindDesktopIni(LockJob& job) {
   if (!names.ok()) return Fail(step, job.folder, names.error());
   std::vector<std::string> found;
   for (const auto& name : names.value()) {
-    if (SameNameIgnoringCase(name, kDesktopIniName)) found.push_back(name);
+    if (IsDesktopIniName(name)) found.push_back(name);
   }
   if (found.empty()) return std::nullopt;
   std::sort(found.begin(), found.end());
@@ -101,16 +90,47 @@ StepResult FindDesktopIni(LockJob& job) {
                                     "), and a Windows client sees only one of them; keep one and try again"}};
     }
   }
+  job.own_desktop_ini = found.front();
   job.desktop_ini = PathInFolder(job.folder, found.front());
+  return std::nullopt;
+}
+
+// Written once everything is checked and before anything changes; removed
+// last. The journal is what lets the next lock or unlock finish or roll back
+// one that was cut short (lock_recovery.h).
+StepResult WriteJournal(LockJob& job) {
+  LockJournal record;
+  record.locking = job.locking;
+  record.folder_attributes = *job.undo.SavedFolderAttributes(job.folder);
+  record.hide_folder = job.hide_folder;
+  record.desktop_ini = job.own_desktop_ini;
+  const auto* kept = job.undo.SavedFile(job.kept_desktop_ini);
+  record.kept_copy = !job.locking && kept && kept->exists;
+  if (auto error = job.files.WriteFile(job.journal, JournalBytes(record))) {
+    return Fail(LockStep::kWriteJournal, job.journal, error);
+  }
+  job.journal_written = true;
+  return std::nullopt;
+}
+
+StepResult DeleteJournal(LockJob& job) {
+  if (auto error = DeleteIfPresent(job, job.journal)) return Fail(LockStep::kDeleteJournal, job.journal, error);
+  job.journal_written = false;
   return std::nullopt;
 }
 
 // --- locking
 
-StepResult KeepDesktopIni(LockJob& job) {
-  constexpr auto step = LockStep::kKeepDesktopIni;
+// Saves Desktop.ini and the kept copy's place, for the undo and the journal.
+StepResult SaveDesktopIniFiles(LockJob& job, LockStep step) {
   if (auto error = job.undo.SaveFile(job.desktop_ini)) return Fail(step, job.desktop_ini, error);
   if (auto error = job.undo.SaveFile(job.kept_desktop_ini)) return Fail(step, job.kept_desktop_ini, error);
+  return std::nullopt;
+}
+
+StepResult CheckKeptCopyPlace(LockJob& job) {
+  constexpr auto step = LockStep::kKeepDesktopIni;
+  if (auto error = SaveDesktopIniFiles(job, step)) return error;
   // Whatever it holds, a file of that name may be the user's own: it is never
   // overwritten or deleted.
   if (job.undo.SavedFile(job.kept_desktop_ini)->exists) {
@@ -120,6 +140,12 @@ StepResult KeepDesktopIni(LockJob& job) {
                       "a file of this name is already there, and selmor would keep the folder's "
                       "Desktop.ini under this name; move or rename that file, then lock again"}};
   }
+  if (!job.undo.SavedFile(job.desktop_ini)->exists) job.own_desktop_ini.clear();
+  return std::nullopt;
+}
+
+StepResult KeepDesktopIni(LockJob& job) {
+  constexpr auto step = LockStep::kKeepDesktopIni;
   const auto* earlier = job.undo.SavedFile(job.desktop_ini);
   if (!earlier->exists) return std::nullopt;
   const std::string kept = KeptDesktopIniBytes({earlier->bytes, earlier->attributes});
@@ -127,8 +153,17 @@ StepResult KeepDesktopIni(LockJob& job) {
   return Fail(step, job.kept_desktop_ini, job.files.WriteFileAttributes(job.kept_desktop_ini, kAttributeHidden));
 }
 
+// Windows replaces no Read-only file, so the old one's attributes are cleared
+// first. Elsewhere the old file is renamed over as it is: a file linked under
+// other names too keeps its attributes for them.
+#ifdef _WIN32
+constexpr bool kClearBeforeReplacing = true;
+#else
+constexpr bool kClearBeforeReplacing = false;
+#endif
+
 StepResult ClearDesktopIniAttributes(LockJob& job) {
-  if (!job.undo.SavedFile(job.desktop_ini)->exists) return std::nullopt;
+  if (!kClearBeforeReplacing || !job.undo.SavedFile(job.desktop_ini)->exists) return std::nullopt;
   return Fail(LockStep::kClearDesktopIniAttributes, job.desktop_ini,
               job.files.WriteFileAttributes(job.desktop_ini, kAttributeNormal));
 }
@@ -156,8 +191,10 @@ StepResult SetFolderAttributes(LockJob& job) {
 }
 
 constexpr Step kLockSteps[] = {
-    SaveFolderAttributes, FindDesktopIni,          KeepDesktopIni, ClearDesktopIniAttributes,
-    WriteDesktopIni,      SetDesktopIniAttributes, WriteLockFile,  SetFolderAttributes,
+    SaveFolderAttributes, FindDesktopIni,          CheckKeptCopyPlace,
+    WriteJournal,         KeepDesktopIni,          ClearDesktopIniAttributes,
+    WriteDesktopIni,      SetDesktopIniAttributes, WriteLockFile,
+    SetFolderAttributes,  DeleteJournal,
 };
 
 // --- unlocking
@@ -178,12 +215,9 @@ StepResult PutBackEarlierDesktopIni(LockJob& job, const std::string& stored) {
   return Fail(step, job.desktop_ini, job.files.WriteFileAttributes(job.desktop_ini, kept->attributes));
 }
 
+StepResult SaveUnlockedFiles(LockJob& job) { return SaveDesktopIniFiles(job, LockStep::kRestoreDesktopIni); }
+
 StepResult RestoreDesktopIni(LockJob& job) {
-  if (auto error = job.undo.SaveFile(job.desktop_ini))
-    return Fail(LockStep::kRestoreDesktopIni, job.desktop_ini, error);
-  if (auto error = job.undo.SaveFile(job.kept_desktop_ini)) {
-    return Fail(LockStep::kRestoreDesktopIni, job.kept_desktop_ini, error);
-  }
   const auto* kept = job.undo.SavedFile(job.kept_desktop_ini);
   if (kept->exists) return PutBackEarlierDesktopIni(job, kept->bytes);
   return Fail(LockStep::kDeleteDesktopIni, job.desktop_ini, DeleteIfPresent(job, job.desktop_ini));
@@ -202,15 +236,18 @@ StepResult DeleteKeptDesktopIni(LockJob& job) {
 }
 
 constexpr Step kUnlockSteps[] = {
-    SaveFolderAttributes, FindDesktopIni, ClearFolderAttributes,
-    RestoreDesktopIni,    DeleteLockFile, DeleteKeptDesktopIni,
+    SaveFolderAttributes, FindDesktopIni, SaveUnlockedFiles,    WriteJournal,  ClearFolderAttributes,
+    RestoreDesktopIni,    DeleteLockFile, DeleteKeptDesktopIni, DeleteJournal,
 };
 
 template <std::size_t N>
 LockOutcome RunSteps(LockJob& job, const Step (&steps)[N]) {
   for (const Step step : steps) {
     if (auto error = step(job)) {
-      const bool undone = job.undo.Undo();
+      bool undone = job.undo.Undo();
+      // Kept while the folder could not be put back: the next lock or unlock
+      // then finishes the work.
+      if (undone && job.journal_written) undone = !DeleteJournal(job);
       return {LockFailure{error->step, std::move(error->path), std::move(error->error), undone}};
     }
   }
@@ -235,6 +272,9 @@ struct StepDescription {
 constexpr StepDescription kStepDescriptions[] = {
     {LockStep::kCheckPassword, "store the password"},
     {LockStep::kReadFolderAttributes, "read the attributes of the folder"},
+    {LockStep::kWriteJournal, "record what the lock or unlock will change"},
+    {LockStep::kDeleteJournal, "remove the record of the finished lock or unlock"},
+    {LockStep::kRecover, "finish or undo the lock or unlock of this folder that was cut short"},
     {LockStep::kFindDesktopIni, "look for the folder's Desktop.ini"},
     {LockStep::kKeepDesktopIni, "keep a copy of the folder's Desktop.ini"},
     {LockStep::kClearDesktopIniAttributes, "clear the attributes of Desktop.ini"},
@@ -250,6 +290,10 @@ constexpr StepDescription kStepDescriptions[] = {
 };
 
 }  // namespace
+
+std::uint32_t FolderLockBits(bool hide_folder) {
+  return hide_folder ? kAttributeHidden | kAttributeSystem : kAttributeSystem;
+}
 
 std::string_view DescribeStep(LockStep step) {
   for (const auto& description : kStepDescriptions) {

@@ -28,7 +28,13 @@ enum class LockStep {
   kDeleteDesktopIni,
   kDeleteLockFile,
   kDeleteKeptDesktopIni,
+  kWriteJournal,
+  kDeleteJournal,
+  kRecover,
 };
+
+// The folder's own bits that the lock sets, and that unlocking clears.
+std::uint32_t FolderLockBits(bool hide_folder);
 
 // What the step was doing, e.g. "write Desktop.ini".
 std::string_view DescribeStep(LockStep step);
@@ -55,9 +61,12 @@ std::string DescribeFailure(const LockFailure& failure);
 // Unlocking clears only those bits (pass the same hide_folder), so the
 // folder's other attributes stay. A Desktop.ini the folder had, under any
 // spelling of its name, is kept in .kclck-desktop.ini and put back at unlock;
-// a lock never overwrites a .kclck-desktop.ini already there. A failed step is
-// undone with all before it, so a failed lock leaves the folder as it was and
-// a failed unlock leaves it locked.
+// a lock never overwrites a .kclck-desktop.ini already there. Before anything
+// changes, a journal (lock_journal.h) records what will; it goes last. A
+// failed step is undone with all before it, so a failed lock leaves the
+// folder as it was and a failed unlock leaves it locked; where that cannot
+// be done the journal stays, for RecoverFolder to finish the work. The
+// caller holds the folder exclusively and has recovered it first.
 LockOutcome LockFolder(FileSystem& files, std::string_view folder, int direction, std::string_view password,
                        int lock_action, bool hide_folder);
 

@@ -1,5 +1,6 @@
 #include "folder_lock/lock_files.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "platform/file_attributes.h"
@@ -32,6 +33,12 @@ std::string_view ClassIdForAction(int lock_action) {
   constexpr int kCount = static_cast<int>(std::size(kClassIds));
   if (lock_action < 1 || lock_action > kCount) return {};
   return kClassIds[lock_action - 1];
+}
+
+bool IsDesktopIniName(std::string_view name) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return std::equal(name.begin(), name.end(), kDesktopIniName.begin(), kDesktopIniName.end(),
+                    [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::string DesktopIniBytes(int lock_action) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "folder_lock/file_system.h"
+
 namespace folder_lock {
 
 inline constexpr std::string_view kDesktopIniName = "Desktop.ini";
@@ -20,11 +22,13 @@ std::string_view ClassIdForAction(int lock_action);
 std::string DesktopIniBytes(int lock_action);
 std::string LockFileBytes(std::string_view encoded_password);
 
+// True for Desktop.ini under any spelling: where names are case-sensitive,
+// desktop.ini or DESKTOP.INI is the folder's Desktop.ini all the same, for
+// Windows clients.
+bool IsDesktopIniName(std::string_view name);
+
 // The kept Desktop.ini: a first line with its attributes, then its bytes as they were.
-struct KeptDesktopIni {
-  std::string bytes;
-  std::uint32_t attributes = 0;
-};
+using KeptDesktopIni = FileContent;
 std::string KeptDesktopIniBytes(const KeptDesktopIni& kept);
 std::optional<KeptDesktopIni> ParseKeptDesktopIni(std::string_view stored);
 

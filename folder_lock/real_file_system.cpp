@@ -4,20 +4,20 @@
 
 #include "platform/file_attributes.h"
 #include "platform/folder_names.h"
-#include "platform/whole_files.h"
 
 namespace folder_lock {
-namespace {
 
-// A lock file is never reached through a link, and one larger than any lock
-// file could be is not read. A missing one is reported as such.
 platform::FileRules LockFileRules() {
   platform::FileRules rules;
   rules.largest = 16 * 1024 * 1024;
   return rules;
 }
 
-}  // namespace
+platform::Result<std::string> ContentOf(platform::WholeFile file) {
+  if (file.missing) return platform::NotFoundError();
+  if (!file.outcome.ok()) return file.outcome.error;
+  return std::move(file.content);
+}
 
 bool RealFileSystem::FileExists(const std::string& path) { return platform::FileExistsNoFollow(path); }
 
@@ -40,10 +40,7 @@ platform::MaybeError RealFileSystem::WriteFolderAttributes(const std::string& pa
 platform::MaybeError RealFileSystem::DeleteFile(const std::string& path) { return platform::RemoveFile(path); }
 
 platform::Result<std::string> RealFileSystem::ReadFile(const std::string& path) {
-  platform::WholeFile file = platform::ReadWholeFile(path, LockFileRules());
-  if (file.missing) return platform::NotFoundError();
-  if (!file.outcome.ok()) return file.outcome.error;
-  return std::move(file.content);
+  return ContentOf(platform::ReadWholeFile(path, LockFileRules()));
 }
 
 platform::MaybeError RealFileSystem::WriteFile(const std::string& path, std::string_view bytes) {

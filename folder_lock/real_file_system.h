@@ -1,8 +1,15 @@
 #pragma once
 
 #include "folder_lock/file_system.h"
+#include "platform/whole_files.h"
 
 namespace folder_lock {
+
+// How selmor reads and writes its files: never through a link, and none
+// larger than any lock file could be.
+platform::FileRules LockFileRules();
+// A file's bytes, or why there are none (IsNotFound when it is missing).
+platform::Result<std::string> ContentOf(platform::WholeFile file);
 
 // The file system of this computer, with the attributes where the platform keeps them.
 class RealFileSystem final : public FileSystem {

@@ -17,6 +17,13 @@ enum class SelmorMessageId {
   kNotLocked,
   kKeptCopyInTheWay,    // path: the .kclck-desktop.ini the folder already holds
   kUnreadableLockFile,  // path: the lock file; reason: why it cannot be used
+  kCannotOpenFolder,    // path; reason: why the folder cannot be opened (a link, gone)
+  kNotRecovered,        // path; reason: why a lock or unlock cut short could not be finished
+  // At OK, the folder is no longer what was chosen; nothing was changed.
+  kFolderReplaced,     // path: it no longer names the folder chosen
+  kAlreadyUnlocked,    // path: another window or program unlocked it meanwhile
+  kLockedMeanwhile,    // path: another window or program locked it meanwhile
+  kRelockedMeanwhile,  // path: unlocked and locked again meanwhile
   // The password typed is refused.
   kPasswordTooShort,
   kConfirmationDiffers,

@@ -45,6 +45,28 @@ forms::MessageText SelmorText(const SelmorMessage& message) {
     case SelmorMessageId::kUnreadableLockFile:
       return Box("Cannot unlock: the lock file " + path + " cannot be used (" + reason + ").\nThe folder stays locked.",
                  MessageBoxIcon::kCritical);
+    case SelmorMessageId::kCannotOpenFolder:
+      return Box("Cannot use this folder [" + path + "]: " + reason + ".", MessageBoxIcon::kCritical);
+    case SelmorMessageId::kNotRecovered:
+      return Box(
+          "An earlier lock or unlock of " + path + " was cut short, and could not be finished or undone.\n" + reason,
+          MessageBoxIcon::kCritical);
+    case SelmorMessageId::kFolderReplaced:
+      return Box(path +
+                     " is no longer the folder you chose: it was moved, deleted or replaced meanwhile.\nNothing was "
+                     "changed; choose the folder again.",
+                 MessageBoxIcon::kWarning);
+    case SelmorMessageId::kAlreadyUnlocked:
+      return Box(path + " has already been unlocked meanwhile, by another window or program.\nNothing was changed.",
+                 MessageBoxIcon::kInformation);
+    case SelmorMessageId::kLockedMeanwhile:
+      return Box(path + " has been locked meanwhile, by another window or program.\nNothing was changed.",
+                 MessageBoxIcon::kInformation);
+    case SelmorMessageId::kRelockedMeanwhile:
+      return Box(path +
+                     " has been unlocked and locked again meanwhile, by another window or program.\nNothing was "
+                     "changed; choose the folder again.",
+                 MessageBoxIcon::kWarning);
     case SelmorMessageId::kPasswordTooShort:
       return Box("Password length 6 character at least, try again..", MessageBoxIcon::kWarning);
     case SelmorMessageId::kConfirmationDiffers:

@@ -3,14 +3,6 @@
 #include "platform/file_attributes.h"
 
 namespace folder_lock {
-namespace {
-
-bool SameSettable(std::uint32_t a, std::uint32_t b) {
-  return (a & platform::kSettableAttributes) == (b & platform::kSettableAttributes);
-}
-
-}  // namespace
-
 platform::MaybeError UndoLog::SaveFile(const std::string& path) {
   FileSnapshot snapshot;
   snapshot.path = path;
@@ -65,33 +57,14 @@ bool UndoLog::Undo() {
 // Only what differs from the snapshot is written back, so that undoing never
 // fails on something that did not change.
 bool UndoLog::Restore(const FileSnapshot& file) {
-  const auto bytes = files_.ReadFile(file.path);
-  if (!file.exists) {
-    if (!bytes.ok() && platform::IsNotFound(bytes.error())) return true;
-    if (!ClearReadOnly(file.path)) return false;
-    const auto error = files_.DeleteFile(file.path);
-    return !error || platform::IsNotFound(*error);
-  }
-  if (!bytes.ok() || bytes.value() != file.bytes) {
-    if (!ClearReadOnly(file.path) || files_.WriteFile(file.path, file.bytes)) return false;
-  }
-  const auto attributes = files_.ReadFileAttributes(file.path);
-  if (attributes.ok() && SameSettable(attributes.value(), file.attributes)) return true;
-  return !files_.WriteFileAttributes(file.path, file.attributes);
-}
-
-// Windows neither replaces nor deletes a Read-only file, and the unlock may
-// have just put one back: its attributes are cleared first, and the
-// snapshot's written after.
-bool UndoLog::ClearReadOnly(const std::string& path) {
-  const auto attributes = files_.ReadFileAttributes(path);
-  if (!attributes.ok() || (attributes.value() & platform::kAttributeReadOnly) == 0) return true;
-  return !files_.WriteFileAttributes(path, platform::kAttributeNormal);
+  std::optional<FileContent> wanted;
+  if (file.exists) wanted = FileContent{file.bytes, file.attributes};
+  return !PutFileAs(files_, file.path, wanted);
 }
 
 bool UndoLog::Restore(const FolderSnapshot& folder) {
   const auto attributes = files_.ReadFolderAttributes(folder.path);
-  if (attributes.ok() && SameSettable(attributes.value(), folder.attributes)) return true;
+  if (attributes.ok() && platform::SameSettableAttributes(attributes.value(), folder.attributes)) return true;
   return !files_.WriteFolderAttributes(folder.path, folder.attributes);
 }
 

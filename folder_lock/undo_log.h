@@ -42,7 +42,6 @@ class UndoLog {
   };
   bool Restore(const FileSnapshot& file);
   bool Restore(const FolderSnapshot& folder);
-  bool ClearReadOnly(const std::string& path);
 
   FileSystem& files_;
   std::vector<std::variant<FileSnapshot, FolderSnapshot>> entries_;  // in the order saved

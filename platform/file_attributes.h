@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/dos_attribute_record.h"
 #include "platform/system_error.h"
@@ -17,6 +18,11 @@ inline constexpr std::uint32_t kAttributeArchive = 32;
 // Writing attributes replaces these and keeps every other bit.
 inline constexpr std::uint32_t kSettableAttributes =
     kAttributeReadOnly | kAttributeHidden | kAttributeSystem | kAttributeArchive;
+
+// True when the two agree in every settable bit.
+inline bool SameSettableAttributes(std::uint32_t a, std::uint32_t b) {
+  return (a & kSettableAttributes) == (b & kSettableAttributes);
+}
 
 // On Linux the attributes live in this extended attribute, where file servers
 // and compatibility layers keep them too, so a Windows client of a shared
@@ -36,5 +42,17 @@ MaybeError WriteFileAttributes(const std::string& path, std::uint32_t attributes
 // A folder's attributes; a path that names no folder is refused.
 Result<std::uint32_t> ReadFolderAttributes(const std::string& path);
 MaybeError WriteFolderAttributes(const std::string& path, std::uint32_t attributes);
+
+// The same for a file named in a held folder and for the held folder itself,
+// reached through its handle. A file that more than one name links to has its
+// attributes read but never written: they are the other names' too.
+class HeldFolder;
+Result<std::uint32_t> ReadFileAttributes(const HeldFolder& folder, std::string_view name);
+MaybeError WriteFileAttributes(const HeldFolder& folder, std::string_view name, std::uint32_t attributes);
+Result<std::uint32_t> ReadFolderAttributes(const HeldFolder& folder);
+MaybeError WriteFolderAttributes(const HeldFolder& folder, std::uint32_t attributes);
+
+// Why the attributes of a file with this many links are not written.
+SystemError SharedAttributes(std::uint64_t links);
 
 }  // namespace platform

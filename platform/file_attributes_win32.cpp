@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "platform/file_attributes.h"
+#include "platform/held_folder.h"
 #include "platform/wide_paths.h"
 
 namespace platform {
@@ -54,6 +55,44 @@ MaybeError WriteFileAttributes(const std::string& path, std::uint32_t attributes
 Result<std::uint32_t> ReadFolderAttributes(const std::string& path) { return ReadAttributes(path, true); }
 MaybeError WriteFolderAttributes(const std::string& path, std::uint32_t attributes) {
   return WriteAttributes(path, attributes, true);
+}
+
+namespace {
+
+// Nothing when no other name links to the file, whose attributes they share.
+MaybeError CheckOnlyName(const std::string& path) {
+  const auto wide = WidePath(path);
+  if (!wide.ok()) return wide.error();
+  const HANDLE file =
+      CreateFileW(wide.value().c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return LastSystemError();
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool read = GetFileInformationByHandle(file, &info) != 0;
+  const SystemError error = LastSystemError();
+  CloseHandle(file);
+  if (!read) return error;
+  if (info.nNumberOfLinks > 1) return SharedAttributes(info.nNumberOfLinks);
+  return std::nullopt;
+}
+
+}  // namespace
+
+// The held folder's handle does not share its deletion, so the path keeps
+// naming it while it is held.
+Result<std::uint32_t> ReadFileAttributes(const HeldFolder& folder, std::string_view name) {
+  if (auto error = CheckNameInFolder(name)) return *error;
+  return ReadFileAttributes(PathInHeldFolder(folder, name));
+}
+MaybeError WriteFileAttributes(const HeldFolder& folder, std::string_view name, std::uint32_t attributes) {
+  if (auto error = CheckNameInFolder(name)) return error;
+  const std::string path = PathInHeldFolder(folder, name);
+  if (auto error = CheckOnlyName(path)) return error;
+  return WriteFileAttributes(path, attributes);
+}
+Result<std::uint32_t> ReadFolderAttributes(const HeldFolder& folder) { return ReadFolderAttributes(folder.path()); }
+MaybeError WriteFolderAttributes(const HeldFolder& folder, std::uint32_t attributes) {
+  return WriteFolderAttributes(folder.path(), attributes);
 }
 
 }  // namespace platform

@@ -12,4 +12,8 @@ namespace platform {
 // they hold; on Windows UTF-8. The order is the file system's.
 Result<std::vector<std::string>> NamesInFolder(const std::string& path);
 
+// The same for a held folder (see held_folder.h), through its handle.
+class HeldFolder;
+Result<std::vector<std::string>> NamesInFolder(const HeldFolder& folder);
+
 }  // namespace platform

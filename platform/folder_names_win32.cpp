@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "platform/folder_names.h"
+#include "platform/held_folder.h"
 #include "platform/wide_paths.h"
 
 namespace platform {
@@ -30,5 +31,8 @@ Result<std::vector<std::string>> NamesInFolder(const std::string& path) {
   if (ended.number != ERROR_NO_MORE_FILES) return ended;
   return names;
 }
+
+// Listed by its path, which its handle keeps naming it.
+Result<std::vector<std::string>> NamesInFolder(const HeldFolder& folder) { return NamesInFolder(folder.path()); }
 
 }  // namespace platform

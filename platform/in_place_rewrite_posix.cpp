@@ -50,7 +50,7 @@ FileOutcome SaveUndoRecord(const std::string& target, const std::string& record_
                            const FileRules& rules) {
   const std::string folder = FolderOf(target);
   const TemporaryNameSource names = [&] { return RandomTemporaryName(target, rules.temporary_tag); };
-  const Temporary temporary = CreateTemporary(folder, names, 0600);
+  const Temporary temporary = CreateTemporary(AT_FDCWD, folder, names, 0600);
   if (!temporary.outcome.ok()) return {FileStep::kRewriteInPlace, temporary.outcome.error};
   Descriptor fd(temporary.fd);
   if (!WriteAll(fd.get(), record) || fsync(fd.get()) != 0 || !fd.Close() ||
@@ -59,14 +59,14 @@ FileOutcome SaveUndoRecord(const std::string& target, const std::string& record_
     unlink(temporary.path.c_str());
     return failed;
   }
-  SyncFolder(folder);
+  SyncFolder(AT_FDCWD, folder);
   return {};
 }
 
 void DropUndoRecord(const std::string& record_path) {
   unlink(record_path.c_str());
   // A rewrite reported done must not be undone by a record a crash brings back.
-  SyncFolder(FolderOf(record_path));
+  SyncFolder(AT_FDCWD, FolderOf(record_path));
 }
 
 WholeFile ReadRecord(const std::string& record_path) {

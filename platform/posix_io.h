@@ -50,10 +50,11 @@ struct Temporary {
 };
 
 // A new file in `folder` under the first free name `names` yields; O_EXCL with
-// O_NOFOLLOW, so a planted file or link at the name is never opened.
-Temporary CreateTemporary(const std::string& folder, const TemporaryNameSource& names, mode_t mode);
+// O_NOFOLLOW, so a planted file or link at the name is never opened. Relative
+// names are taken from the folder open as `dir` (AT_FDCWD: the working one).
+Temporary CreateTemporary(int dir, const std::string& folder, const TemporaryNameSource& names, mode_t mode);
 
 // So that a rename or removal in it survives a crash.
-void SyncFolder(const std::string& folder);
+void SyncFolder(int dir, const std::string& folder);
 
 }  // namespace platform

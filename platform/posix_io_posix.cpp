@@ -25,12 +25,12 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
-Temporary CreateTemporary(const std::string& folder, const TemporaryNameSource& names, mode_t mode) {
+Temporary CreateTemporary(int dir, const std::string& folder, const TemporaryNameSource& names, mode_t mode) {
   constexpr int kAttempts = 16;
   Temporary temporary;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const std::string candidate = folder + "/" + names();
-    const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    const int fd = openat(dir, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0) {
       temporary.fd = fd;
       temporary.path = candidate;
@@ -42,8 +42,8 @@ Temporary CreateTemporary(const std::string& folder, const TemporaryNameSource& 
   return temporary;
 }
 
-void SyncFolder(const std::string& folder) {
-  const Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+void SyncFolder(int dir, const std::string& folder) {
+  const Descriptor fd(openat(dir, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.valid()) fsync(fd.get());
 }
 

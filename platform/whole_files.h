@@ -116,4 +116,14 @@ bool FileExistsNoFollow(const std::string& path);
 // Deletes a file (read-only or not); a link is removed itself, never its target.
 MaybeError RemoveFile(const std::string& path);
 
+// The same for a file named in a held folder (see held_folder.h), reached
+// through the folder's handle; a link there is never followed, whatever the
+// rules say, and the temporary file is made in that folder.
+class HeldFolder;
+WholeFile ReadWholeFile(const HeldFolder& folder, std::string_view name, const FileRules& rules);
+FileOutcome ReplaceWholeFile(const HeldFolder& folder, std::string_view name, std::string_view content,
+                             const FileRules& rules);
+bool FileExistsNoFollow(const HeldFolder& folder, std::string_view name);
+MaybeError RemoveFile(const HeldFolder& folder, std::string_view name);
+
 }  // namespace platform

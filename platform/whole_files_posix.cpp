@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/held_folder.h"
 #include "platform/in_place_rewrite.h"
 #include "platform/kept_attributes.h"
 #include "platform/posix_io.h"
@@ -79,21 +80,23 @@ FileOutcome RewriteMounted(const std::string& target, std::string_view content, 
   return RewriteInPlace(target, now.content, content, rules);
 }
 
-FileOutcome PutInPlace(const std::string& temporary, const std::string& target, std::string_view content,
+// `dir` is the folder descriptor the names are relative to (AT_FDCWD for plain
+// paths); the re-check and the in-place rewrite are asked for on plain paths only.
+FileOutcome PutInPlace(int dir, const std::string& temporary, const std::string& target, std::string_view content,
                        const FileRules& rules, const WholeFile* unchanged_since) {
   if (unchanged_since) {
     const FileOutcome same = StillHolds(target, *unchanged_since, rules);
     if (!same.ok()) {
-      unlink(temporary.c_str());
+      unlinkat(dir, temporary.c_str(), 0);
       return same;
     }
   }
-  if (rename(temporary.c_str(), target.c_str()) == 0) {
-    if (rules.sync_folder) SyncFolder(FolderOf(target));
+  if (renameat(dir, temporary.c_str(), dir, target.c_str()) == 0) {
+    if (rules.sync_folder) SyncFolder(dir, FolderOf(target));
     return {};
   }
   const int rename_error = errno;
-  unlink(temporary.c_str());
+  unlinkat(dir, temporary.c_str(), 0);
   if (rules.rewrite_in_place_when_mounted && (rename_error == EBUSY || rename_error == EXDEV)) {
     return RewriteMounted(target, content, rules, unchanged_since);
   }
@@ -102,12 +105,13 @@ FileOutcome PutInPlace(const std::string& temporary, const std::string& target, 
 
 // What stands in the way of replacing the file at `target`, checked before a
 // temporary file is made.
-FileOutcome RefuseReplacing(const std::string& path, const std::string& target, const OldFile& old,
+FileOutcome RefuseReplacing(int dir, const std::string& path, const std::string& target, const OldFile& old,
                             const FileRules& rules) {
   struct stat link {};
   // A link that leads nowhere names no file to write; replacing it would
   // put a file where the link was.
-  if (!old.exists && rules.follow_links && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+  if (!old.exists && rules.follow_links && fstatat(dir, path.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0 &&
+      S_ISLNK(link.st_mode)) {
     return {FileStep::kReplace, {ENOENT, "a symbolic link that leads to no file, which is never replaced"}};
   }
   if (!old.exists) return {};
@@ -118,7 +122,7 @@ FileOutcome RefuseReplacing(const std::string& path, const std::string& target, 
     const FileOutcome flags = RefuseUnchangeableFile(old.fd);
     if (!flags.ok()) return flags;
   }
-  if (rules.refuse_read_only && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+  if (rules.refuse_read_only && faccessat(dir, target.c_str(), W_OK, AT_EACCESS) != 0) {
     return Failed(FileStep::kCheckRights, errno);
   }
   return {};
@@ -156,11 +160,13 @@ std::string RandomTemporaryName(std::string_view path, std::string_view tag) {
   return TemporaryName(path, tag, bytes.data(), bytes.size());
 }
 
-WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
+namespace {
+
+WholeFile ReadWholeFileAt(int dir, const std::string& path, const FileRules& rules) {
   WholeFile file;
   // Not blocking on open: a FIFO in the file's place must not hang the caller.
   const int no_follow = rules.follow_links ? 0 : O_NOFOLLOW;
-  const Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | no_follow));
+  const Descriptor fd(openat(dir, path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | no_follow));
   if (!fd.valid()) {
     if (errno == ENOENT)
       file.missing = true;
@@ -191,16 +197,16 @@ WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
   return file;
 }
 
-FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules,
-                             const WholeFile* unchanged_since) {
+FileOutcome ReplaceWholeFileAt(int dir, const std::string& path, std::string_view content, const FileRules& rules,
+                               const WholeFile* unchanged_since) {
   const std::string target = rules.follow_links ? ResolvedTarget(path) : path;
   OldFile old;
-  old.exists = (rules.follow_links ? stat(target.c_str(), &old.status) : lstat(target.c_str(), &old.status)) == 0;
+  old.exists = fstatat(dir, target.c_str(), &old.status, rules.follow_links ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
   const bool regular = old.exists && S_ISREG(old.status.st_mode);
-  const Descriptor old_fd(regular ? open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC) : -1);
+  const Descriptor old_fd(regular ? openat(dir, target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC) : -1);
   if (regular && !old_fd.valid()) return Failed(FileStep::kCheckRights, errno);
   old.fd = old_fd.get();
-  const FileOutcome refused = RefuseReplacing(path, target, old, rules);
+  const FileOutcome refused = RefuseReplacing(dir, path, target, old, rules);
   if (!refused.ok()) return refused;
   const std::string_view tag = rules.temporary_tag;
   const TemporaryNameSource names = rules.temporary_names
@@ -208,28 +214,75 @@ FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, 
                                         : TemporaryNameSource([&] { return RandomTemporaryName(target, tag); });
   // Private while it is written; a new file without a set mode takes the umask's.
   const mode_t mode = old.exists || rules.new_file_mode >= 0 ? 0600 : 0666;
-  Temporary temporary = CreateTemporary(FolderOf(target), names, mode);
+  Temporary temporary = CreateTemporary(dir, FolderOf(target), names, mode);
   if (!temporary.outcome.ok()) return temporary.outcome;
   Descriptor fd(temporary.fd);
   const FileOutcome filled = FillTemporary(fd, content, old, rules);
   if (!filled.ok()) {
-    unlink(temporary.path.c_str());
+    unlinkat(dir, temporary.path.c_str(), 0);
     return filled;
   }
-  return PutInPlace(temporary.path, target, content, rules, unchanged_since);
+  return PutInPlace(dir, temporary.path, target, content, rules, unchanged_since);
 }
 
-bool FileExistsNoFollow(const std::string& path) {
+bool FileExistsAt(int dir, const std::string& path) {
   struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  return fstatat(dir, path.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(info.st_mode);
 }
 
-MaybeError RemoveFile(const std::string& path) {
+MaybeError RemoveFileAt(int dir, const std::string& path) {
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) return LastSystemError();
+  if (fstatat(dir, path.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return LastSystemError();
   if (S_ISDIR(info.st_mode)) return ErrorFromNumber(EISDIR);
-  if (::unlink(path.c_str()) != 0) return LastSystemError();
+  if (unlinkat(dir, path.c_str(), 0) != 0) return LastSystemError();
   return std::nullopt;
+}
+
+// A held folder's files are never reached through a link: one in the file's
+// place is refused. Nor are they rewritten in place, whose undo record is
+// found by path, not through the folder's handle.
+FileRules HeldFolderRules(const FileRules& rules) {
+  FileRules own = rules;
+  own.follow_links = false;
+  own.rewrite_in_place_when_mounted = false;
+  return own;
+}
+
+int FolderDescriptor(const HeldFolder& folder) { return static_cast<int>(folder.native()); }
+
+}  // namespace
+
+WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
+  return ReadWholeFileAt(AT_FDCWD, path, rules);
+}
+
+FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules,
+                             const WholeFile* unchanged_since) {
+  return ReplaceWholeFileAt(AT_FDCWD, path, content, rules, unchanged_since);
+}
+
+bool FileExistsNoFollow(const std::string& path) { return FileExistsAt(AT_FDCWD, path); }
+
+MaybeError RemoveFile(const std::string& path) { return RemoveFileAt(AT_FDCWD, path); }
+
+WholeFile ReadWholeFile(const HeldFolder& folder, std::string_view name, const FileRules& rules) {
+  if (auto error = CheckNameInFolder(name)) return {{}, false, {FileStep::kRead, *error}};
+  return ReadWholeFileAt(FolderDescriptor(folder), std::string(name), HeldFolderRules(rules));
+}
+
+FileOutcome ReplaceWholeFile(const HeldFolder& folder, std::string_view name, std::string_view content,
+                             const FileRules& rules) {
+  if (auto error = CheckNameInFolder(name)) return {FileStep::kReplace, *error};
+  return ReplaceWholeFileAt(FolderDescriptor(folder), std::string(name), content, HeldFolderRules(rules), nullptr);
+}
+
+bool FileExistsNoFollow(const HeldFolder& folder, std::string_view name) {
+  return !CheckNameInFolder(name) && FileExistsAt(FolderDescriptor(folder), std::string(name));
+}
+
+MaybeError RemoveFile(const HeldFolder& folder, std::string_view name) {
+  if (auto error = CheckNameInFolder(name)) return error;
+  return RemoveFileAt(FolderDescriptor(folder), std::string(name));
 }
 
 }  // namespace platform

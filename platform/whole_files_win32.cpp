@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 
+#include "platform/held_folder.h"
 #include "platform/temporary_name.h"
 #include "platform/wide_paths.h"
 #include "platform/whole_files.h"
@@ -352,6 +353,32 @@ MaybeError RemoveFile(const std::string& path) {
   const SystemError error = LastSystemError();
   if (read_only) SetFileAttributesW(name, attributes);
   return error;
+}
+
+// The held folder's handle does not share its deletion, so the path keeps
+// naming it while it is held.
+WholeFile ReadWholeFile(const HeldFolder& folder, std::string_view name, const FileRules& rules) {
+  if (auto error = CheckNameInFolder(name)) return {{}, false, {FileStep::kRead, *error}};
+  FileRules own = rules;
+  own.follow_links = false;
+  return ReadWholeFile(PathInHeldFolder(folder, name), own);
+}
+
+FileOutcome ReplaceWholeFile(const HeldFolder& folder, std::string_view name, std::string_view content,
+                             const FileRules& rules) {
+  if (auto error = CheckNameInFolder(name)) return {FileStep::kReplace, *error};
+  FileRules own = rules;
+  own.follow_links = false;
+  return ReplaceWholeFile(PathInHeldFolder(folder, name), content, own);
+}
+
+bool FileExistsNoFollow(const HeldFolder& folder, std::string_view name) {
+  return !CheckNameInFolder(name) && FileExistsNoFollow(PathInHeldFolder(folder, name));
+}
+
+MaybeError RemoveFile(const HeldFolder& folder, std::string_view name) {
+  if (auto error = CheckNameInFolder(name)) return error;
+  return RemoveFile(PathInHeldFolder(folder, name));
 }
 
 }  // namespace platform

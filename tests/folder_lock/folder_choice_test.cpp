@@ -1,5 +1,6 @@
 // Which chosen folders selmor takes, and the refusals it tells instead.
 #include "folder_lock/folder_choice.h"
+#include "folder_lock/held_choice.h"
 
 #include <gtest/gtest.h>
 #ifndef _WIN32
@@ -75,6 +76,14 @@ struct Expected {
   std::optional<SelmorMessage> refusal;
 };
 
+// As the windows choose: the folder held through its handle.
+FolderChoice Choose(FileSystem& paths, int direction, const ChosenFolder& chosen, const NameReader& read_name) {
+  return HeldChoice(paths, direction, chosen, read_name).choice();
+}
+
+// Why the path cannot be opened, in the system's words.
+std::string OpenError(const std::string& path) { return platform::HeldFolder::Open(path).error().reason; }
+
 void ExpectChoice(const FolderChoice& choice, const Expected& expected, const std::string& name) {
   EXPECT_EQ(choice.taken, expected.taken) << name;
   EXPECT_EQ(choice.refusal, expected.refusal) << name;
@@ -106,7 +115,10 @@ TEST(ChooseFolder, UnsuitableFoldersAreRefusedAndChangeNothing) {
       // Characters counted as UTF-16 units: three, and four past the rule.
       {kLockDirection, "/\xC3\xA9\xC3\xA9", {false, SelmorMessage{Id::kCannotLock, "/\xC3\xA9\xC3\xA9", ""}}},
       {kLockDirection, "/\xF0\x9F\x98\x80", {false, SelmorMessage{Id::kCannotLock, "/\xF0\x9F\x98\x80", ""}}},
-      {kUnlockDirection, "/a\xF0\x9F\x98\x80", {false, SelmorMessage{Id::kNotLocked, "", ""}}},
+      // Past the rules of the path, a folder that is not there cannot be held.
+      {kUnlockDirection,
+       "/a\xF0\x9F\x98\x80",
+       {false, SelmorMessage{Id::kCannotOpenFolder, "/a\xF0\x9F\x98\x80", OpenError("/a\xF0\x9F\x98\x80")}}},
       {kLockDirection, folder, {false, SelmorMessage{Id::kAlreadyLocked, "", ""}}},
       {kUnlockDirection, plain, {false, SelmorMessage{Id::kNotLocked, "", ""}}},
       // Told before the password is asked; the engine refuses it all the same.
@@ -117,7 +129,7 @@ TEST(ChooseFolder, UnsuitableFoldersAreRefusedAndChangeNothing) {
   };
   RealFileSystem files;
   for (const auto& c : cases) {
-    ExpectChoice(ChooseFolder(files, c.direction, Chosen(c.chosen), ReadAsQt), c.expected, c.chosen);
+    ExpectChoice(Choose(files, c.direction, Chosen(c.chosen), ReadAsQt), c.expected, c.chosen);
   }
   EXPECT_EQ(capture(), before);
   EXPECT_EQ(FileBytes(PathInFolder(kept, ".kclck-desktop.ini")), "mine");
@@ -151,7 +163,7 @@ TEST(ChooseFolder, ALockFileThatCannotBeUsedKeepsTheFolderLocked) {
       PutFile(lock_file, c.bytes);
     }
     const auto before = CaptureFolder(root.path());
-    ExpectChoice(ChooseFolder(files, kUnlockDirection, Chosen(root.path()), ReadAsQt),
+    ExpectChoice(Choose(files, kUnlockDirection, Chosen(root.path()), ReadAsQt),
                  {false, SelmorMessage{Id::kUnreadableLockFile, lock_file, c.reason}}, c.name);
     EXPECT_EQ(CaptureFolder(root.path()), before) << c.name;
   }
@@ -161,7 +173,7 @@ TEST(ChooseFolder, UnlockingTakesThePasswordTheLockFileHolds) {
   TempFolder root;
   RealFileSystem files;
   ASSERT_TRUE(LockFolder(files, root.path(), kLockDirection, "pass word", kSelmorLockAction, false).ok());
-  const FolderChoice choice = ChooseFolder(files, kUnlockDirection, Chosen(root.path()), ReadAsQt);
+  const FolderChoice choice = Choose(files, kUnlockDirection, Chosen(root.path()), ReadAsQt);
   EXPECT_TRUE(choice.taken);
   EXPECT_EQ(choice.refusal, std::nullopt);
   EXPECT_EQ(choice.stored_password, *EncodePassword(kPasswordKey, "pass word"));
@@ -192,17 +204,16 @@ TEST(ChooseFolder, AFolderNameThatIsNotUtf8IsRefusedAtOnce) {
        {root.Child("caf\xC3\xA9"), bytes},
        {false, SelmorMessage{Id::kUnreadableFolderName, root.Child("caf\xC3\xA9"), ""}}},
   };
-  for (const auto& c : alone) ExpectChoice(ChooseFolder(files, c.direction, c.chosen, ReadAsQt), c.expected, c.name);
+  for (const auto& c : alone) ExpectChoice(Choose(files, c.direction, c.chosen, ReadAsQt), c.expected, c.name);
 
   // A valid name may hold U+FFFD itself; beside the other one, which reads
   // the same, it is refused too, then taken once alone.
   ASSERT_EQ(mkdir(replacement.c_str(), 0755), 0);
-  ExpectChoice(ChooseFolder(files, kLockDirection, Chosen(replacement), ReadAsQt), refused, "beside its look-alike");
+  ExpectChoice(Choose(files, kLockDirection, Chosen(replacement), ReadAsQt), refused, "beside its look-alike");
   ASSERT_EQ(rmdir(bytes.c_str()), 0);
-  ExpectChoice(ChooseFolder(files, kLockDirection, Chosen(replacement), ReadAsQt), {true, std::nullopt}, "alone");
+  ExpectChoice(Choose(files, kLockDirection, Chosen(replacement), ReadAsQt), {true, std::nullopt}, "alone");
   ASSERT_TRUE(LockFolder(files, replacement, kLockDirection, "pass word", kSelmorLockAction, false).ok());
-  ExpectChoice(ChooseFolder(files, kUnlockDirection, Chosen(replacement), ReadAsQt), {true, std::nullopt},
-               "alone, locked");
+  ExpectChoice(Choose(files, kUnlockDirection, Chosen(replacement), ReadAsQt), {true, std::nullopt}, "alone, locked");
 }
 #endif
 

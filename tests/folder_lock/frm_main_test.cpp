@@ -11,6 +11,7 @@
 
 #include "folder_lock/frm_password.h"
 #include "folder_lock/frm_unlock.h"
+#include "folder_lock/held_folder_files.h"
 #include "folder_lock/lock_engine.h"
 #include "folder_lock/lock_files.h"
 #include "folder_lock/password_codec.h"
@@ -207,10 +208,13 @@ TEST_F(FrmMainPresenter, ADialogThatCannotBeBuiltSaysWhyAndIsNotRun) {
 }
 
 TEST_F(FrmMainPresenter, AFailedLockIsShownOverTheMainWindowWithoutSuccess) {
-  testing::FaultyFileSystem faulty;
-  faulty.FailMatching(testing::Operation::kWriteFile, std::string(kLockFileName), testing::kNoSpace);
+  const FilesOfFolder faulty = [](const platform::HeldFolder& held) {
+    auto files = std::make_unique<testing::FaultyFileSystem>(std::make_unique<HeldFolderFiles>(held));
+    files->FailMatching(testing::Operation::kWriteFile, std::string(kLockFileName), testing::kNoSpace);
+    return files;
+  };
   RecordingView view;
-  frmMain window(view, faulty);
+  frmMain window(view, files_, faulty);
   const FolderState before = CaptureFolder(folder_);
   view.AnswerFolders({folder_});
   view.AnswerDialogs({Lock("secret", "secret")});
@@ -226,6 +230,47 @@ TEST_F(FrmMainPresenter, AFailedLockIsShownOverTheMainWindowWithoutSuccess) {
 }
 
 #ifndef _WIN32
+// While the password is asked, another user who may rename entries beside the
+// folder moves it aside and puts a link to their own folder, or that folder
+// itself, in its place: OK is refused over the main window and nothing is
+// written there. (Windows refuses the move while the folder is held.)
+TEST_F(FrmMainPresenter, AFolderSwappedDuringThePasswordDialogIsRefusedAndNothingIsWrittenThere) {
+  namespace fs = std::filesystem;
+  const std::string moved = folder_ + ".moved";
+  for (const bool link : {true, false}) {
+    const std::string other = dir_.Child(link ? "attacker" : "other");
+    fs::create_directories(other);
+    ostrel_test::PutFile(other + "/bait.txt", "theirs");
+    const FolderState theirs = CaptureFolder(other), ours = CaptureFolder(folder_);
+    Press("cmdLock", folder_, {{[&](RecordingView& dialog) {
+            fs::rename(folder_, moved);
+            if (link) {
+              fs::create_directory_symlink(other, folder_);
+            } else {
+              fs::rename(other, folder_);
+            }
+            Lock("pass word", "pass word").script(dialog);
+          }}});
+    EXPECT_EQ(window_.lckAc, 0) << link;
+    EXPECT_EQ(view_.messages().back().over, "main") << link;
+    EXPECT_EQ(view_.MessageTexts(),
+              (std::vector<MessageText>{
+                  Selmor(folder_ + " is no longer the folder you chose: it was moved, deleted or replaced meanwhile.\n"
+                                   "Nothing was changed; choose the folder again.",
+                         MessageBoxIcon::kWarning)}))
+        << link;
+    EXPECT_EQ(CaptureFolder(link ? other : folder_), theirs) << link;
+    EXPECT_EQ(CaptureFolder(moved), ours) << link;
+    // Put back for the next row.
+    if (link) {
+      fs::remove(folder_);
+    } else {
+      fs::rename(folder_, other);
+    }
+    fs::rename(moved, folder_);
+  }
+}
+
 // Elsewhere than on Windows a name may end in spaces: "twin " is another
 // folder than "twin", and the one chosen is the one locked.
 TEST_F(FrmMainPresenter, AFolderNameEndingInSpacesIsUsedAsChosen) {

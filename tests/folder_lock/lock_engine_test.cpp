@@ -400,13 +400,19 @@ const FailureCase kFailureCases[] = {
     {kLockDirection, true, Operation::kReadFile, ".kclck-desktop.ini", 0, LockStep::kKeepDesktopIni},
     {kLockDirection, true, Operation::kWriteFile, ".kclck-desktop.ini", 0, LockStep::kKeepDesktopIni},
     {kLockDirection, true, Operation::kWriteFileAttributes, ".kclck-desktop.ini", 0, LockStep::kKeepDesktopIni},
+    {kLockDirection, true, Operation::kWriteFile, ".kclck-journal", 0, LockStep::kWriteJournal},
+#ifdef _WIN32  // Windows replaces no Read-only file: the old one's attributes are cleared first.
     {kLockDirection, true, Operation::kWriteFileAttributes, "Desktop.ini", 0, LockStep::kClearDesktopIniAttributes},
-    {kLockDirection, true, Operation::kWriteFile, "Desktop.ini", 0, LockStep::kWriteDesktopIni},
     {kLockDirection, true, Operation::kWriteFileAttributes, "Desktop.ini", 1, LockStep::kSetDesktopIniAttributes},
+#else
+    {kLockDirection, true, Operation::kWriteFileAttributes, "Desktop.ini", 0, LockStep::kSetDesktopIniAttributes},
+#endif
+    {kLockDirection, true, Operation::kWriteFile, "Desktop.ini", 0, LockStep::kWriteDesktopIni},
     {kLockDirection, false, Operation::kWriteFileAttributes, "Desktop.ini", 0, LockStep::kSetDesktopIniAttributes},
     {kLockDirection, true, Operation::kReadFile, "kclck.ini", 0, LockStep::kWriteLockFile},
     {kLockDirection, true, Operation::kWriteFile, "kclck.ini", 0, LockStep::kWriteLockFile},
     {kLockDirection, true, Operation::kWriteFolderAttributes, "", 0, LockStep::kSetFolderAttributes},
+    {kLockDirection, true, Operation::kDeleteFile, ".kclck-journal", 0, LockStep::kDeleteJournal},
     {kUnlockDirection, true, Operation::kReadFolderAttributes, "", 0, LockStep::kReadFolderAttributes},
     {kUnlockDirection, true, Operation::kNamesInFolder, "", 0, LockStep::kFindDesktopIni},
     {kUnlockDirection, true, Operation::kWriteFolderAttributes, "", 0, LockStep::kClearFolderAttributes},
@@ -417,7 +423,9 @@ const FailureCase kFailureCases[] = {
     {kUnlockDirection, false, Operation::kDeleteFile, "Desktop.ini", 0, LockStep::kDeleteDesktopIni},
     {kUnlockDirection, true, Operation::kReadFile, "kclck.ini", 0, LockStep::kDeleteLockFile},
     {kUnlockDirection, true, Operation::kDeleteFile, "kclck.ini", 0, LockStep::kDeleteLockFile},
+    {kUnlockDirection, true, Operation::kWriteFile, ".kclck-journal", 0, LockStep::kWriteJournal},
     {kUnlockDirection, true, Operation::kDeleteFile, ".kclck-desktop.ini", 0, LockStep::kDeleteKeptDesktopIni},
+    {kUnlockDirection, true, Operation::kDeleteFile, ".kclck-journal", 0, LockStep::kDeleteJournal},
 };
 
 TEST(LockFolder, AFailedStepIsReportedAndUndone) {

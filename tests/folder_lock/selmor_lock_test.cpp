@@ -69,7 +69,7 @@ TEST(RunSelmorLock, AFailureTellsWhatFailedAndWhatBecameOfTheFolder) {
        [](FaultyFileSystem& f) {
          f.FailMatching(Operation::kDeleteFile, "kclck.ini", kDenied);
          f.FailAlways(Operation::kWriteFileAttributes, kIoError);
-         f.FailAlways(Operation::kWriteFile, kIoError);
+         f.FailMatching(Operation::kWriteFile, "kclck.ini", kIoError);  // putting it back
        },
        Id::kUnlockFailedHalfway, "could not be put back"},
   };

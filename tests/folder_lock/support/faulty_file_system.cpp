@@ -11,6 +11,12 @@ const char* OperationName(Operation operation) {
   return kNames[static_cast<int>(operation)];
 }
 
+FaultyFileSystem::FaultyFileSystem() : inner_(std::make_unique<RealFileSystem>()) {}
+
+void FaultyFileSystem::FailFrom(std::size_t index, int error_number) {
+  rules_.push_back({Rule::Kind::kFrom, index, Operation::kFileExists, "", 0, error_number});
+}
+
 void FaultyFileSystem::FailCallNumber(std::size_t index, int error_number) {
   rules_.push_back({Rule::Kind::kCallNumber, index, Operation::kFileExists, "", 0, error_number});
 }
@@ -38,6 +44,7 @@ bool FaultyFileSystem::Matches(Rule& rule, std::size_t index, Operation operatio
       if (operation != rule.operation || !ends_with_suffix) return false;
       return rule.spent = rule.skip-- == 0;
     case Rule::Kind::kAlways: return operation == rule.operation;
+    case Rule::Kind::kFrom: return index >= rule.call_index;
   }
   return false;
 }
@@ -58,47 +65,47 @@ platform::MaybeError FaultyFileSystem::Intercept(Operation operation, const std:
 bool FaultyFileSystem::FileExists(const std::string& path) {
   // A failing existence test can only answer "no".
   if (Intercept(Operation::kFileExists, path)) return false;
-  return real_.FileExists(path);
+  return inner_->FileExists(path);
 }
 
 platform::Result<std::uint32_t> FaultyFileSystem::ReadFileAttributes(const std::string& path) {
   if (auto error = Intercept(Operation::kReadFileAttributes, path)) return *error;
-  return real_.ReadFileAttributes(path);
+  return inner_->ReadFileAttributes(path);
 }
 
 platform::MaybeError FaultyFileSystem::WriteFileAttributes(const std::string& path, std::uint32_t attributes) {
   if (auto error = Intercept(Operation::kWriteFileAttributes, path)) return error;
-  return real_.WriteFileAttributes(path, attributes);
+  return inner_->WriteFileAttributes(path, attributes);
 }
 
 platform::Result<std::uint32_t> FaultyFileSystem::ReadFolderAttributes(const std::string& path) {
   if (auto error = Intercept(Operation::kReadFolderAttributes, path)) return *error;
-  return real_.ReadFolderAttributes(path);
+  return inner_->ReadFolderAttributes(path);
 }
 
 platform::MaybeError FaultyFileSystem::WriteFolderAttributes(const std::string& path, std::uint32_t attributes) {
   if (auto error = Intercept(Operation::kWriteFolderAttributes, path)) return error;
-  return real_.WriteFolderAttributes(path, attributes);
+  return inner_->WriteFolderAttributes(path, attributes);
 }
 
 platform::MaybeError FaultyFileSystem::DeleteFile(const std::string& path) {
   if (auto error = Intercept(Operation::kDeleteFile, path)) return error;
-  return real_.DeleteFile(path);
+  return inner_->DeleteFile(path);
 }
 
 platform::Result<std::string> FaultyFileSystem::ReadFile(const std::string& path) {
   if (auto error = Intercept(Operation::kReadFile, path)) return *error;
-  return real_.ReadFile(path);
+  return inner_->ReadFile(path);
 }
 
 platform::MaybeError FaultyFileSystem::WriteFile(const std::string& path, std::string_view bytes) {
   if (auto error = Intercept(Operation::kWriteFile, path)) return error;
-  return real_.WriteFile(path, bytes);
+  return inner_->WriteFile(path, bytes);
 }
 
 platform::Result<std::vector<std::string>> FaultyFileSystem::NamesInFolder(const std::string& folder) {
   if (auto error = Intercept(Operation::kNamesInFolder, folder)) return *error;
-  return real_.NamesInFolder(folder);
+  return inner_->NamesInFolder(folder);
 }
 
 }  // namespace folder_lock::testing

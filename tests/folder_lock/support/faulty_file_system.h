@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ struct Call {
 // add up; the first that matches a call decides its error.
 class FaultyFileSystem final : public FileSystem {
  public:
+  // Over the real file system, reached by paths.
+  FaultyFileSystem();
+  // Over the given one (a held folder's, say).
+  explicit FaultyFileSystem(std::unique_ptr<FileSystem> inner) : inner_(std::move(inner)) {}
+
   // Fails only the call with this index (0-based), once.
   void FailCallNumber(std::size_t index, int error_number);
   // Fails one call of the operation on a path ending in the suffix: the first,
@@ -51,6 +57,9 @@ class FaultyFileSystem final : public FileSystem {
   void FailMatching(Operation operation, const std::string& path_suffix, int error_number, int skip = 0);
   // Fails every call of the operation.
   void FailAlways(Operation operation, int error_number);
+  // Fails every call from the one with this index (0-based) on, as if the
+  // program had been killed there: nothing after it reaches the disk.
+  void FailFrom(std::size_t index, int error_number);
   // Runs `action` just before the call with this index (0-based) goes to the
   // file system, as another program changing the folder at that moment would.
   void BeforeCall(std::size_t index, std::function<void()> action);
@@ -73,7 +82,7 @@ class FaultyFileSystem final : public FileSystem {
   platform::MaybeError Intercept(Operation operation, const std::string& path);
 
   struct Rule {
-    enum class Kind { kCallNumber, kMatching, kAlways } kind;
+    enum class Kind { kCallNumber, kMatching, kAlways, kFrom } kind;
     std::size_t call_index = 0;
     Operation operation = Operation::kFileExists;
     std::string suffix;
@@ -83,7 +92,7 @@ class FaultyFileSystem final : public FileSystem {
   };
   bool Matches(Rule& rule, std::size_t index, Operation operation, const std::string& path);
 
-  RealFileSystem real_;
+  std::unique_ptr<FileSystem> inner_;
   std::size_t action_index_ = 0;
   std::function<void()> action_;
   std::vector<Call> calls_;
