@@ -111,6 +111,20 @@ TEST_F(Form1Presenter, ButtonsChangeTheListAndTheFileAsTheirRowsSay) {
        },
        {},
        {kNothingSelected}},
+      {"Enter in the text box adds as the button does; elsewhere, and Escape, nothing",
+       [](RecordingView& v) {
+         v.Type("Text1", "keys.example");
+         v.Press(forms::WindowKey::kEnter, "Text1");
+         v.Press(forms::WindowKey::kEnter, "List1");
+         v.Press(forms::WindowKey::kEnter, "");
+         v.Press(forms::WindowKey::kEscape, "Text1");
+         v.Type("Text1", "a.com # b");
+         v.Press(forms::WindowKey::kEnter, "Text1");
+       },
+       {"keys.example"},
+       {{"Web \"a.com # b\" tidak dapat ditambahkan: nama itu mengandung \"#\", yang menjadikan sisa baris sebuah "
+         "komentar.",
+         "Ostrel Utilities", MessageBoxIcon::kWarning}}},
       {"clear, then add the emptied box",
        [](RecordingView& v) {
          v.Click("kovabutton2");
