@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "styled_button/win32/wide_text.h"
+#include "platform/utf16_text.h"
 
 namespace styled_button {
 
@@ -84,7 +84,7 @@ HRESULT StandardAccessible::TextAnswer(std::string_view utf8, BSTR* out) {
   if (out == nullptr) return E_POINTER;
   *out = nullptr;
   if (utf8.empty()) return S_FALSE;
-  const std::wstring wide = Widen(utf8);
+  const std::wstring wide = platform::Widen(utf8);
   *out = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
   return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }
