@@ -5,7 +5,7 @@
 
 namespace folder_lock {
 
-frmPassword::frmPassword(frmMain& main, forms::FormView& view) : LockDialog(main, view) {
+frmPassword::frmPassword(frmMain& main, forms::FormView& view) : LockDialog(main, view, kControls) {
   view.OnClick("Check1", [this] { Check1_Click(); });
   view.OnClick("cmdOK", [this] { cmdOK_Click(); });
 }

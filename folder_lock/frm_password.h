@@ -17,7 +17,7 @@ class frmPassword : public LockDialog {
 
   // Both password boxes in clear while Check1 is ticked, masked otherwise.
   void Check1_Click();
-  void cmdOK_Click();
+  void cmdOK_Click() override;
 };
 
 }  // namespace folder_lock

@@ -6,7 +6,7 @@
 
 namespace folder_lock {
 
-frmUnlock::frmUnlock(frmMain& main, forms::FormView& view) : LockDialog(main, view) {
+frmUnlock::frmUnlock(frmMain& main, forms::FormView& view) : LockDialog(main, view, kControls) {
   view.OnClick("cmdOK", [this] { cmdOK_Click(); });
 }
 

@@ -15,7 +15,7 @@ class frmUnlock : public LockDialog {
 
   frmUnlock(frmMain& main, forms::FormView& view);
 
-  void cmdOK_Click();
+  void cmdOK_Click() override;
 };
 
 }  // namespace folder_lock

@@ -3,6 +3,8 @@
 // locks or unlocks the folder frmMain holds once its password is accepted.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "folder_lock/selmor_message.h"
@@ -14,11 +16,15 @@ class frmMain;
 
 class LockDialog {
  public:
-  // Loading sets frmMain.lckAc to 0.
-  LockDialog(frmMain& main, forms::FormView& view);
+  // Loading sets frmMain.lckAc to 0. Enter in a text box of `controls` is OK.
+  LockDialog(frmMain& main, forms::FormView& view, std::span<const forms::RequiredControl> controls);
+  virtual ~LockDialog() = default;
 
+  virtual void cmdOK_Click() = 0;
   // Closes the dialog, then sets lckAc to 0.
   void cmdCancel_Click();
+  // Enter in a password box is OK; Escape is Cancel wherever the focus is.
+  void Form_Key(forms::WindowKey key, const std::string& focus);
 
  protected:
   frmMain& main() { return main_; }
@@ -34,6 +40,7 @@ class LockDialog {
  private:
   frmMain& main_;
   forms::FormView& view_;
+  std::span<const forms::RequiredControl> controls_;
 };
 
 }  // namespace folder_lock

@@ -18,6 +18,10 @@ namespace forms {
 
 class FormView;
 
+// The keys a window hears when the control with the focus leaves them to it:
+// a text box leaves both, a button takes Enter as its own press.
+enum class WindowKey { kEnter, kEscape };
+
 // A view built from its layout, or why none could be.
 template <typename View>
 struct Loaded {
@@ -32,6 +36,10 @@ class FormView {
 
   // Runs `handler` on each click of the button or check box.
   virtual void OnClick(const std::string& control, std::function<void()> handler) = 0;
+  // Runs `handler` on each Enter or Escape left to the window, with the key of
+  // the control that has the focus ("" when none of the layout's has it). A
+  // key the handler does nothing with does nothing at all.
+  virtual void OnKey(std::function<void(WindowKey key, const std::string& focus)> handler) = 0;
 
   // A text box's text (UTF-8), and setting it.
   virtual std::string Text(const std::string& control) const = 0;

@@ -9,6 +9,7 @@ Form1::Form1(forms::FormView& view, std::string hosts_path, HostsWriter writer)
   view_.OnClick("Command2", [this] { Command2_Click(); });
   view_.OnClick("Command3", [this] { Command3_Click(); });
   view_.OnClick("kovabutton2", [this] { kovabutton2_Click(); });
+  view_.OnKey([this](forms::WindowKey key, const std::string& focus) { Form_Key(key, focus); });
 }
 
 void Form1::Open() {
@@ -44,6 +45,10 @@ void Form1::Command3_Click() {
 }
 
 void Form1::kovabutton2_Click() { view_.SetText("Text1", ""); }
+
+void Form1::Form_Key(forms::WindowKey key, const std::string& focus) {
+  if (key == forms::WindowKey::kEnter && focus == "Text1") Command2_Click();
+}
 
 void Form1::ShowWriteFailure(const WriteResult& result) { view_.ShowMessage(WriteFailedText(result)); }
 

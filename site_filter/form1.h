@@ -1,7 +1,8 @@
 // tarvik's only window, whatever shows it: the deny list, a text box for a
 // host name, and the buttons that add the typed name, remove the selected one
 // and clear the box. Every handler, message and write is decided here; the
-// window system's view only shows what it is told and reports the clicks.
+// window system's view only shows what it is told and reports the clicks and
+// keys.
 #pragma once
 
 #include <string>
@@ -37,6 +38,8 @@ class Form1 {
   void Command2_Click();     // add the typed name
   void Command3_Click();     // remove the selected name
   void kovabutton2_Click();  // clear the text box
+  // Enter in the text box adds the name, as Command2 does.
+  void Form_Key(forms::WindowKey key, const std::string& focus);
 
  private:
   void ShowWriteFailure(const WriteResult& result);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/utf8_text.h"
 #include "site_filter/rights_advice.h"
 #include "site_filter/system_hosts_writer.h"
 
@@ -34,6 +35,16 @@ std::string ReasonFor(ItemError error) {
     if (reason.error == error) return reason.text;
   }
   return "nama itu tidak dapat dipakai sebagai nama host";
+}
+
+// The refused name as the message quotes it: a pasted name can run to
+// hundreds of characters, and quoted whole it would make the message box
+// wider than the screen. Cut at a character, never inside one.
+std::string ShownName(const std::string& name) {
+  const std::vector<std::string_view> characters = platform::Utf8Characters(name);
+  if (characters.size() <= kShownNameLength) return name;
+  const std::string_view last = characters[kShownNameLength - 1];
+  return name.substr(0, static_cast<std::size_t>(last.data() + last.size() - name.data())) + "\u2026";
 }
 
 forms::MessageText Titled(std::string text, platform::MessageBoxIcon icon) {
@@ -84,7 +95,7 @@ forms::MessageText NothingSelectedText() {
 }
 
 forms::MessageText RefusedNameText(const std::string& name, ItemError error) {
-  return Titled("Web \"" + name + "\" tidak dapat ditambahkan: " + ReasonFor(error) + ".",
+  return Titled("Web \"" + ShownName(name) + "\" tidak dapat ditambahkan: " + ReasonFor(error) + ".",
                 platform::MessageBoxIcon::kWarning);
 }
 

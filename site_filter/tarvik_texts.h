@@ -1,6 +1,7 @@
 // The texts tarvik shows, in its own language, shared by both window systems.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 namespace site_filter {
 
 inline constexpr const char* kTarvikMessageTitle = "Ostrel Utilities";
+
+// At most this many characters of a refused name are quoted, then "…".
+inline constexpr std::size_t kShownNameLength = 60;
 
 forms::MessageText NothingSelectedText();
 // Why the typed name cannot be added to the list.

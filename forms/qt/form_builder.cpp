@@ -20,6 +20,13 @@ QWidget* Form::Control(const std::string& key) const {
   return it == controls_.end() ? nullptr : it->second.data();
 }
 
+std::string Form::KeyOf(const QWidget* widget) const {
+  for (const auto& [key, control] : controls_) {
+    if (widget && control.data() == widget) return key;
+  }
+  return {};
+}
+
 namespace {
 
 QColor ToQColor(std::uint32_t color_ref) {

@@ -20,6 +20,8 @@ using ButtonFactory = std::function<QWidget*(const ControlLayout& control, QWidg
 class Form {
  public:
   QWidget* Control(const std::string& key) const;
+  // The key of the control `widget` is; "" for none.
+  std::string KeyOf(const QWidget* widget) const;
 
   template <typename Widget>
   Widget* Get(const std::string& key) const {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -15,6 +16,48 @@
 #include "forms/qt/stored_form.h"
 
 namespace forms {
+namespace {
+
+// The window's key for a press; none for another key or one with a modifier.
+std::optional<WindowKey> WindowKeyOf(const QKeyEvent& event) {
+  if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return WindowKey::kEnter;
+    case Qt::Key_Escape: return WindowKey::kEscape;
+    default: return std::nullopt;
+  }
+}
+
+// A key press reaches the window itself only when the control with the focus
+// has left it (a button keeps its Enter). The presenter's answer replaces the
+// window's own, so a dialog does not close on Escape behind its back.
+class WindowKeyFilter final : public QObject {
+ public:
+  WindowKeyFilter(QWidget& window, std::function<bool(WindowKey)> report)
+      : QObject(&window), window_(window), report_(std::move(report)) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &window_ || event->type() != QEvent::KeyPress) return false;
+    const std::optional<WindowKey> key = WindowKeyOf(*static_cast<QKeyEvent*>(event));
+    if (!key || !report_(*key)) return false;
+    event->accept();
+    return true;
+  }
+
+ private:
+  QWidget& window_;
+  std::function<bool(WindowKey)> report_;
+};
+
+}  // namespace
+
+WidgetFormView::WidgetFormView(QString layouts, std::unique_ptr<QWidget> window)
+    : layouts_(std::move(layouts)), window_(std::move(window)) {
+  new WindowKeyFilter(*window_, [this](WindowKey key) { return ReportKey(key); });
+}
 
 Loaded<WidgetFormView> WidgetFormView::Load(const QString& layouts, const std::string& name, QWidget* owner,
                                             std::span<const RequiredControl> required) {
@@ -39,6 +82,16 @@ void WidgetFormView::OnClick(const std::string& control, std::function<void()> h
     return;
   }
   forms::OnClick(widget, std::move(handler));
+}
+
+void WidgetFormView::OnKey(std::function<void(WindowKey key, const std::string& focus)> handler) {
+  key_handler_ = std::move(handler);
+}
+
+bool WidgetFormView::ReportKey(WindowKey key) {
+  if (!key_handler_) return false;
+  key_handler_(key, form_.KeyOf(window_->focusWidget()));
+  return true;
 }
 
 std::string WidgetFormView::Text(const std::string& control) const {

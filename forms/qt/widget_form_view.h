@@ -1,5 +1,5 @@
 // Every window of the programs on Qt: built from its stored layout, it shows
-// what its presenter tells it and hands the presenter its clicks.
+// what its presenter tells it and hands the presenter its clicks and keys.
 #pragma once
 
 #include <QString>
@@ -26,6 +26,7 @@ class WidgetFormView final : public FormView {
   QWidget* Control(const std::string& key) const { return form_.Control(key); }
 
   void OnClick(const std::string& control, std::function<void()> handler) override;
+  void OnKey(std::function<void(WindowKey key, const std::string& focus)> handler) override;
   std::string Text(const std::string& control) const override;
   void SetText(const std::string& control, const std::string& text) override;
   bool Checked(const std::string& control) const override;
@@ -45,12 +46,14 @@ class WidgetFormView final : public FormView {
   void RunModal() override;
 
  private:
-  WidgetFormView(QString layouts, std::unique_ptr<QWidget> window)
-      : layouts_(std::move(layouts)), window_(std::move(window)) {}
+  WidgetFormView(QString layouts, std::unique_ptr<QWidget> window);
+  // Hands the key to the presenter; false when it asked for none.
+  bool ReportKey(WindowKey key);
 
   QString layouts_;
   std::unique_ptr<QWidget> window_;
   Form form_;
+  std::function<void(WindowKey key, const std::string& focus)> key_handler_;
 };
 
 }  // namespace forms

@@ -196,6 +196,15 @@ LRESULT FormWindow::ControlColor(HDC dc, HWND control) {
   return 0;
 }
 
+void FormWindow::ReportKey(WindowKey key) {
+  if (!key_handler_) return;
+  auto it = control_layouts_.find(GetFocus());
+  const std::string focus = it == control_layouts_.end() ? std::string() : it->second->Key();
+  // A copy: the handler may close, and so destroy, this window.
+  auto handler = key_handler_;
+  handler(key, focus);
+}
+
 LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     auto* created = reinterpret_cast<CREATESTRUCTW*>(lparam);
@@ -231,6 +240,12 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       break;
     case WM_COMMAND:
+      // The dialog manager's Enter and Escape, left by the control with the
+      // focus; no control has these ids (ControlIdOf).
+      if (wparam == IDOK || wparam == IDCANCEL) {
+        ReportKey(wparam == IDOK ? WindowKey::kEnter : WindowKey::kEscape);
+        return 0;
+      }
       if (HIWORD(wparam) == BN_CLICKED) {
         auto it = click_handlers_.find(LOWORD(wparam));
         if (it != click_handlers_.end()) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/form_view.h"
 #include "forms/layout.h"
 
 namespace forms {
@@ -40,6 +41,11 @@ class FormWindow {
 
   // Runs `handler` on each click of the button or check box.
   void OnClick(const std::string& key, std::function<void()> handler);
+  // Runs `handler` on each Enter or Escape the dialog manager hands the
+  // window, with the key of the control that has the focus.
+  void OnKey(std::function<void(WindowKey key, const std::string& focus)> handler) {
+    key_handler_ = std::move(handler);
+  }
   // Closing the window ends the program's message loop.
   void EndProgramOnClose() { ends_program_ = true; }
 
@@ -62,6 +68,7 @@ class FormWindow {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT ControlColor(HDC dc, HWND control);
+  void ReportKey(WindowKey key);
   HBRUSH Brush(std::uint32_t color_ref);
   HFONT Font(const styled_button::FontSpec& wanted);
   std::string CreateControls(const ButtonFactory& make_button);
@@ -77,6 +84,7 @@ class FormWindow {
   std::map<std::string, HWND> controls_;
   std::map<HWND, const ControlLayout*> control_layouts_;
   std::map<int, std::function<void()>> click_handlers_;
+  std::function<void(WindowKey key, const std::string& focus)> key_handler_;
   std::map<std::uint32_t, HBRUSH> brushes_;
   std::vector<HFONT> fonts_;
   HICON big_icon_ = nullptr;

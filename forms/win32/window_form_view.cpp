@@ -28,6 +28,10 @@ void WindowFormView::OnClick(const std::string& control, std::function<void()> h
   window_.OnClick(control, std::move(handler));
 }
 
+void WindowFormView::OnKey(std::function<void(WindowKey key, const std::string& focus)> handler) {
+  window_.OnKey(std::move(handler));
+}
+
 std::string WindowFormView::Text(const std::string& control) const { return ControlText(Control(control)); }
 
 void WindowFormView::SetText(const std::string& control, const std::string& text) {

@@ -1,5 +1,6 @@
 // Every window of the programs on Win32: built from its stored layout, it
-// shows what its presenter tells it and hands the presenter its clicks.
+// shows what its presenter tells it and hands the presenter its clicks and
+// keys.
 #pragma once
 
 #include <windows.h>
@@ -27,6 +28,7 @@ class WindowFormView final : public FormView {
   HWND Control(const std::string& key) const { return window_.Control(key); }
 
   void OnClick(const std::string& control, std::function<void()> handler) override;
+  void OnKey(std::function<void(WindowKey key, const std::string& focus)> handler) override;
   std::string Text(const std::string& control) const override;
   void SetText(const std::string& control, const std::string& text) override;
   bool Checked(const std::string& control) const override;

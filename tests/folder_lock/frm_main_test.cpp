@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,86 @@ TEST_F(FrmMainPresenter, TheCheckBoxShowsBothPasswordsInClearThenMasksThem) {
                                                     "frmPassword: ShowInClear txtRePwd clear",
                                                     "frmPassword: ShowInClear txtpwd masked",
                                                     "frmPassword: ShowInClear txtRePwd masked", "frmPassword: Close"}));
+}
+
+// Enter in a password box is OK, as the button is, and Escape is Cancel
+// wherever the focus is; Enter elsewhere leaves the dialog open.
+TEST_F(FrmMainPresenter, EnterInAPasswordBoxIsOkAndEscapeIsCancel) {
+  using forms::WindowKey;
+  using Presses = std::vector<std::pair<WindowKey, std::string>>;
+  const auto keys = [](std::map<std::string, std::string> typed, Presses presses) {
+    return DialogAnswer([=](RecordingView& dialog) {
+      for (const auto& [box, text] : typed) dialog.Type(box, text);
+      for (const auto& [key, focus] : presses) {
+        EXPECT_FALSE(dialog.closed()) << "before a key with the focus on \"" << focus << "\"";
+        dialog.Press(key, focus);
+      }
+    });
+  };
+  const std::map<std::string, std::string> both = {{"txtpwd", "right one"}, {"txtRePwd", "right one"}};
+  const struct {
+    const char* name;
+    bool locked_before;
+    const char* button;
+    DialogAnswer dialog;
+    std::vector<test_support::Shown> messages;
+    int lckAc;
+    bool locked_after;
+  } rows[] = {
+      {"Enter in the confirmation box locks",
+       false,
+       "cmdLock",
+       keys(both, {{WindowKey::kEnter, "txtRePwd"}}),
+       {{"main", Selmor(folder_ + " has been locked.", MessageBoxIcon::kInformation)}},
+       1,
+       true},
+      {"Enter in the first box is OK too; refused, the dialog stays for Escape",
+       false,
+       "cmdLock",
+       keys({{"txtpwd", "short"}}, {{WindowKey::kEnter, "txtpwd"}, {WindowKey::kEscape, "txtpwd"}}),
+       {{"frmPassword", Selmor("Password length 6 character at least, try again..", MessageBoxIcon::kWarning)}},
+       0,
+       false},
+      {"Enter on the check box or no control does nothing; Escape on a button cancels",
+       false,
+       "cmdLock",
+       keys(both, {{WindowKey::kEnter, "Check1"}, {WindowKey::kEnter, ""}, {WindowKey::kEscape, "cmdOK"}}),
+       {},
+       0,
+       false},
+      {"Enter in the unlock box unlocks",
+       true,
+       "cmdUnlock",
+       keys({{"txtPassword", "right one"}}, {{WindowKey::kEnter, "txtPassword"}}),
+       {{"main", Selmor(folder_ + " has been unlocked.", MessageBoxIcon::kInformation)}},
+       1,
+       false},
+      {"Escape with no control focused cancels the unlock",
+       true,
+       "cmdUnlock",
+       keys({{"txtPassword", "right one"}}, {{WindowKey::kEscape, ""}}),
+       {},
+       0,
+       true},
+  };
+  const std::string lock_file = folder_ + ostrel_test::kSeparator + std::string(kLockFileName);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.locked_before) {
+      ASSERT_TRUE(LockFolder(files_, folder_, kLockDirection, "right one", 6, false).ok());
+    }
+    window_.lckAc = 7;
+    Press(row.button, folder_, {row.dialog});
+    const std::string dialog = row.button == std::string("cmdLock") ? "frmPassword" : "frmUnlock";
+    EXPECT_NE(std::find(view_.calls().begin(), view_.calls().end(), dialog + ": Close"), view_.calls().end());
+    EXPECT_EQ(view_.messages(), row.messages);
+    EXPECT_EQ(window_.lckAc, row.lckAc);
+    EXPECT_EQ(std::filesystem::exists(ostrel_test::PathOf(lock_file)), row.locked_after);
+    // Each row starts from the folder unlocked.
+    if (row.locked_after) {
+      ASSERT_TRUE(LockFolder(files_, folder_, kUnlockDirection, "right one", 6, false).ok());
+    }
+  }
 }
 
 // A dialog whose layout cannot be built says why over the main window and is

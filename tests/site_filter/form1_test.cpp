@@ -111,6 +111,20 @@ TEST_F(Form1Presenter, ButtonsChangeTheListAndTheFileAsTheirRowsSay) {
        },
        {},
        {kNothingSelected}},
+      {"Enter in the text box adds as the button does; elsewhere, and Escape, nothing",
+       [](RecordingView& v) {
+         v.Type("Text1", "keys.example");
+         v.Press(forms::WindowKey::kEnter, "Text1");
+         v.Press(forms::WindowKey::kEnter, "List1");
+         v.Press(forms::WindowKey::kEnter, "");
+         v.Press(forms::WindowKey::kEscape, "Text1");
+         v.Type("Text1", "a.com # b");
+         v.Press(forms::WindowKey::kEnter, "Text1");
+       },
+       {"keys.example"},
+       {{"Web \"a.com # b\" tidak dapat ditambahkan: nama itu mengandung \"#\", yang menjadikan sisa baris sebuah "
+         "komentar.",
+         "Ostrel Utilities", MessageBoxIcon::kWarning}}},
       {"clear, then add the emptied box",
        [](RecordingView& v) {
          v.Click("kovabutton2");
@@ -172,13 +186,6 @@ TEST_F(Form1Presenter, RefusedNamesWarnWhyAndChangeNothing) {
       {"www.example.com/news", "\"/\""},
       {"www.example.com:8080", "\":\""},
       {"a.com # b", "\"#\""},
-      {[] {
-         std::string s;
-         for (int i = 0; i < 26; ++i) s += "abcdefghi.";
-         return s;
-       }(),
-       "paling banyak 253 karakter"},
-      {std::string(64, 'a') + ".com", "lebih dari 63 karakter"},
       // full-width look-alikes become "#" and "/" in the ASCII form
       {"a\xef\xbc\x83"
        "b.com",
@@ -201,6 +208,42 @@ TEST_F(Form1Presenter, RefusedNamesWarnWhyAndChangeNothing) {
     EXPECT_EQ(view_.Text("Text1"), c.typed);
   }
   EXPECT_EQ(Hosts(), kLocal + Block(Defaults()));
+}
+
+// A long refused name is quoted only in part, so that the message box fits
+// the screen: its first 60 characters, cut between characters, then "…".
+TEST_F(Form1Presenter, ALongRefusedNameIsShortenedInTheMessage) {
+  ostrel_test::PutFile(hosts_, kLocal);
+  Open();
+  const std::string sixty = std::string(56, 'a') + ".com";
+  const std::string u_umlaut = "\xC3\xBC";
+  const std::string ellipsis = "\xE2\x80\xA6";
+  const std::string long_name = [] {
+    std::string s;
+    for (int i = 0; i < 26; ++i) s += "abcdefghi.";
+    return s;
+  }();
+  const struct {
+    std::string typed;
+    std::string quoted;
+    const char* why;
+  } cases[] = {
+      {sixty.substr(1) + "/", sixty.substr(1) + "/", "\"/\""},
+      {sixty + "/", sixty + ellipsis, "\"/\""},
+      {sixty.substr(1) + u_umlaut + u_umlaut + ":", sixty.substr(1) + u_umlaut + ellipsis, "\":\""},
+      {long_name, long_name.substr(0, 60) + ellipsis, "paling banyak 253 karakter"},
+      {std::string(64, 'a') + ".com", std::string(60, 'a') + ellipsis, "lebih dari 63 karakter"},
+  };
+  for (const auto& c : cases) {
+    view_.ClearRecord();
+    view_.Type("Text1", c.typed);
+    view_.Click("Command2");
+    ASSERT_EQ(view_.messages().size(), 1u) << c.typed;
+    const std::string& text = view_.messages().front().message.text;
+    EXPECT_TRUE(text.starts_with("Web \"" + c.quoted + "\" tidak dapat ditambahkan: ")) << text;
+    EXPECT_TRUE(Holds(text, c.why)) << text;
+    EXPECT_EQ(Shown(), Defaults());
+  }
 }
 
 TEST_F(Form1Presenter, AFailedWriteIsShownOverTheShownWindowAndTheListStaysAsTheFileIs) {

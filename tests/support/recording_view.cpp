@@ -32,6 +32,20 @@ void RecordingView::Click(const std::string& control) {
   handler();
 }
 
+void RecordingView::Press(forms::WindowKey key, const std::string& focus) {
+  if (!keys_) {
+    ADD_FAILURE() << name_ << " has no key handler";
+    return;
+  }
+  // A copy: the handler may close the window.
+  auto handler = keys_;
+  handler(key, focus);
+}
+
+void RecordingView::OnKey(std::function<void(forms::WindowKey key, const std::string& focus)> handler) {
+  keys_ = std::move(handler);
+}
+
 void RecordingView::OnClick(const std::string& control, std::function<void()> handler) {
   clicks_[control] = std::move(handler);
 }

@@ -64,11 +64,15 @@ class RecordingView final : public forms::FormView {
   void Select(const std::string& list, int index) { selections_[list] = index; }
   // Runs the control's click handler; a control without one fails the test.
   void Click(const std::string& control);
+  // Runs the window's key handler as the key pressed with the focus on
+  // `focus`; a window without one fails the test.
+  void Press(forms::WindowKey key, const std::string& focus);
 
   const std::vector<std::string>& Items(const std::string& list) { return lists_[list]; }
   bool closed() const { return closed_; }
 
   void OnClick(const std::string& control, std::function<void()> handler) override;
+  void OnKey(std::function<void(forms::WindowKey key, const std::string& focus)> handler) override;
   std::string Text(const std::string& control) const override;
   void SetText(const std::string& control, const std::string& text) override;
   bool Checked(const std::string& control) const override;
@@ -101,6 +105,7 @@ class RecordingView final : public forms::FormView {
   std::shared_ptr<Record> record_;
   std::function<void(RecordingView&)> script_;
   std::map<std::string, std::function<void()>> clicks_;
+  std::function<void(forms::WindowKey, const std::string&)> keys_;
   std::map<std::string, std::string> texts_;
   std::map<std::string, bool> checked_;
   std::map<std::string, std::vector<std::string>> lists_;

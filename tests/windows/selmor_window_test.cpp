@@ -209,6 +209,65 @@ TEST_F(SelmorWindow, LockAndUnlockThroughTheRealDialogs) {
   EXPECT_EQ(messages_.parents(), (std::vector<QWidget*>{&view_->widget(), &view_->widget()}));
 }
 
+// The dialog reports Enter and Escape with the control that has the focus
+// and does nothing of its own with them; a focused button keeps Enter as its
+// own press.
+TEST_F(SelmorWindow, TheDialogReportsEnterAndEscapeWithTheFocusedControl) {
+  forms::LoadedForm loaded = view_->LoadDialog("frmPassword", frmPassword::kControls);
+  ASSERT_EQ(loaded.error, "");
+  auto& view = static_cast<forms::WidgetFormView&>(*loaded.view);
+  std::vector<std::pair<forms::WindowKey, std::string>> keys;
+  view.OnKey([&](forms::WindowKey key, const std::string& focus) { keys.emplace_back(key, focus); });
+  int ok_clicks = 0;
+  view.OnClick("cmdOK", [&] { ++ok_clicks; });
+  QWidget& dialog = view.widget();
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+  auto* txtRePwd = Find<QLineEdit>(dialog, "txtRePwd");
+  txtRePwd->setFocus();
+  QTest::keyClick(txtRePwd, Qt::Key_Return);
+  QTest::keyClick(txtRePwd, Qt::Key_Escape);
+  QWidget* ok = Find(dialog, "cmdOK");
+  ok->setFocus();
+  QTest::keyClick(ok, Qt::Key_Return);
+  QTest::keyClick(ok, Qt::Key_Escape);
+  EXPECT_EQ(keys, (std::vector<std::pair<forms::WindowKey, std::string>>{{forms::WindowKey::kEnter, "txtRePwd"},
+                                                                         {forms::WindowKey::kEscape, "txtRePwd"},
+                                                                         {forms::WindowKey::kEscape, "cmdOK"}}));
+  EXPECT_EQ(ok_clicks, 1);
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+// Enter in a password box locks and unlocks through the real dialogs.
+TEST_F(SelmorWindow, EnterInThePasswordBoxesLocksAndUnlocks) {
+  {
+    FolderAnswers answers({folder_});
+    DialogScripts dialogs({[](QDialog& dialog) {
+      Type(Find<QLineEdit>(dialog, "txtpwd"), "pass word");
+      auto* again = Find<QLineEdit>(dialog, "txtRePwd");
+      Type(again, "pass word");
+      QTest::keyClick(again, Qt::Key_Return);
+    }});
+    QTest::mouseClick(Find(view_->widget(), "cmdLock"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.left_open(), 0);
+  }
+  EXPECT_EQ(Names(folder_), (QStringList{"Desktop.ini", "kclck.ini"}));
+  {
+    FolderAnswers answers({folder_});
+    DialogScripts dialogs({[](QDialog& dialog) {
+      auto* password = Find<QLineEdit>(dialog, "txtPassword");
+      Type(password, "pass word");
+      QTest::keyClick(password, Qt::Key_Enter, Qt::KeypadModifier);
+    }});
+    QTest::mouseClick(Find(view_->widget(), "cmdUnlock"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.left_open(), 0);
+  }
+  EXPECT_TRUE(Names(folder_).isEmpty());
+  EXPECT_EQ(window_->lckAc, 1);
+}
+
 // Qt's text of a name that is not valid UTF-8 holds U+FFFD instead of its
 // bytes and names no folder: refused before any password is asked. Here, that
 // the window hands the rules Qt's reading of names; the cases are the rules'

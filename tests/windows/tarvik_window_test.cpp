@@ -128,6 +128,16 @@ TEST_F(TarvikWindow, EventsReachThePresenterAndItsAnswersTheScreen) {
   EXPECT_EQ(messages_.parents(), (std::vector<QWidget*>{&view_->widget()}));
 }
 
+// Enter typed into the text box reaches the presenter, which adds the name.
+TEST_F(TarvikWindow, EnterInTheTextBoxAddsTheName) {
+  Open();
+  Text1()->setText("keys.example");
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  EXPECT_EQ(Shown().back(), "keys.example");
+  EXPECT_NE(ReadHosts().find("127.0.0.1       keys.example\n"), std::string::npos);
+  EXPECT_TRUE(messages_.messages().empty());
+}
+
 TEST_F(TarvikWindow, AFailureAtStartIsShownOverTheShownWindow) {
   QFile::remove(QString::fromStdString(hosts_));
   ASSERT_TRUE(QDir(QString::fromStdString(hosts_)).mkpath("."));

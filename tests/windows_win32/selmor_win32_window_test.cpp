@@ -238,6 +238,56 @@ TEST_F(SelmorWin32Window, LockAndUnlockThroughTheDialogs) {
   EXPECT_EQ(ostrel_test::FileBytes(folder_ + "\\notes.txt"), "keep me");
 }
 
+// The dialog reports Enter and Escape with the control that has the focus
+// and does nothing of its own with them; a focused button keeps Enter as its
+// own press.
+TEST_F(SelmorWin32Window, TheDialogReportsEnterAndEscapeWithTheFocusedControl) {
+  forms::LoadedForm loaded = view_->LoadDialog("frmPassword", frmPassword::kControls);
+  ASSERT_EQ(loaded.error, "");
+  auto& dialog = static_cast<forms::WindowFormView&>(*loaded.view);
+  std::vector<std::pair<forms::WindowKey, std::string>> keys;
+  dialog.OnKey([&](forms::WindowKey key, const std::string& focus) { keys.emplace_back(key, focus); });
+  int ok_clicks = 0;
+  dialog.OnClick("cmdOK", [&] { ++ok_clicks; });
+  dialog.Show({});
+  using test_support::PressKey;
+  PressKey(dialog.Control("txtRePwd"), VK_RETURN);
+  PressKey(dialog.Control("txtRePwd"), VK_ESCAPE);
+  PressKey(dialog.Control("cmdOK"), VK_RETURN);
+  PressKey(dialog.Control("cmdOK"), VK_ESCAPE);
+  EXPECT_EQ(keys, (std::vector<std::pair<forms::WindowKey, std::string>>{{forms::WindowKey::kEnter, "txtRePwd"},
+                                                                         {forms::WindowKey::kEscape, "txtRePwd"},
+                                                                         {forms::WindowKey::kEscape, "cmdOK"}}));
+  EXPECT_EQ(ok_clicks, 1);
+  EXPECT_FALSE(dialog.window().closed());
+}
+
+// Enter in a password box locks and unlocks through the real dialogs.
+TEST_F(SelmorWin32Window, EnterInThePasswordBoxesLocksAndUnlocks) {
+  {
+    FolderAnswers answers({folder_});
+    DialogScripts dialogs({[](forms::FormWindow& dialog) {
+      Type(dialog.Control("txtpwd"), "pass word");
+      Type(dialog.Control("txtRePwd"), "pass word");
+      test_support::PressKey(dialog.Control("txtRePwd"), VK_RETURN);
+    }});
+    Click(Control("cmdLock"));
+    EXPECT_EQ(dialogs.left_open(), 0);
+  }
+  EXPECT_TRUE(Attributes(folder_) & FILE_ATTRIBUTE_SYSTEM);
+  {
+    FolderAnswers answers({folder_});
+    DialogScripts dialogs({[](forms::FormWindow& dialog) {
+      Type(dialog.Control("txtPassword"), "pass word");
+      test_support::PressKey(dialog.Control("txtPassword"), VK_RETURN);
+    }});
+    Click(Control("cmdUnlock"));
+    EXPECT_EQ(dialogs.left_open(), 0);
+  }
+  EXPECT_EQ(Attributes(folder_ + "\\kclck.ini"), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(window_->lckAc, 1);
+}
+
 HWND pressed_box = nullptr;
 
 // Presses OK on selmor's message box once it is up.

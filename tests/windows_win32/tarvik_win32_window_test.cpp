@@ -154,5 +154,19 @@ TEST_F(TarvikWin32Window, EventsReachThePresenterAndItsAnswersTheScreen) {
   EXPECT_EQ(messages_.owners(), (std::vector<HWND>{view_->hwnd()}));
 }
 
+// Enter in the text box, through the window thread's loop, reaches the
+// presenter, which adds the name.
+TEST_F(TarvikWin32Window, EnterInTheTextBoxAddsTheName) {
+  Type(Control("Text1"), "keys.example");
+  test_support::PressKey(Control("Text1"), VK_RETURN);
+  EXPECT_EQ(Shown().back(), "keys.example");
+  EXPECT_EQ(Hosts(), kLocal + Block([] {
+                       auto names = Defaults();
+                       names.push_back("keys.example");
+                       return names;
+                     }()));
+  EXPECT_TRUE(messages_.messages().empty());
+}
+
 }  // namespace
 }  // namespace site_filter

@@ -78,6 +78,13 @@ void PressAltKey(HWND focus, wchar_t key) {
   PumpMessages();
 }
 
+void PressKey(HWND focus, WPARAM key) {
+  SetFocus(focus);
+  PostMessageW(focus, WM_KEYDOWN, key, 1);
+  PostMessageW(focus, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+  PumpMessages();
+}
+
 COLORREF WindowBackColor(HWND window) {
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);

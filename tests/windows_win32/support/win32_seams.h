@@ -71,6 +71,9 @@ void Click(HWND window);
 void Type(HWND box, const std::string& text);
 // Alt with the key, through the window thread's loop.
 void PressAltKey(HWND focus, wchar_t key);
+// The virtual key pressed and released with the focus on `focus`, through the
+// window thread's loop.
+void PressKey(HWND focus, WPARAM key);
 // The color the window fills its background with.
 COLORREF WindowBackColor(HWND window);
 // The color of the brush the window gives `control` for `message`
