@@ -148,7 +148,10 @@ function(ostrel_win32_resources target template)
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${rc_name}.rc)
   configure_file(${template} ${rc} @ONLY)
   add_library(${target} OBJECT ${rc})
-  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ICON})
+  # The resource compiler reads the stored layouts the script names, and the
+  # build must know: an edited layout would else stay out of the programs.
+  file(GLOB layouts CONFIGURE_DEPENDS ${SOURCE}/layouts/*.json)
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${ICON};${layouts}")
 endfunction()
 
 # ostrel_win32_program(<program> <window library> <resources> DESCRIPTION <text> EXECUTION_LEVEL <level>)
