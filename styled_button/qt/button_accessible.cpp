@@ -124,6 +124,12 @@ AccessibleChanges ChangesBetween(const AccessibleFacts& before, const Accessible
 }
 
 void AccessibleNotices::Update(KovaButtonWidget& widget) {
+  // Every repaint comes here: with no screen reader listening, working out
+  // the facts would be for nobody. One that comes later starts afresh.
+  if (!QAccessible::isActive()) {
+    told_.reset();
+    return;
+  }
   const AccessibleFacts now = AccessibleFactsOf(widget.control());
   const std::optional<AccessibleFacts> before = std::exchange(told_, now);
   if (!before) return;
