@@ -163,16 +163,31 @@ TEST_F(Form1Presenter, RemoveTakesTheSelectedItemOutAndClearTouchesTheTextOnly) 
   EXPECT_EQ(Hosts(), kLocal + Block(expected));
 }
 
-TEST_F(Form1Presenter, AddWritesAnInternationalNameInItsAsciiForm) {
+TEST_F(Form1Presenter, AddShowsAnInternationalNameAsTypedAndWritesItsAsciiForm) {
   ostrel_test::PutFile(hosts_, kLocal);
   Open();
   view_.Type("Text1",
              "www.b\xC3\xBC"
              "cher.de");
   view_.Click("Command2");
-  // The list shows the block as written.
-  EXPECT_EQ(Shown().back(), "www.xn--bcher-kva.de");
+  EXPECT_EQ(Shown().back(),
+            "www.b\xC3\xBC"
+            "cher.de");
   EXPECT_EQ(Hosts(), kLocal + Block(With(Defaults(), {"www.xn--bcher-kva.de"})));
+}
+
+// After a restart the block holds only the ASCII form: the list still shows
+// the name as typed, and removing it removes that entry.
+TEST_F(Form1Presenter, AnInternationalNameFromTheBlockIsShownAsTypedAndRemovedByIt) {
+  ostrel_test::PutFile(hosts_, kLocal + Block({"xn--fa-hia.de", "a.com"}));
+  Open();
+  EXPECT_EQ(Shown(), With(Defaults(), {"fa\xC3\x9F.de", "a.com"}));
+  EXPECT_EQ(Hosts(), kLocal + Block(With(Defaults(), {"xn--fa-hia.de", "a.com"})));
+  view_.Select("List1", static_cast<int>(Defaults().size()));
+  view_.Click("Command3");
+  EXPECT_EQ(Shown(), With(Defaults(), {"a.com"}));
+  EXPECT_EQ(Hosts(), kLocal + Block(With(Defaults(), {"a.com"})));
+  EXPECT_TRUE(view_.messages().empty());
 }
 
 TEST_F(Form1Presenter, RefusedNamesWarnWhyAndChangeNothing) {

@@ -134,7 +134,7 @@ TEST(ListEditorTest, TwoWindowsKeepEachOthersNames) {
   EXPECT_EQ(ItemsOf(first.list), Concat(Defaults(), {"second-window.example"}));
 }
 
-TEST(ListEditorTest, AddShowsTheHostsFormAndRefusesBeforeWriting) {
+TEST(ListEditorTest, AddWritesTheHostsFormAndRefusesBeforeWriting) {
   TempFolder folder;
   const std::string hosts = folder.Child("hosts");
   Window window(hosts);
@@ -143,7 +143,10 @@ TEST(ListEditorTest, AddShowsTheHostsFormAndRefusesBeforeWriting) {
                   .Add("b\xc3\xbc"
                        "cher.de")
                   .ok());
-  EXPECT_EQ(window.list.ItemAt(window.list.Count() - 1), "xn--bcher-kva.de");
+  EXPECT_EQ(window.list.ItemAt(window.list.Count() - 1),
+            "b\xc3\xbc"
+            "cher.de");
+  EXPECT_NE(FileBytes(hosts).find("127.0.0.1       xn--bcher-kva.de"), std::string::npos);
   const std::string before = FileBytes(hosts);
   const WriteResult refused = window.editor.Add("https://www.example.com/");
   EXPECT_EQ(refused.error, WriteError::kRefusedItem);
