@@ -177,5 +177,33 @@ TEST(ListEditorTest, AFailedFillIsWrittenWithTheNextChange) {
   EXPECT_EQ(FileBytes(hosts), BlockOf(Concat(Defaults(), {"mine.com", "next.com"})));
 }
 
+// The block follows the file's own line ends on every system: a file written
+// with LF keeps LF, one with CRLF keeps CRLF; a file without a line end yet
+// takes the system's.
+TEST(ListEditorTest, TheBlockFollowsTheFilesLineEnds) {
+  const struct {
+    std::string foreign;
+    std::string line_end;
+  } cases[] = {
+      {"127.0.0.1 localhost\n", "\n"},
+      {"127.0.0.1 localhost\r\n", "\r\n"},
+      {"127.0.0.1 localhost\n::1 localhost\r\n", "\n"},
+      {"", std::string(kHostsLineEnd)},
+      {"127.0.0.1 localhost", std::string(kHostsLineEnd)},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const std::string hosts = folder.Child("hosts");
+    PutFile(hosts, c.foreign);
+    Window window(hosts);
+    ASSERT_TRUE(window.editor.Start().write.ok());
+    ASSERT_TRUE(window.editor.Add("mine.com").ok());
+    const std::string opened = c.foreign.empty() || c.foreign.back() == '\n' ? "" : c.line_end;
+    EXPECT_EQ(FileBytes(hosts),
+              c.foreign + opened + SpliceBlock("", Concat(Defaults(), {"mine.com"}), c.line_end).content)
+        << testing::PrintToString(c.foreign);
+  }
+}
+
 }  // namespace
 }  // namespace site_filter

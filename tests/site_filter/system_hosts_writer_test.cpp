@@ -109,9 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Written, but the list cannot show what: the user is told.
         HelperReply{"AnswerCutShort", Finished(0, "The hosts file /etc/hosts was written.\nname a.com\n"),
                     WriteError::kHelperFailed, "cut short"},
-        HelperReply{"HelperRefused",
-                    Finished(static_cast<int>(HelperStatus::kDamagedBlock), "/etc/hosts: damaged block"),
-                    WriteError::kHelperFailed, "/etc/hosts: damaged block"},
+        HelperReply{"HelperRefused", Finished(static_cast<int>(HelperStatus::kBadInput), "line 2: no such step"),
+                    WriteError::kHelperFailed, "line 2: no such step"},
+        // The file's block is damaged: told as the window's own finding is.
+        HelperReply{"DamagedBlock",
+                    Finished(static_cast<int>(HelperStatus::kDamagedBlock),
+                             "/etc/hosts: The hosts file holds a damaged Ostrel Tarvik block: the line \"# BEGIN "
+                             "Ostrel Tarvik\" has no \"# END Ostrel Tarvik\" after it."),
+                    WriteError::kDamagedBlock, "has no \"# END Ostrel Tarvik\" after it"},
         HelperReply{"PasswordNotGiven", Finished(126, ""), WriteError::kHelperFailed, "password was not given"},
         HelperReply{"NotAuthorized", Finished(127, "", "Error executing command: Not authorized\n"),
                     WriteError::kHelperFailed, "did not allow tarvik to change"},
