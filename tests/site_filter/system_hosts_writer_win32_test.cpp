@@ -63,19 +63,18 @@ TEST(WindowsHostsWriterTest, KeepsHiddenAndSystemAttributes) {
   EXPECT_EQ(AttributesOf(hosts) & ~FILE_ATTRIBUTE_ARCHIVE, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
 }
 
-// Without the rights to write beside the hosts file (here the lock file
-// there may not be opened for writing): the write is refused, nothing is
-// flushed, and the user is told to start tarvik as administrator.
+// Without the rights to write beside the hosts file: the write is refused,
+// nothing is flushed, and the user is told to start tarvik as administrator.
+// The tests may run as root, whom no file mode refuses; a folder in the lock
+// file's place is refused with the same error to anyone.
 TEST(WindowsHostsWriterTest, WithoutRightsSaysToStartAsAdministrator) {
   TempFolder folder;
   const std::string hosts = folder.Child("hosts");
   PutFile(hosts, kForeign);
   const std::string lock_file = folder.Child(".hosts.tarvik.lock");
-  PutFile(lock_file, "");
-  ASSERT_TRUE(SetFileAttributesA(lock_file.c_str(), FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(CreateDirectoryA(lock_file.c_str(), nullptr));
   int flushes = 0;
   const WriteResult result = EditSystemHostsFile(AddBoth(), hosts, [&flushes] { ++flushes; }).write;
-  SetFileAttributesA(lock_file.c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(result.error, WriteError::kNoElevation);
   EXPECT_EQ(result.error_number, static_cast<int>(ERROR_ACCESS_DENIED));
   EXPECT_TRUE(result.RightsMissing());
