@@ -74,6 +74,7 @@ struct HelperReply {
   WriteError error;
   const char* message_part;
   std::vector<std::string> names = {};  // what the list then shows
+  BlockDamage damage = BlockDamage::kUnknown;
 };
 
 class HelperReplyTest : public RefusedHostsFile, public testing::WithParamInterface<HelperReply> {};
@@ -91,6 +92,7 @@ TEST_P(HelperReplyTest, TurnsTheAnswerIntoTheResult) {
             "cher.de\nend\n");
   EXPECT_EQ(edited.names, c.names);
   EXPECT_EQ(result.error, c.error);
+  EXPECT_EQ(result.damage, c.damage);
   EXPECT_NE(result.message.find(c.message_part), std::string::npos) << result.message;
   if (!result.ok()) {
     EXPECT_EQ(result.helper_status, c.outcome.exit_status);
@@ -116,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Finished(static_cast<int>(HelperStatus::kDamagedBlock),
                              "/etc/hosts: The hosts file holds a damaged Ostrel Tarvik block: the line \"# BEGIN "
                              "Ostrel Tarvik\" has no \"# END Ostrel Tarvik\" after it."),
-                    WriteError::kDamagedBlock, "has no \"# END Ostrel Tarvik\" after it"},
+                    WriteError::kDamagedBlock,
+                    "has no \"# END Ostrel Tarvik\" after it",
+                    {},
+                    BlockDamage::kNoEnd},
         HelperReply{"PasswordNotGiven", Finished(126, ""), WriteError::kHelperFailed, "password was not given"},
         HelperReply{"NotAuthorized", Finished(127, "", "Error executing command: Not authorized\n"),
                     WriteError::kHelperFailed, "did not allow tarvik to change"},
