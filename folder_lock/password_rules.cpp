@@ -27,7 +27,7 @@ std::string DescribeOutsideCodePage(std::string_view password) {
     ++position;
     if (platform::Utf8ToAnsi(character)) continue;
     return "the character \"" + std::string(character) + "\" at position " + std::to_string(position) +
-           " is not one of the Windows-1252 characters that the lock file holds";
+           " is not one of the " + platform::AnsiCodePageName() + " characters that the lock file holds";
   }
   return "it holds characters that the lock file cannot hold";
 }

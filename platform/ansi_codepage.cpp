@@ -91,9 +91,20 @@ std::optional<std::string> AnsiToUtf8(std::string_view ansi) {
   if (!utf8.ok()) return std::nullopt;
   return std::move(utf8.value());
 }
+
+unsigned AnsiCodePage() { return kAnsiCodePage; }
 #else
 std::optional<std::string> Utf8ToAnsi(std::string_view utf8) { return Convert(kUtf8, kAnsiCodePage, utf8); }
 std::optional<std::string> AnsiToUtf8(std::string_view ansi) { return Convert(kAnsiCodePage, kUtf8, ansi); }
+
+unsigned AnsiCodePage() { return 1252; }
 #endif
+
+std::string AnsiCodePageName() {
+  const unsigned page = AnsiCodePage();
+  // Thai and the 125x pages are the ones named "Windows-" and their number.
+  const bool windows_named = page == 874 || (page >= 1250 && page <= 1258);
+  return (windows_named ? "Windows-" : "code page ") + std::to_string(page);
+}
 
 }  // namespace platform

@@ -13,4 +13,9 @@ namespace platform {
 std::optional<std::string> Utf8ToAnsi(std::string_view utf8);
 std::optional<std::string> AnsiToUtf8(std::string_view ansi);
 
+// The code page's number, and its name for messages ("Windows-1252", or
+// "code page 932" for one Windows names otherwise).
+unsigned AnsiCodePage();
+std::string AnsiCodePageName();
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,5 +16,10 @@ std::size_t Utf16Length(std::string_view utf8);
 // The text's characters (code points), each as its UTF-8 bytes: a lead byte
 // and the continuation bytes after it.
 std::vector<std::string_view> Utf8Characters(std::string_view utf8);
+
+// The code points written in UTF-8. The caller passes Unicode scalar values
+// (no surrogates, nothing beyond U+10FFFF), as a decoder that checked them
+// gives.
+std::string Utf8FromCodePoints(std::u32string_view points);
 
 }  // namespace platform

@@ -277,8 +277,10 @@ FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, 
   if (exists && IsLink(attributes)) return LinkRefused(FileStep::kReplace);
   // Refused before a temporary file is made: a folder cannot be replaced.
   if (exists && IsFolder(attributes)) return NotRegular(FileStep::kReplace, true);
+  // The Read-only bit is a mark like Linux's immutable flag: more rights
+  // would not lift it, so it is told apart from a lack of them.
   if (exists && rules.refuse_read_only && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-    return Failed(FileStep::kCheckRights, ERROR_ACCESS_DENIED);
+    return Failed(FileStep::kCheckFlags, SystemError{ERROR_ACCESS_DENIED, "it is marked Read-only"});
   }
   const std::string_view tag = rules.temporary_tag;
   const TemporaryNameSource names = rules.temporary_names

@@ -1,5 +1,7 @@
 #include "site_filter/deny_list.h"
 
+#include "site_filter/listed_name.h"
+
 namespace site_filter {
 
 int DenyList::Count() const { return static_cast<int>(items_.size()); }
@@ -25,7 +27,7 @@ ItemCheck CheckNewItem(int count, std::string_view item) {
 
 void ShowNames(ListModel& list, const std::vector<std::string>& names) {
   list.Clear();
-  for (const std::string& name : names) list.Append(name);
+  for (const std::string& name : names) list.Append(ListedName(name));
 }
 
 }  // namespace site_filter

@@ -38,7 +38,8 @@ class DenyList final : public ListModel {
 // then the item's own rules.
 ItemCheck CheckNewItem(int count, std::string_view item);
 
-// Shows `names` in the list, in order, in place of what it showed.
+// Shows the block's `names` in the list, in order, in place of what it showed;
+// an international name in its Unicode form (ListedName).
 void ShowNames(ListModel& list, const std::vector<std::string>& names);
 
 }  // namespace site_filter

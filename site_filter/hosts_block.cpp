@@ -28,17 +28,32 @@ struct BlockPlace {
   BlockState state = BlockState::kNoBlock;
   Line begin{};  // the begin marker's line
   Line end{};    // the end marker's line
+  BlockDamage damage = BlockDamage::kUnknown;
   std::string error;
 };
 
-std::string DamageReason(std::size_t begins, std::size_t ends) {
-  if (begins > 1 || ends > 1) return "it holds more than one block";
-  if (ends == 0)
-    return "the line \"" + std::string(kBeginMarker) + "\" has no \"" + std::string(kEndMarker) + "\" after it";
-  if (begins == 0)
-    return "the line \"" + std::string(kEndMarker) + "\" has no \"" + std::string(kBeginMarker) + "\" before it";
-  return "the line \"" + std::string(kEndMarker) + "\" stands before \"" + std::string(kBeginMarker) + "\"";
+BlockDamage DamageOf(std::size_t begins, std::size_t ends) {
+  if (begins > 1 || ends > 1) return BlockDamage::kSeveralBlocks;
+  if (ends == 0) return BlockDamage::kNoEnd;
+  if (begins == 0) return BlockDamage::kNoBegin;
+  return BlockDamage::kEndFirst;
 }
+
+std::string DamageReason(BlockDamage damage) {
+  const std::string begin = "\"" + std::string(kBeginMarker) + "\"";
+  const std::string end = "\"" + std::string(kEndMarker) + "\"";
+  switch (damage) {
+    case BlockDamage::kSeveralBlocks: return "it holds more than one block";
+    case BlockDamage::kNoEnd: return "the line " + begin + " has no " + end + " after it";
+    case BlockDamage::kNoBegin: return "the line " + end + " has no " + begin + " before it";
+    case BlockDamage::kEndFirst: return "the line " + end + " stands before " + begin;
+    case BlockDamage::kUnknown: break;
+  }
+  return "its begin and end lines do not pair";
+}
+
+constexpr BlockDamage kNamedDamages[] = {BlockDamage::kSeveralBlocks, BlockDamage::kNoEnd, BlockDamage::kNoBegin,
+                                         BlockDamage::kEndFirst};
 
 BlockPlace LocateBlock(std::string_view content) {
   std::size_t begins = 0;
@@ -55,7 +70,8 @@ BlockPlace LocateBlock(std::string_view content) {
     return place;
   }
   place.state = BlockState::kDamaged;
-  place.error = "The hosts file holds a damaged Ostrel Tarvik block: " + DamageReason(begins, ends) +
+  place.damage = DamageOf(begins, ends);
+  place.error = "The hosts file holds a damaged Ostrel Tarvik block: " + DamageReason(place.damage) +
                 ". Mend or remove those lines by hand; the file was left unchanged.";
   return place;
 }
@@ -79,6 +95,12 @@ void AppendBlock(std::string& out, const std::vector<std::string>& host_texts, s
 bool EndsOpen(std::string_view content) { return !content.empty() && content.back() != '\n'; }
 
 }  // namespace
+
+std::string_view LineEndOf(std::string_view content, std::string_view fallback) {
+  const std::size_t lf = content.find('\n');
+  if (lf == std::string_view::npos) return fallback;
+  return lf > 0 && content[lf - 1] == '\r' ? "\r\n" : "\n";
+}
 
 SpliceResult SpliceBlock(std::string_view old_content, const std::vector<std::string>& host_texts,
                          std::string_view line_end) {
@@ -107,6 +129,7 @@ BlockNames ReadBlockNames(std::string_view content) {
   BlockNames found;
   found.state = place.state;
   found.error = place.error;
+  found.damage = place.damage;
   if (place.state != BlockState::kFound) return found;
   ForEachLine(content, place.begin.next, [&](const Line& line) {
     if (line.start >= place.end.start) return false;
@@ -118,6 +141,13 @@ BlockNames ReadBlockNames(std::string_view content) {
     return true;
   });
   return found;
+}
+
+BlockDamage DamageNamedIn(std::string_view error) {
+  for (const BlockDamage damage : kNamedDamages) {
+    if (error.find(DamageReason(damage)) != std::string_view::npos) return damage;
+  }
+  return BlockDamage::kUnknown;
 }
 
 }  // namespace site_filter

@@ -26,7 +26,20 @@ struct SpliceResult {
 SpliceResult SpliceBlock(std::string_view old_content, const std::vector<std::string>& host_texts,
                          std::string_view line_end);
 
+// The line end `content` uses, judged by its first line: CRLF or LF. A file
+// without a line end yet (new or empty) takes `fallback`.
+std::string_view LineEndOf(std::string_view content, std::string_view fallback);
+
 enum class BlockState { kNoBlock, kFound, kDamaged };
+
+// How a damaged block is damaged, so that a message can say what to mend.
+enum class BlockDamage {
+  kUnknown,        // not known (an answer that names none of these)
+  kSeveralBlocks,  // more than one begin or end line
+  kNoEnd,          // a begin line without an end line after it
+  kNoBegin,        // an end line without a begin line before it
+  kEndFirst,       // the end line stands before the begin line
+};
 
 struct BlockNames {
   BlockState state = BlockState::kNoBlock;
@@ -35,10 +48,15 @@ struct BlockNames {
   // not names the program wrote, so not taken back; blank lines are not kept.
   std::vector<std::string> foreign_lines;
   std::string error;  // set when damaged
+  BlockDamage damage = BlockDamage::kUnknown;
 };
 
 // Reads the items back from the block: the text after the address and the
 // seven spaces of each line.
 BlockNames ReadBlockNames(std::string_view content);
+
+// The damage a block's error text (ReadBlockNames' `error`, as the helper
+// passes it on) names; kUnknown for any other text.
+BlockDamage DamageNamedIn(std::string_view error);
 
 }  // namespace site_filter

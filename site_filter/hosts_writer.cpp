@@ -85,7 +85,9 @@ EditResult ChangeHostsFile(const std::string& path, const BlockChange& change, c
     if (!old.outcome.ok()) return Failure(FileFailure(path, old.outcome));
     const BlockNames block = ReadBlockNames(old.content);
     if (block.state == BlockState::kDamaged) {
-      return Failure(Refusal(path, WriteError::kDamagedBlock, path + ": " + block.error));
+      WriteResult damaged = Refusal(path, WriteError::kDamagedBlock, path + ": " + block.error);
+      damaged.damage = block.damage;
+      return Failure(std::move(damaged));
     }
     EditApplied applied = change(std::move(block));
     if (!applied.ok()) {
@@ -93,7 +95,7 @@ EditResult ChangeHostsFile(const std::string& path, const BlockChange& change, c
       refused.item_error = applied.refused.error;
       return Failure(std::move(refused));
     }
-    const SpliceResult spliced = SpliceBlock(old.content, applied.names, kHostsLineEnd);
+    const SpliceResult spliced = SpliceBlock(old.content, applied.names, LineEndOf(old.content, kHostsLineEnd));
     EditResult result;
     result.names = std::move(applied.names);
     result.dropped = std::move(applied.dropped);

@@ -15,7 +15,8 @@ using platform::FileStep;
 using platform::StepName;
 using platform::TemporaryNameSource;
 
-// The system's own line end for the lines the program writes.
+// The system's own line end, for a file that has no line end of its own yet;
+// the block follows a file's own (LineEndOf).
 #ifdef _WIN32
 inline constexpr std::string_view kHostsLineEnd = "\r\n";
 #else
@@ -40,12 +41,13 @@ struct WriteResult {
   std::string path;
   FileStep step = FileStep::kNone;
   int error_number = 0;
-  ItemError item_error = ItemError::kNone;  // with kRefusedItem
-  int helper_status = 0;                    // the helper's (or pkexec's) exit status; -1 when it did not start
-  std::string reason;                       // the system's or the helper's text
-  std::string missing;                      // with kNoElevation: the path of what would give the rights
-  Elevation elevation = Elevation::kReady;  // with kNoElevation: which of them that is
-  std::string message;                      // a whole sentence to show; empty on success
+  ItemError item_error = ItemError::kNone;     // with kRefusedItem
+  BlockDamage damage = BlockDamage::kUnknown;  // with kDamagedBlock
+  int helper_status = 0;                       // the helper's (or pkexec's) exit status; -1 when it did not start
+  std::string reason;                          // the system's or the helper's text
+  std::string missing;                         // with kNoElevation: the path of what would give the rights
+  Elevation elevation = Elevation::kReady;     // with kNoElevation: which of them that is
+  std::string message;                         // a whole sentence to show; empty on success
 
   bool ok() const { return error == WriteError::kNone; }
   // The user may lack the rights to change the file (as opposed to a fault).

@@ -89,6 +89,12 @@ WriteResult HelperFailed(const HelperOutcome& outcome, WriteResult result) {
   result.helper_status = outcome.started ? outcome.exit_status : -1;
   result.reason = HelperReason(outcome);
   result.message = HelperFailureText(result);
+  // A damaged block is the file's fault, not the helper's: told as when the
+  // window finds it itself.
+  if (result.helper_status == static_cast<int>(HelperStatus::kDamagedBlock)) {
+    result.error = WriteError::kDamagedBlock;
+    result.damage = DamageNamedIn(result.reason);
+  }
   return result;
 }
 

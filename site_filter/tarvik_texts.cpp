@@ -77,11 +77,61 @@ std::string HelperFailed(const WriteResult& result, const std::string& path) {
 
 #endif
 
+struct DamageText {
+  BlockDamage damage;
+  const char* what;  // what is wrong with the block
+  const char* mend;  // what the user does about it
+};
+
+constexpr const char* kOneBlock =
+    "sisakan satu blok saja: satu baris \"# BEGIN Ostrel Tarvik\", nama-namanya, lalu satu baris \"# END Ostrel "
+    "Tarvik\"";
+
+constexpr std::array<DamageText, 5> kDamageTexts = {{
+    {BlockDamage::kNoEnd, "baris \"# BEGIN Ostrel Tarvik\" tidak diikuti baris \"# END Ostrel Tarvik\"",
+     "tambahkan baris \"# END Ostrel Tarvik\" di bawah nama terakhir blok itu"},
+    {BlockDamage::kNoBegin, "baris \"# END Ostrel Tarvik\" tidak didahului baris \"# BEGIN Ostrel Tarvik\"",
+     "tambahkan baris \"# BEGIN Ostrel Tarvik\" di atas nama pertama blok itu, atau hapus baris \"# END Ostrel "
+     "Tarvik\""},
+    {BlockDamage::kEndFirst, "baris \"# END Ostrel Tarvik\" berada di atas baris \"# BEGIN Ostrel Tarvik\"",
+     "pindahkan baris \"# END Ostrel Tarvik\" ke bawah nama terakhir blok itu"},
+    {BlockDamage::kSeveralBlocks,
+     "berkas itu memuat lebih dari satu baris \"# BEGIN Ostrel Tarvik\" atau \"# END Ostrel Tarvik\"", kOneBlock},
+    {BlockDamage::kUnknown, "baris \"# BEGIN Ostrel Tarvik\" dan \"# END Ostrel Tarvik\" tidak berpasangan", kOneBlock},
+}};
+
+// The user changed nothing when the block is found damaged at start, so the
+// text says what is wrong and how to mend it, not that a change failed.
+std::string DamagedBlock(const WriteResult& result) {
+  const DamageText* text = &kDamageTexts.back();
+  for (const DamageText& row : kDamageTexts) {
+    if (row.damage == result.damage) text = &row;
+  }
+  return "Blok Tarvik di berkas hosts " + result.path + " rusak: " + text->what +
+         ". Tarvik tidak menulis berkas itu sebelum blok itu diperbaiki.\n\nBuka berkas itu dengan penyunting "
+         "teks sebagai administrator, " +
+         text->mend + ", simpan, lalu jalankan Tarvik kembali.";
+}
+
+#ifdef _WIN32
+// Windows' Read-only bit, which tarvik leaves as it is: an administrator is
+// refused as well, so the advice is to clear the bit.
+bool MarkedReadOnly(const WriteResult& result) {
+  return result.error == WriteError::kFileFailed && result.step == FileStep::kCheckFlags;
+}
+
+std::string ReadOnly(const std::string& path) {
+  return "Berkas hosts " + path +
+         " bertanda Read-only (hanya-baca), sehingga Tarvik tidak mengubahnya, juga bila dijalankan sebagai "
+         "administrator.\n\nHapus tanda itu, lalu coba lagi: klik kanan berkas itu, pilih Properties, lalu hapus "
+         "centang \"Read-only\". Atau jalankan perintah ini di Command Prompt sebagai administrator:\n    attrib -r "
+         "\"" +
+         path + "\"";
+}
+#endif
+
 std::string WhatFailed(const WriteResult& result) {
   const std::string& path = result.path;
-  if (result.error == WriteError::kDamagedBlock) {
-    return "Berkas hosts " + path + " tidak diubah karena blok Tarvik di dalamnya rusak: " + result.reason;
-  }
 #ifndef _WIN32
   if (result.error == WriteError::kHelperFailed) return HelperFailed(result, path);
 #endif
@@ -100,6 +150,12 @@ forms::MessageText RefusedNameText(const std::string& name, ItemError error) {
 }
 
 forms::MessageText WriteFailedText(const WriteResult& result) {
+  if (result.error == WriteError::kDamagedBlock) {
+    return Titled(DamagedBlock(result), platform::MessageBoxIcon::kCritical);
+  }
+#ifdef _WIN32
+  if (MarkedReadOnly(result)) return Titled(ReadOnly(result.path), platform::MessageBoxIcon::kCritical);
+#endif
   return Titled(WhatFailed(result) + ".\n\nBerkas hosts tidak diubah." + RightsAdvice(result),
                 platform::MessageBoxIcon::kCritical);
 }

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "folder_lock/password_codec.h"
+#include "platform/ansi_codepage.h"
 #include "support/selmor_message_print.h"
 
 namespace folder_lock {
@@ -108,6 +111,32 @@ TEST(CheckUnlockPassword, AcceptsOnlyTheStoredPassword) {
       EXPECT_EQ(check.ansi, "") << c.typed;
     }
   }
+}
+
+// The refusal names the code page the check used, the system's on Windows;
+// the Windows tests run this again under Windows-1251.
+TEST(OutsideTheCodePage, NamesTheSystemsCodePage) {
+  if (const char* expected = std::getenv("OSTREL_ANSI_CODE_PAGE")) {
+    ASSERT_EQ(platform::AnsiCodePage(), static_cast<unsigned>(std::atoi(expected)));
+  }
+  const struct {
+    unsigned code_page;
+    std::string password, reason;
+  } cases[] = {
+      {1252, "z\xD0\xB4zzzz",
+       "the character \"\xD0\xB4\" at position 2 is not one of the Windows-1252 characters that the lock file holds"},
+      {1251,
+       "secret\xC3\xA9"
+       "1",
+       "the character \"\xC3\xA9\" at position 7 is not one of the Windows-1251 characters that the lock file holds"},
+  };
+  bool checked = false;
+  for (const auto& c : cases) {
+    if (c.code_page != platform::AnsiCodePage()) continue;
+    checked = true;
+    EXPECT_EQ(CheckNewPassword(c.password, c.password).refusal, Refusal(Id::kUnstorablePassword, c.reason));
+  }
+  EXPECT_TRUE(checked) << "no row for code page " << platform::AnsiCodePage();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ struct Pair {
 
 struct CodePage {
   unsigned number;
+  std::string name;  // as messages name it
   std::vector<Pair> pairs;
   std::vector<std::string> utf8_without_form;  // Cyrillic, CJK, emoji, cut short, not UTF-8...
   std::vector<std::string> undefined_bytes;
@@ -26,6 +27,7 @@ struct CodePage {
 
 const CodePage kCodePages[] = {
     {1252,
+     "Windows-1252",
      {
          {"", ""},
          {"secret 123", "secret 123"},
@@ -39,6 +41,7 @@ const CodePage kCodePages[] = {
      {"\xD0\x96", "x\xE4\xB8\xAD", "\xF0\x9F\x98\x80", "\xC3", "\xFF\xFE", "\xC2\x81"},
      {"\x81", "ok\x8D", "\x8F", "\x90", "\x9D"}},
     {1251,
+     "Windows-1251",
      {
          {"secret 123", "secret 123"},
          {"\xD0\x96\xD1\x8F", "\xC6\xFF"},  // Cyrillic capital zhe, small ya
@@ -72,7 +75,10 @@ TEST(AnsiCodePage, IsTheSystemsOwn) {
   if (expected) {
     EXPECT_EQ(SystemCodePage(), static_cast<unsigned>(std::atoi(expected)));
   }
-  EXPECT_NE(RowsForThisSystem(), nullptr) << "no rows for code page " << SystemCodePage();
+  const CodePage* page = RowsForThisSystem();
+  ASSERT_NE(page, nullptr) << "no rows for code page " << SystemCodePage();
+  EXPECT_EQ(AnsiCodePage(), page->number);
+  EXPECT_EQ(AnsiCodePageName(), page->name);
 }
 
 TEST(AnsiCodePage, ConvertsBothWays) {

@@ -163,16 +163,31 @@ TEST_F(Form1Presenter, RemoveTakesTheSelectedItemOutAndClearTouchesTheTextOnly) 
   EXPECT_EQ(Hosts(), kLocal + Block(expected));
 }
 
-TEST_F(Form1Presenter, AddWritesAnInternationalNameInItsAsciiForm) {
+TEST_F(Form1Presenter, AddShowsAnInternationalNameAsTypedAndWritesItsAsciiForm) {
   ostrel_test::PutFile(hosts_, kLocal);
   Open();
   view_.Type("Text1",
              "www.b\xC3\xBC"
              "cher.de");
   view_.Click("Command2");
-  // The list shows the block as written.
-  EXPECT_EQ(Shown().back(), "www.xn--bcher-kva.de");
+  EXPECT_EQ(Shown().back(),
+            "www.b\xC3\xBC"
+            "cher.de");
   EXPECT_EQ(Hosts(), kLocal + Block(With(Defaults(), {"www.xn--bcher-kva.de"})));
+}
+
+// After a restart the block holds only the ASCII form: the list still shows
+// the name as typed, and removing it removes that entry.
+TEST_F(Form1Presenter, AnInternationalNameFromTheBlockIsShownAsTypedAndRemovedByIt) {
+  ostrel_test::PutFile(hosts_, kLocal + Block({"xn--fa-hia.de", "a.com"}));
+  Open();
+  EXPECT_EQ(Shown(), With(Defaults(), {"fa\xC3\x9F.de", "a.com"}));
+  EXPECT_EQ(Hosts(), kLocal + Block(With(Defaults(), {"xn--fa-hia.de", "a.com"})));
+  view_.Select("List1", static_cast<int>(Defaults().size()));
+  view_.Click("Command3");
+  EXPECT_EQ(Shown(), With(Defaults(), {"a.com"}));
+  EXPECT_EQ(Hosts(), kLocal + Block(With(Defaults(), {"a.com"})));
+  EXPECT_TRUE(view_.messages().empty());
 }
 
 TEST_F(Form1Presenter, RefusedNamesWarnWhyAndChangeNothing) {
@@ -265,13 +280,44 @@ TEST_F(Form1Presenter, AFailedWriteIsShownOverTheShownWindowAndTheListStaysAsThe
   EXPECT_EQ(Shown(), Defaults());
 }
 
-TEST_F(Form1Presenter, ADamagedBlockIsNamedAndTheFileLeftAlone) {
-  const std::string damaged = kLocal + "# BEGIN Ostrel Tarvik" + kEnd + "127.0.0.1       a.com" + kEnd;
-  ostrel_test::PutFile(hosts_, damaged);
-  Open();
-  ASSERT_EQ(view_.messages().size(), 1u);
-  EXPECT_TRUE(Holds(view_.messages().front().message.text, "rusak")) << view_.messages().front().message.text;
-  EXPECT_EQ(Hosts(), damaged);
+// One plain message in the window's language: what is wrong, the file named
+// once, and what to do; nothing about a change the user did not make.
+TEST_F(Form1Presenter, ADamagedBlockIsToldPlainlyAndTheFileLeftAlone) {
+  const std::string kBegin = "# BEGIN Ostrel Tarvik" + kEnd;
+  const std::string kEndLine = "# END Ostrel Tarvik" + kEnd;
+  const std::string kName = "127.0.0.1       a.com" + kEnd;
+  const struct {
+    std::string block;
+    std::string what, mend;
+  } rows[] = {
+      {kBegin + kName, "baris \"# BEGIN Ostrel Tarvik\" tidak diikuti baris \"# END Ostrel Tarvik\"",
+       "tambahkan baris \"# END Ostrel Tarvik\" di bawah nama terakhir blok itu"},
+      {kName + kEndLine, "baris \"# END Ostrel Tarvik\" tidak didahului baris \"# BEGIN Ostrel Tarvik\"",
+       "tambahkan baris \"# BEGIN Ostrel Tarvik\" di atas nama pertama blok itu, atau hapus baris \"# END Ostrel "
+       "Tarvik\""},
+      {kEndLine + kName + kBegin, "baris \"# END Ostrel Tarvik\" berada di atas baris \"# BEGIN Ostrel Tarvik\"",
+       "pindahkan baris \"# END Ostrel Tarvik\" ke bawah nama terakhir blok itu"},
+      {kBegin + kName + kEndLine + kBegin + kEndLine,
+       "berkas itu memuat lebih dari satu baris \"# BEGIN Ostrel Tarvik\" atau \"# END Ostrel Tarvik\"",
+       "sisakan satu blok saja: satu baris \"# BEGIN Ostrel Tarvik\", nama-namanya, lalu satu baris \"# END Ostrel "
+       "Tarvik\""},
+  };
+  for (const auto& row : rows) {
+    const std::string damaged = kLocal + row.block;
+    ostrel_test::PutFile(hosts_, damaged);
+    view_ = RecordingView();
+    Open();
+    view_.Type("Text1", "b.com");
+    view_.Click("Command2");
+    const MessageText expected{"Blok Tarvik di berkas hosts " + hosts_ + " rusak: " + row.what +
+                                   ". Tarvik tidak menulis berkas itu sebelum blok itu diperbaiki.\n\nBuka berkas "
+                                   "itu dengan penyunting teks sebagai administrator, " +
+                                   row.mend + ", simpan, lalu jalankan Tarvik kembali.",
+                               "Ostrel Utilities", MessageBoxIcon::kCritical};
+    // At start and again for the change: the same message.
+    EXPECT_EQ(view_.MessageTexts(), (std::vector<MessageText>{expected, expected}));
+    EXPECT_EQ(Hosts(), damaged);
+  }
 }
 
 TEST_F(Form1Presenter, LinesOfTheBlockItCannotTakeAreNamedOnce) {

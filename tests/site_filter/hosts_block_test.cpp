@@ -71,6 +71,7 @@ struct DamagedCase {
   const char* name;
   std::string content;
   const char* reason_part;
+  BlockDamage damage;
 };
 
 class DamagedBlockTest : public testing::TestWithParam<DamagedCase> {};
@@ -84,15 +85,25 @@ TEST_P(DamagedBlockTest, IsRefusedAndNotRead) {
   const BlockNames names = ReadBlockNames(c.content);
   EXPECT_EQ(names.state, BlockState::kDamaged);
   EXPECT_TRUE(names.names.empty());
+  EXPECT_EQ(names.damage, c.damage);
+  // The helper passes the reason on as text; the window reads the damage back.
+  EXPECT_EQ(DamageNamedIn("/etc/hosts: " + names.error), c.damage);
+}
+
+TEST(DamageNamedIn, IsUnknownForOtherTexts) {
+  EXPECT_EQ(DamageNamedIn(""), BlockDamage::kUnknown);
+  EXPECT_EQ(DamageNamedIn("damaged block"), BlockDamage::kUnknown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedBlockTest,
-    testing::Values(DamagedCase{"BeginWithoutEnd", "one\n" + kBegin + "\n127.0.0.1       a.com\n", "no \"# END"},
-                    DamagedCase{"EndWithoutBegin", "127.0.0.1       a.com\n" + kEnd + "\n", "no \"# BEGIN"},
-                    DamagedCase{"EndBeforeBegin", kEnd + "\n" + kBegin + "\n", "stands before"},
-                    DamagedCase{"TwoBlocks", Block({"a.com"}) + Block({"b.com"}), "more than one"},
-                    DamagedCase{"NestedBegin", kBegin + "\n" + Block({"a.com"}), "more than one"}),
+    testing::Values(
+        DamagedCase{"BeginWithoutEnd", "one\n" + kBegin + "\n127.0.0.1       a.com\n", "no \"# END",
+                    BlockDamage::kNoEnd},
+        DamagedCase{"EndWithoutBegin", "127.0.0.1       a.com\n" + kEnd + "\n", "no \"# BEGIN", BlockDamage::kNoBegin},
+        DamagedCase{"EndBeforeBegin", kEnd + "\n" + kBegin + "\n", "stands before", BlockDamage::kEndFirst},
+        DamagedCase{"TwoBlocks", Block({"a.com"}) + Block({"b.com"}), "more than one", BlockDamage::kSeveralBlocks},
+        DamagedCase{"NestedBegin", kBegin + "\n" + Block({"a.com"}), "more than one", BlockDamage::kSeveralBlocks}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 struct ReadCase {
@@ -132,6 +143,29 @@ TEST(BlockRoundTrip, SplicedItemsReadBackUnchanged) {
     ASSERT_TRUE(spliced.ok);
     EXPECT_EQ(ReadBlockNames(spliced.content).names, items) << eol;
   }
+}
+
+// The first line decides: a file written on Windows keeps CRLF on Linux, an
+// LF-only file keeps LF on Windows; one without a line end takes the fallback.
+TEST(LineEndOf, FollowsTheFilesFirstLine) {
+  const struct {
+    std::string content;
+    std::string fallback;
+    std::string line_end;
+  } cases[] = {
+      {"127.0.0.1 localhost\n", "\r\n", "\n"},
+      {"127.0.0.1 localhost\r\n", "\n", "\r\n"},
+      {"\n", "\r\n", "\n"},
+      {"\r\n", "\n", "\r\n"},
+      {"a\nb\r\n", "\r\n", "\n"},
+      {"a\r\nb\n", "\n", "\r\n"},
+      {"a\rb\n", "\r\n", "\n"},  // a CR inside the line is not its end
+      {"", "\r\n", "\r\n"},
+      {"", "\n", "\n"},
+      {"127.0.0.1 localhost", "\r\n", "\r\n"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LineEndOf(c.content, c.fallback), c.line_end) << testing::PrintToString(c.content);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ using ostrel_test::FileBytes;
 using ostrel_test::PutFile;
 using ostrel_test::TempFolder;
 
-const std::string kForeign = "127.0.0.1\tlocalhost\r\n::1 localhost ip6-localhost\n# tail, no line end";
+const std::string kForeign = "127.0.0.1\tlocalhost\n::1 localhost ip6-localhost\r\n# tail, no line end";
 const std::string kBlockAB =
     "# BEGIN Ostrel Tarvik\n127.0.0.1       a.com\n127.0.0.1       b.com\n# END Ostrel Tarvik\n";
 

@@ -27,7 +27,11 @@ std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<st
   return a;
 }
 
-std::string BlockOf(const std::vector<std::string>& items) { return SpliceBlock("", items, kHostsLineEnd).content; }
+// The tests' files use LF, which the block follows; a file the writer makes
+// new gets the system's line end.
+std::string BlockOf(const std::vector<std::string>& items, std::string_view line_end = "\n") {
+  return SpliceBlock("", items, line_end).content;
+}
 
 // A window's list over the file at `path`, edited directly.
 struct Window {
@@ -76,7 +80,7 @@ TEST(ListEditorStartTest, MissingFileGetsTheNineDefaults) {
   Window window(folder.Child("hosts"));
   ASSERT_TRUE(window.editor.Start().write.ok());
   EXPECT_EQ(ItemsOf(window.list), Defaults());
-  EXPECT_EQ(FileBytes(folder.Child("hosts")), BlockOf(Defaults()));
+  EXPECT_EQ(FileBytes(folder.Child("hosts")), BlockOf(Defaults(), kHostsLineEnd));
 }
 
 TEST(ListEditorStartTest, FailedWriteIsReportedAndTheListShowsTheDefaults) {
@@ -128,13 +132,13 @@ TEST(ListEditorTest, TwoWindowsKeepEachOthersNames) {
   ASSERT_TRUE(second.editor.Add("second-window.example").ok());
   const std::vector<std::string> both = Concat(Defaults(), {"first-window.example", "second-window.example"});
   EXPECT_EQ(ItemsOf(second.list), both);
-  EXPECT_EQ(FileBytes(hosts), BlockOf(both));
+  EXPECT_EQ(FileBytes(hosts), BlockOf(both, kHostsLineEnd));
   // The first window removes its name; the second's stays.
   ASSERT_TRUE(first.editor.Remove(first.list.Count() - 1).ok());
   EXPECT_EQ(ItemsOf(first.list), Concat(Defaults(), {"second-window.example"}));
 }
 
-TEST(ListEditorTest, AddShowsTheHostsFormAndRefusesBeforeWriting) {
+TEST(ListEditorTest, AddWritesTheHostsFormAndRefusesBeforeWriting) {
   TempFolder folder;
   const std::string hosts = folder.Child("hosts");
   Window window(hosts);
@@ -143,7 +147,10 @@ TEST(ListEditorTest, AddShowsTheHostsFormAndRefusesBeforeWriting) {
                   .Add("b\xc3\xbc"
                        "cher.de")
                   .ok());
-  EXPECT_EQ(window.list.ItemAt(window.list.Count() - 1), "xn--bcher-kva.de");
+  EXPECT_EQ(window.list.ItemAt(window.list.Count() - 1),
+            "b\xc3\xbc"
+            "cher.de");
+  EXPECT_NE(FileBytes(hosts).find("127.0.0.1       xn--bcher-kva.de"), std::string::npos);
   const std::string before = FileBytes(hosts);
   const WriteResult refused = window.editor.Add("https://www.example.com/");
   EXPECT_EQ(refused.error, WriteError::kRefusedItem);
@@ -169,9 +176,36 @@ TEST(ListEditorTest, AFailedFillIsWrittenWithTheNextChange) {
   ListEditor editor(list, fails_first);
   EXPECT_FALSE(editor.Start().write.ok());
   ASSERT_TRUE(editor.Add("mine.com").ok());
-  EXPECT_EQ(FileBytes(hosts), BlockOf(Concat(Defaults(), {"mine.com"})));
+  EXPECT_EQ(FileBytes(hosts), BlockOf(Concat(Defaults(), {"mine.com"}), kHostsLineEnd));
   ASSERT_TRUE(editor.Add("next.com").ok());
-  EXPECT_EQ(FileBytes(hosts), BlockOf(Concat(Defaults(), {"mine.com", "next.com"})));
+  EXPECT_EQ(FileBytes(hosts), BlockOf(Concat(Defaults(), {"mine.com", "next.com"}), kHostsLineEnd));
+}
+
+// The block follows the file's own line ends on every system: a file written
+// with LF keeps LF, one with CRLF keeps CRLF; a file without a line end yet
+// takes the system's.
+TEST(ListEditorTest, TheBlockFollowsTheFilesLineEnds) {
+  const struct {
+    std::string foreign;
+    std::string line_end;
+  } cases[] = {
+      {"127.0.0.1 localhost\n", "\n"},
+      {"127.0.0.1 localhost\r\n", "\r\n"},
+      {"127.0.0.1 localhost\n::1 localhost\r\n", "\n"},
+      {"", std::string(kHostsLineEnd)},
+      {"127.0.0.1 localhost", std::string(kHostsLineEnd)},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const std::string hosts = folder.Child("hosts");
+    PutFile(hosts, c.foreign);
+    Window window(hosts);
+    ASSERT_TRUE(window.editor.Start().write.ok());
+    ASSERT_TRUE(window.editor.Add("mine.com").ok());
+    const std::string opened = c.foreign.empty() || c.foreign.back() == '\n' ? "" : c.line_end;
+    EXPECT_EQ(FileBytes(hosts), c.foreign + opened + BlockOf(Concat(Defaults(), {"mine.com"}), c.line_end))
+        << testing::PrintToString(c.foreign);
+  }
 }
 
 }  // namespace

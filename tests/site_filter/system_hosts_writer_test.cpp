@@ -74,6 +74,7 @@ struct HelperReply {
   WriteError error;
   const char* message_part;
   std::vector<std::string> names = {};  // what the list then shows
+  BlockDamage damage = BlockDamage::kUnknown;
 };
 
 class HelperReplyTest : public RefusedHostsFile, public testing::WithParamInterface<HelperReply> {};
@@ -91,6 +92,7 @@ TEST_P(HelperReplyTest, TurnsTheAnswerIntoTheResult) {
             "cher.de\nend\n");
   EXPECT_EQ(edited.names, c.names);
   EXPECT_EQ(result.error, c.error);
+  EXPECT_EQ(result.damage, c.damage);
   EXPECT_NE(result.message.find(c.message_part), std::string::npos) << result.message;
   if (!result.ok()) {
     EXPECT_EQ(result.helper_status, c.outcome.exit_status);
@@ -109,9 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Written, but the list cannot show what: the user is told.
         HelperReply{"AnswerCutShort", Finished(0, "The hosts file /etc/hosts was written.\nname a.com\n"),
                     WriteError::kHelperFailed, "cut short"},
-        HelperReply{"HelperRefused",
-                    Finished(static_cast<int>(HelperStatus::kDamagedBlock), "/etc/hosts: damaged block"),
-                    WriteError::kHelperFailed, "/etc/hosts: damaged block"},
+        HelperReply{"HelperRefused", Finished(static_cast<int>(HelperStatus::kBadInput), "line 2: no such step"),
+                    WriteError::kHelperFailed, "line 2: no such step"},
+        // The file's block is damaged: told as the window's own finding is.
+        HelperReply{"DamagedBlock",
+                    Finished(static_cast<int>(HelperStatus::kDamagedBlock),
+                             "/etc/hosts: The hosts file holds a damaged Ostrel Tarvik block: the line \"# BEGIN "
+                             "Ostrel Tarvik\" has no \"# END Ostrel Tarvik\" after it."),
+                    WriteError::kDamagedBlock,
+                    "has no \"# END Ostrel Tarvik\" after it",
+                    {},
+                    BlockDamage::kNoEnd},
         HelperReply{"PasswordNotGiven", Finished(126, ""), WriteError::kHelperFailed, "password was not given"},
         HelperReply{"NotAuthorized", Finished(127, "", "Error executing command: Not authorized\n"),
                     WriteError::kHelperFailed, "did not allow tarvik to change"},

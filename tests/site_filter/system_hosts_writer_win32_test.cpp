@@ -1,5 +1,6 @@
 // What the hosts writer does differently on Windows: where the file is, the
-// line end, its attributes, the rights message and the DNS client's cache.
+// line end, its attributes, the rights and Read-only messages and the DNS
+// client's cache.
 // Wine's name lookup ignores the prefix's hosts file, so the content is checked,
 // never a lookup.
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include "site_filter/dns_client_cache.h"
 #include "site_filter/rights_advice.h"
 #include "site_filter/system_hosts_writer.h"
+#include "site_filter/tarvik_texts.h"
 #include "tests/support/temp_folder.h"
 
 namespace site_filter {
@@ -61,9 +63,31 @@ TEST(WindowsHostsWriterTest, KeepsHiddenAndSystemAttributes) {
   EXPECT_EQ(AttributesOf(hosts) & ~FILE_ATTRIBUTE_ARCHIVE, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
 }
 
-// A file the program may not change: the write is refused, nothing is flushed,
-// and the user is told to start tarvik as administrator.
+// Without the rights to write beside the hosts file: the write is refused,
+// nothing is flushed, and the user is told to start tarvik as administrator.
+// The tests may run as root, whom no file mode refuses; a folder in the lock
+// file's place is refused with the same error to anyone.
 TEST(WindowsHostsWriterTest, WithoutRightsSaysToStartAsAdministrator) {
+  TempFolder folder;
+  const std::string hosts = folder.Child("hosts");
+  PutFile(hosts, kForeign);
+  const std::string lock_file = folder.Child(".hosts.tarvik.lock");
+  ASSERT_TRUE(CreateDirectoryA(lock_file.c_str(), nullptr));
+  int flushes = 0;
+  const WriteResult result = EditSystemHostsFile(AddBoth(), hosts, [&flushes] { ++flushes; }).write;
+  EXPECT_EQ(result.error, WriteError::kNoElevation);
+  EXPECT_EQ(result.error_number, static_cast<int>(ERROR_ACCESS_DENIED));
+  EXPECT_TRUE(result.RightsMissing());
+  EXPECT_NE(result.message.find("start it again as administrator"), std::string::npos) << result.message;
+  EXPECT_NE(RightsAdvice(result).find("Jalankan sebagai administrator"), std::string::npos) << RightsAdvice(result);
+  EXPECT_EQ(RightsAdvice(result).find("sudo"), std::string::npos);
+  EXPECT_EQ(FileBytes(hosts), kForeign);
+  EXPECT_EQ(flushes, 0);
+}
+
+// tarvik leaves the Read-only bit as it is, and no administrator is let
+// past it: the message says the file is read-only and how to clear the bit.
+TEST(WindowsHostsWriterTest, AReadOnlyFileIsToldSoWithHowToClearIt) {
   TempFolder folder;
   const std::string hosts = folder.Child("hosts");
   PutFile(hosts, kForeign);
@@ -71,12 +95,17 @@ TEST(WindowsHostsWriterTest, WithoutRightsSaysToStartAsAdministrator) {
   int flushes = 0;
   const WriteResult result = EditSystemHostsFile(AddBoth(), hosts, [&flushes] { ++flushes; }).write;
   SetFileAttributesA(hosts.c_str(), FILE_ATTRIBUTE_NORMAL);
-  EXPECT_EQ(result.error, WriteError::kNoElevation);
-  EXPECT_EQ(result.error_number, static_cast<int>(ERROR_ACCESS_DENIED));
-  EXPECT_TRUE(result.RightsMissing());
-  EXPECT_NE(result.message.find("start it again as administrator"), std::string::npos) << result.message;
-  EXPECT_NE(RightsAdvice(result).find("Jalankan sebagai administrator"), std::string::npos) << RightsAdvice(result);
-  EXPECT_EQ(RightsAdvice(result).find("sudo"), std::string::npos);
+  EXPECT_EQ(result.error, WriteError::kFileFailed);
+  EXPECT_EQ(result.step, FileStep::kCheckFlags);
+  EXPECT_FALSE(result.RightsMissing());
+  EXPECT_EQ(RightsAdvice(result), "");
+  EXPECT_EQ(WriteFailedText(result).text,
+            "Berkas hosts " + hosts +
+                " bertanda Read-only (hanya-baca), sehingga Tarvik tidak mengubahnya, juga bila dijalankan sebagai "
+                "administrator.\n\nHapus tanda itu, lalu coba lagi: klik kanan berkas itu, pilih Properties, lalu "
+                "hapus centang \"Read-only\". Atau jalankan perintah ini di Command Prompt sebagai administrator:\n"
+                "    attrib -r \"" +
+                hosts + "\"");
   EXPECT_EQ(FileBytes(hosts), kForeign);
   EXPECT_EQ(flushes, 0);
 }

@@ -109,7 +109,7 @@ TEST_F(TarvikWindow, EventsReachThePresenterAndItsAnswersTheScreen) {
     QTest::sendKeyEvent(QTest::Click, Text1(), Qt::Key_unknown, QString(ch), {});
   }
   QTest::mouseClick(Button("Command2"), Qt::LeftButton);
-  EXPECT_EQ(Shown().back(), "www.xn--bcher-kva.de");  // the block as written
+  EXPECT_EQ(Shown().back(), "www.b\u00fccher.de");  // as typed, the file holding its ASCII form
   EXPECT_NE(ReadHosts().find("127.0.0.1       www.xn--bcher-kva.de\n"), std::string::npos);
 
   const QRect third = List1()->visualItemRect(List1()->item(2));
