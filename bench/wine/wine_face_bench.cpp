@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/peer_figures.h"
 #include "styled_button/record/button_record.h"
 #include "wine_programs.h"
 
@@ -26,8 +27,11 @@ using styled_button::kStyleCount;
 using styled_button::StateDown;
 using styled_button::StateNormal;
 
-// Blocks per iteration, each of both sides.
+// Blocks per iteration, each of both sides, and iterations per run: fixed,
+// since an iteration's manual time is one repaint of ours, not what the
+// iteration took in all.
 constexpr int kBlocks = 16;
+constexpr int kIterations = 10;
 
 // The face timer under Wine, asked one line at a time.
 class FaceTimer {
@@ -130,7 +134,7 @@ void PrintTables() {
     for (const auto& [at, ratios] : cells) {
       if (at.first != last_row) std::printf("%s%7s:%-2d", last_row < 0 ? "" : "\n", "style", at.first);
       last_row = at.first;
-      const double ratio = wine_bench::Median(ratios);
+      const double ratio = bench::Median(ratios);
       std::printf("  state:%d %6.3f", at.second, ratio);
       if (ratio > worst) std::tie(worst, worst_at) = std::tie(ratio, at);
     }
@@ -149,6 +153,7 @@ void PrintTables() {
             TimePair(state, "WineEveryStyle97x25", style, paint_state, "face " + at + blocks);
           })
           ->UseManualTime()
+          ->Iterations(kIterations)
           ->Unit(benchmark::kMicrosecond);
     }
   }
@@ -158,6 +163,7 @@ void PrintTables() {
                                           "tarvik 0" + blocks);
                                })
       ->UseManualTime()
+      ->Iterations(kIterations)
       ->Unit(benchmark::kMicrosecond);
   return true;
 }();

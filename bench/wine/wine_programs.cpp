@@ -3,8 +3,6 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-
 namespace wine_bench {
 namespace {
 
@@ -33,13 +31,6 @@ std::string PrepareEnvironment() {
   }
   if (getenv("DISPLAY") == nullptr) return "no X display for Wine's windows (scripts/bench starts Xvfb)";
   return {};
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t mid = values.size() / 2;
-  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
 }  // namespace wine_bench

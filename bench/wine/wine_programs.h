@@ -6,7 +6,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace wine_bench {
 
@@ -20,7 +19,5 @@ std::string WindowsProgram(const std::string& relative);
 
 // The project's Wine launcher, which every Windows program is started through.
 std::string WineLauncher();
-
-double Median(std::vector<double> values);
 
 }  // namespace wine_bench

@@ -12,12 +12,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <string>
-#include <vector>
 
+#include "bench/peer_figures.h"
 #include "wine_programs.h"
 
 namespace {
@@ -65,8 +63,7 @@ void WineStart(benchmark::State& state, const char* label, const char* relative)
   }
   const std::string peer_program = wine_bench::WindowsProgram("bench/wine/minimal_window_win32.exe");
   const std::string program = wine_bench::WindowsProgram(relative);
-  std::vector<double> ours_ms, peer_ms;
-  double ours_peak = 0, peer_peak = 0;
+  bench::StartFigures figures;
   for (auto _ : state) {
     const Start peer = StartToFirstPaint(peer_program);
     const Start ours = StartToFirstPaint(program);
@@ -76,30 +73,17 @@ void WineStart(benchmark::State& state, const char* label, const char* relative)
       state.SkipWithError(why.c_str());
       return;
     }
-    state.SetIterationTime(ours.seconds);
-    ours_ms.push_back(ours.seconds * 1000);
-    peer_ms.push_back(peer.seconds * 1000);
-    ours_peak = std::max(ours_peak, ours.peak_mib);
-    peer_peak = std::max(peer_peak, peer.peak_mib);
+    figures.Add(state, {ours.seconds, ours.peak_mib}, {peer.seconds, peer.peak_mib});
   }
-  const double ours = wine_bench::Median(ours_ms), peer = wine_bench::Median(peer_ms);
-  state.counters["ours_ms"] = ours;
-  state.counters["peer_ms"] = peer;
-  state.counters["ratio"] = ours / peer;
-  state.counters["peak_MiB"] = ours_peak;
-  state.counters["peer_peak_MiB"] = peer_peak;
-  std::printf(
-      "%s under Wine: start to first paint, median of %zu: %.1f ms against %.1f ms, ratio %.3f; "
-      "peak memory %.1f MiB against %.1f MiB (%+.1f MiB)\n",
-      label, ours_ms.size(), ours, peer, ours / peer, ours_peak, peer_peak, ours_peak - peer_peak);
+  figures.Report(state, label);
 }
 
-BENCHMARK_CAPTURE(WineStart, tarvik, "tarvik.exe", "apps/tarvik/win32/tarvik.exe")
+BENCHMARK_CAPTURE(WineStart, tarvik, "tarvik.exe under Wine", "apps/tarvik/win32/tarvik.exe")
     ->Name("WineTarvik")
     ->UseManualTime()
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WineStart, selmor, "selmor.exe", "apps/selmor/win32/selmor.exe")
+BENCHMARK_CAPTURE(WineStart, selmor, "selmor.exe under Wine", "apps/selmor/win32/selmor.exe")
     ->Name("WineSelmor")
     ->UseManualTime()
     ->Iterations(30)
