@@ -1,11 +1,11 @@
 // The peer of the Windows start-up measurements: the least a plain Win32
-// program does to show a window of tarvik's size with one push button (with
-// the common controls 6 and the desktop's dialog font, as every program's
-// window has), ended by the same first-paint probe as the programs.
+// program does to show a window of tarvik's size with one push button (its
+// manifest asks for the common controls 6, and the button takes the desktop's
+// dialog font, as every program's window does), ended by the same first-paint
+// probe as the programs.
 #include <windows.h>
 
 #include "forms/win32/first_paint_probe.h"
-#include "forms/win32/window_thread.h"
 
 namespace {
 
@@ -17,7 +17,6 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  forms::WindowThread thread;
   WNDCLASSW window_class = {};
   window_class.lpfnWndProc = WindowProc;
   window_class.hInstance = instance;
