@@ -154,12 +154,17 @@ function(ostrel_win32_resources target template)
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${ICON};${layouts}")
 endfunction()
 
-# ostrel_win32_program(<program> <window library> <resources> DESCRIPTION <text> EXECUTION_LEVEL <level>)
-# A Windows program (no console) from win32/main.cpp of the calling folder,
-# with its version information and its manifest: the common controls 6,
-# the DPI awareness the drawing supports, and the rights it asks for.
+# ostrel_win32_program(<program> <window library> <resources> DESCRIPTION <text> EXECUTION_LEVEL <level>
+#                      [SOURCE <file>] [NOT_INSTALLED])
+# A Windows program (no console) from main.cpp of the calling folder (or
+# SOURCE), with its version information and its manifest: the common controls
+# 6, the DPI awareness the drawing supports, and the rights it asks for.
+# NOT_INSTALLED leaves it out of the install (a benchmark's own program).
 function(ostrel_win32_program program library resources)
-  cmake_parse_arguments(ARG "" "DESCRIPTION;EXECUTION_LEVEL" "" ${ARGN})
+  cmake_parse_arguments(ARG "NOT_INSTALLED" "DESCRIPTION;EXECUTION_LEVEL;SOURCE" "" ${ARGN})
+  if(NOT ARG_SOURCE)
+    set(ARG_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  endif()
   set(PROGRAM ${program})
   set(DESCRIPTION ${ARG_DESCRIPTION})
   set(EXECUTION_LEVEL ${ARG_EXECUTION_LEVEL})
@@ -168,9 +173,11 @@ function(ostrel_win32_program program library resources)
   set(MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/${program}.manifest)
   configure_file(${PROJECT_SOURCE_DIR}/apps/program.manifest.in ${MANIFEST} @ONLY)
   configure_file(${PROJECT_SOURCE_DIR}/apps/program.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${program}.rc @ONLY)
-  add_executable(${program} WIN32 ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp ${CMAKE_CURRENT_BINARY_DIR}/${program}.rc)
+  add_executable(${program} WIN32 ${ARG_SOURCE} ${CMAKE_CURRENT_BINARY_DIR}/${program}.rc)
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${program}.rc PROPERTIES OBJECT_DEPENDS ${MANIFEST})
   target_link_libraries(${program} PRIVATE ${library} ${resources})
   target_link_options(${program} PRIVATE -municode)
-  install(TARGETS ${program} RUNTIME DESTINATION .)
+  if(NOT ARG_NOT_INSTALLED)
+    install(TARGETS ${program} RUNTIME DESTINATION .)
+  endif()
 endfunction()

@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/peer_figures.h"
+
 #include <chrono>
 #include <cstdio>
 #include <algorithm>
@@ -70,13 +72,6 @@ std::string ScratchHosts() {
   return written ? path : std::string();
 }
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t mid = values.size() / 2;
-  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
 // Each iteration starts the peer, then the program, both in the same kind of mount
 // namespace where one is used, so both see the same load and set-up cost on the
 // machine; the iteration's time is the program's, and the figures compare medians.
@@ -86,8 +81,7 @@ void StartToFirstPaint(benchmark::State& state, const char* label, const char* p
     state.SkipWithError("no scratch hosts file");
     return;
   }
-  std::vector<double> ours_ms, peer_ms;
-  double ours_peak = 0, peer_peak = 0;
+  bench::StartFigures figures;
   for (auto _ : state) {
     const Outcome peer = RunToFirstPaint(MINIMAL_WINDOW_PROGRAM, hosts);
     const Outcome ours = RunToFirstPaint(program, hosts);
@@ -95,24 +89,10 @@ void StartToFirstPaint(benchmark::State& state, const char* label, const char* p
       state.SkipWithError((peer.ok ? ours.error : peer.error).c_str());
       break;
     }
-    state.SetIterationTime(ours.seconds);
-    ours_ms.push_back(ours.seconds * 1000);
-    peer_ms.push_back(peer.seconds * 1000);
-    ours_peak = std::max(ours_peak, ours.peak_mib);
-    peer_peak = std::max(peer_peak, peer.peak_mib);
+    figures.Add(state, {ours.seconds, ours.peak_mib}, {peer.seconds, peer.peak_mib});
   }
   if (!hosts.empty()) unlink(hosts.c_str());
-  if (ours_ms.empty()) return;
-  const double ours = Median(ours_ms), peer = Median(peer_ms);
-  state.counters["ours_ms"] = ours;
-  state.counters["peer_ms"] = peer;
-  state.counters["ratio"] = ours / peer;
-  state.counters["peak_MiB"] = ours_peak;
-  state.counters["peer_peak_MiB"] = peer_peak;
-  std::printf(
-      "%s: start to first paint, median of %zu: %.1f ms against %.1f ms, ratio %.3f; "
-      "peak memory %.1f MiB against %.1f MiB (%+.1f MiB)\n",
-      label, ours_ms.size(), ours, peer, ours / peer, ours_peak, peer_peak, ours_peak - peer_peak);
+  figures.Report(state, label);
 }
 
 BENCHMARK_CAPTURE(StartToFirstPaint, tarvik, "tarvik", TARVIK_PROGRAM, true)

@@ -12,27 +12,40 @@ namespace styled_button {
 
 class RasterSurface;
 
+// A memory DC with a 32-bit top-down DIB section selected, of a face's size.
+struct GdiCanvas {
+  HDC dc = nullptr;
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ previous = nullptr;
+  std::uint32_t* bits = nullptr;
+  int width = 0;
+  int height = 0;
+
+  // A new canvas; empty (no DC) when GDI refused it.
+  static GdiCanvas Make(int width, int height);
+  // Deletes what it holds and leaves it empty.
+  void Release();
+};
+
 class FaceBitmap {
  public:
   // A 32-bit top-down DIB section of the surface's size holding its pixels,
-  // selected into a memory DC. ok() is false when GDI refused it.
+  // selected into a memory DC (the last face's on this thread, when it had
+  // this size). ok() is false when GDI refused it.
   explicit FaceBitmap(RasterSurface& surface);
   ~FaceBitmap();
   FaceBitmap(const FaceBitmap&) = delete;
   FaceBitmap& operator=(const FaceBitmap&) = delete;
 
-  bool ok() const { return dc_ != nullptr; }
-  HDC dc() const { return dc_; }
+  bool ok() const { return canvas_.dc != nullptr; }
+  HDC dc() const { return canvas_.dc; }
   // Copies what GDI drew inside `device` (device pixels) back to the surface,
   // opaque: GDI leaves the alpha byte of what it draws at 0.
   void WriteBack(const Rect& device);
 
  private:
   RasterSurface& surface_;
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
-  std::uint32_t* bits_ = nullptr;
+  GdiCanvas canvas_;
 };
 
 // The BITMAPINFO of a 32-bit top-down bitmap of width x height.

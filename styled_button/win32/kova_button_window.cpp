@@ -355,6 +355,10 @@ LRESULT KovaButtonWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (TranslateAccessKey(typed)) return 0;
       break;
     }
+    case WM_THEMECHANGED:
+      // Let go of the old theme before the hooks hear of the change and repaint.
+      theme_.Forget();
+      break;
     case WM_SYSCOLORCHANGE:
       // Read again before the hooks hear of the change.
       colors_ = DesktopSystemColors();

@@ -14,25 +14,6 @@ namespace {
 // A text rectangle far wider than any caption, so a line without word breaks is never cut.
 constexpr int kUnbounded = 1 << 20;
 
-class MeasuringDc {
- public:
-  explicit MeasuringDc(HFONT font) : dc_(CreateCompatibleDC(nullptr)) {
-    if (dc_ != nullptr) previous_ = SelectObject(dc_, font);
-  }
-  ~MeasuringDc() {
-    if (dc_ == nullptr) return;
-    SelectObject(dc_, previous_);
-    DeleteDC(dc_);
-  }
-  MeasuringDc(const MeasuringDc&) = delete;
-  MeasuringDc& operator=(const MeasuringDc&) = delete;
-  HDC dc() const { return dc_; }
-
- private:
-  HDC dc_;
-  HGDIOBJ previous_ = nullptr;
-};
-
 int CALLBACK FoundFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
   return 0;
@@ -49,6 +30,10 @@ UINT DrawTextFlagsOf(unsigned flags) {
 }
 
 Win32TextEngine::~Win32TextEngine() {
+  if (measuring_dc_ != nullptr) {
+    SelectObject(measuring_dc_, measuring_previous_);
+    DeleteDC(measuring_dc_);
+  }
   if (last_font_ != nullptr) DeleteObject(last_font_);
 }
 
@@ -73,6 +58,8 @@ LOGFONTW Win32TextEngine::LogFontOf(const FontSpec& font) {
 
 HFONT Win32TextEngine::CachedFont(const FontSpec& font) {
   if (last_spec_ && *last_spec_ == font && last_font_ != nullptr) return last_font_;
+  // Out of the measuring DC first: a font selected into a DC is not deleted.
+  if (measuring_dc_ != nullptr) SelectObject(measuring_dc_, measuring_previous_);
   if (last_font_ != nullptr) DeleteObject(last_font_);
   const LOGFONTW log = LogFontOf(font);
   last_font_ = CreateFontIndirectW(&log);
@@ -80,14 +67,26 @@ HFONT Win32TextEngine::CachedFont(const FontSpec& font) {
   return last_font_;
 }
 
+HDC Win32TextEngine::MeasuringDc(HFONT font) {
+  // Kept for the engine's life: making a DC costs more than measuring a caption.
+  if (measuring_dc_ == nullptr) {
+    measuring_dc_ = CreateCompatibleDC(nullptr);
+    if (measuring_dc_ == nullptr) return nullptr;
+    measuring_previous_ = SelectObject(measuring_dc_, font);
+  } else {
+    SelectObject(measuring_dc_, font);
+  }
+  return measuring_dc_;
+}
+
 Rect Win32TextEngine::Measure(std::string_view text, const FontSpec& font, const Rect& bounds, unsigned flags) {
   if (text.empty()) return {bounds.left, bounds.top, bounds.left, bounds.top};
-  MeasuringDc measuring(CachedFont(font));
-  if (measuring.dc() == nullptr) return {bounds.left, bounds.top, bounds.left, bounds.top};
+  HDC measuring = MeasuringDc(CachedFont(font));
+  if (measuring == nullptr) return {bounds.left, bounds.top, bounds.left, bounds.top};
   const int width = (flags & kTextWordBreak) ? std::max(bounds.Width(), 1) : kUnbounded;
   RECT box{0, 0, width, 0};
   const std::wstring wide = platform::Widen(text);
-  DrawTextW(measuring.dc(), wide.c_str(), static_cast<int>(wide.size()), &box,
+  DrawTextW(measuring, wide.c_str(), static_cast<int>(wide.size()), &box,
             DrawTextFlagsOf(flags & ~kTextCentre) | DT_CALCRECT);
   return {bounds.left, bounds.top, bounds.left + static_cast<int>(box.right - box.left),
           bounds.top + static_cast<int>(box.bottom - box.top)};
@@ -97,6 +96,9 @@ void Win32TextEngine::Draw(RasterSurface& surface, std::string_view text, const 
                            unsigned flags, Color color) {
   const Rect visible = surface.ToDevice(rect.Intersected({0, 0, surface.Width(), surface.Height()}));
   if (visible.IsEmpty() || text.empty()) return;
+  Drawing drawing{std::string(text), font, surface.ToDevice(rect), flags, color};
+  if (drawings_.Replay(drawing, surface)) return;
+  std::vector<std::uint32_t> before = drawings_.Before(surface);
   FaceBitmap face(surface);
   if (!face.ok()) return;
   HDC dc = face.dc();
@@ -110,6 +112,7 @@ void Win32TextEngine::Draw(RasterSurface& surface, std::string_view text, const 
   DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box, DrawTextFlagsOf(flags));
   SelectObject(dc, previous);
   face.WriteBack(visible);
+  drawings_.Keep(std::move(drawing), std::move(before), surface);
 }
 
 bool Win32TextEngine::HasFace(std::string_view faceName) {

@@ -1,5 +1,7 @@
 // Text measured and drawn with GDI: DrawTextW into a device-independent bitmap that
 // holds the face, so the caption is blended by the desktop's own font rendering.
+// The last few captions drawn are kept with the pixels under them (a button
+// draws the same caption over the same few looks again and again).
 #pragma once
 
 #include <windows.h>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "styled_button/drawing/text_engine.h"
+#include "styled_button/win32/drawing_memo.h"
 
 namespace styled_button {
 
@@ -29,11 +32,24 @@ class Win32TextEngine : public TextEngine {
   static LOGFONTW LogFontOf(const FontSpec& font);
 
  private:
+  struct Drawing {
+    std::string text;
+    FontSpec font;
+    Rect device;  // the text's box in the surface's pixels
+    unsigned flags = 0;
+    Color color = 0;
+    friend bool operator==(const Drawing&, const Drawing&) = default;
+  };
   HFONT CachedFont(const FontSpec& font);
+  // A memory DC with `font` selected, to measure with.
+  HDC MeasuringDc(HFONT font);
 
   std::optional<FontSpec> last_spec_;
   HFONT last_font_ = nullptr;
+  HDC measuring_dc_ = nullptr;
+  HGDIOBJ measuring_previous_ = nullptr;
   std::map<std::string, bool, std::less<>> faces_;
+  DrawingMemo<Drawing> drawings_;
 };
 
 // DrawTextW's flags for the control's text flags (mnemonics always shown).

@@ -13,20 +13,8 @@
 namespace styled_button {
 namespace {
 
-class ThemeData {
- public:
-  ThemeData(HWND window, std::string_view className)
-      : theme_(OpenThemeData(window, platform::Widen(className).c_str())) {}
-  ~ThemeData() {
-    if (theme_ != nullptr) CloseThemeData(theme_);
-  }
-  ThemeData(const ThemeData&) = delete;
-  ThemeData& operator=(const ThemeData&) = delete;
-  HTHEME get() const { return theme_; }
-
- private:
-  HTHEME theme_;
-};
+// The outlines kept: a window's buttons in their few states and sizes.
+constexpr std::size_t kKeptRegions = 16;
 
 // The classic push button's look for each theme state.
 UINT ClassicState(int state) {
@@ -87,22 +75,56 @@ HRGN RegionOf(const WindowRegion& region) {
   return ExtCreateRegion(nullptr, static_cast<DWORD>(buffer.size()), data);
 }
 
+Win32ThemeEngine::~Win32ThemeEngine() { Forget(); }
+
+void Win32ThemeEngine::SetWindow(HWND window) {
+  if (window == window_) return;
+  Forget();
+  window_ = window;
+}
+
+void Win32ThemeEngine::Forget() {
+  for (const auto& [name, theme] : themes_) {
+    if (theme != nullptr) CloseThemeData(theme);
+  }
+  themes_.clear();
+  regions_.clear();
+  drawings_.Clear();
+}
+
+HTHEME Win32ThemeEngine::Theme(std::string_view className) {
+  const auto kept = themes_.find(className);
+  if (kept != themes_.end()) return kept->second;
+  HTHEME theme = OpenThemeData(window_, platform::Widen(className).c_str());
+  themes_.emplace(std::string(className), theme);
+  return theme;
+}
+
 bool Win32ThemeEngine::IsAppThemed() { return ::IsAppThemed() != FALSE; }
 
 bool Win32ThemeEngine::HasClass(std::string_view className) {
   if (!::IsAppThemed()) return true;  // the classic push button stands in
-  const ThemeData theme(window_, className);
-  return theme.get() != nullptr;
+  return Theme(className) != nullptr;
 }
 
 std::optional<WindowRegion> Win32ThemeEngine::BackgroundRegion(std::string_view className, int part, int state,
                                                                const Rect& r) {
   if (r.IsEmpty()) return std::nullopt;
-  const ThemeData theme(window_, className);
-  if (theme.get() == nullptr) return std::nullopt;
+  for (const KeptRegion& kept : regions_) {
+    if (kept.className == className && kept.part == part && kept.state == state && kept.box == r) return kept.region;
+  }
+  if (regions_.size() == kKeptRegions) regions_.pop_back();
+  regions_.push_front({std::string(className), part, state, r, AskedRegion(className, part, state, r)});
+  return regions_.front().region;
+}
+
+std::optional<WindowRegion> Win32ThemeEngine::AskedRegion(std::string_view className, int part, int state,
+                                                          const Rect& r) {
+  HTHEME theme = Theme(className);
+  if (theme == nullptr) return std::nullopt;
   const RECT box{r.left, r.top, r.right, r.bottom};
   HRGN region = nullptr;
-  if (FAILED(GetThemeBackgroundRegion(theme.get(), nullptr, part, state, &box, &region)) || region == nullptr) {
+  if (FAILED(GetThemeBackgroundRegion(theme, nullptr, part, state, &box, &region)) || region == nullptr) {
     return std::nullopt;
   }
   WindowRegion shape = WindowRegionOf(region);
@@ -115,19 +137,22 @@ void Win32ThemeEngine::DrawBackground(RasterSurface& surface, std::string_view c
                                       const Rect& r, const Rect& clip) {
   const Rect visible = surface.ToDevice(clip.Intersected({0, 0, surface.Width(), surface.Height()}));
   if (visible.IsEmpty()) return;
+  const Rect at = surface.ToDevice(r);
+  Drawing drawing{std::string(className), part, state, at, visible};
+  if (drawings_.Replay(drawing, surface)) return;
+  std::vector<std::uint32_t> before = drawings_.Before(surface);
   FaceBitmap face(surface);
   if (!face.ok()) return;
-  const Rect at = surface.ToDevice(r);
   RECT box{at.left, at.top, at.right, at.bottom};
   const RECT clip_box{visible.left, visible.top, visible.right, visible.bottom};
-  const ThemeData theme(window_, className);
-  if (theme.get() != nullptr) {
-    DrawThemeBackground(theme.get(), face.dc(), part, state, &box, &clip_box);
+  if (HTHEME theme = Theme(className)) {
+    DrawThemeBackground(theme, face.dc(), part, state, &box, &clip_box);
   } else {
     IntersectClipRect(face.dc(), visible.left, visible.top, visible.right, visible.bottom);
     DrawFrameControl(face.dc(), &box, DFC_BUTTON, ClassicState(state));
   }
   face.WriteBack(visible);
+  drawings_.Keep(std::move(drawing), std::move(before), surface);
 }
 
 }  // namespace styled_button

@@ -4,6 +4,7 @@
 #include "folder_lock/frm_main.h"
 #include "folder_lock/real_file_system.h"
 #include "folder_lock/selmor_texts.h"
+#include "forms/win32/first_paint_probe.h"
 #include "forms/win32/message_box.h"
 #include "forms/win32/message_loop.h"
 #include "forms/win32/window_form_view.h"
@@ -20,6 +21,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   }
   folder_lock::RealFileSystem files;
   folder_lock::frmMain window(*view.view, files);
+  forms::ExitAfterFirstPaintIfAsked(view.view->hwnd());
   window.Open();
   return forms::RunMessageLoop();
 }

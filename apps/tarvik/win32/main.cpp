@@ -1,6 +1,7 @@
 // tarvik on Windows: the site filter. Shows its window and runs until it is closed.
 #include <windows.h>
 
+#include "forms/win32/first_paint_probe.h"
 #include "forms/win32/message_box.h"
 #include "forms/win32/message_loop.h"
 #include "forms/win32/window_form_view.h"
@@ -22,6 +23,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // rights to write it.
   const std::string hosts = platform::HostsFilePath();
   site_filter::Form1 window(*view.view, hosts, site_filter::SystemHostsWriter(hosts));
+  forms::ExitAfterFirstPaintIfAsked(view.view->hwnd());
   window.Open();
   return forms::RunMessageLoop();
 }
