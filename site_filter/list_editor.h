@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,29 @@ struct StartResult {
   std::vector<std::string> dropped;
 };
 
+// A change made ready to write: the edit, or, where nothing is to be written
+// (a name refused, a row no longer there), the change's result already.
+struct PlannedEdit {
+  std::optional<HostsEdit> edit;
+  WriteResult result;
+};
+
 class ListEditor {
  public:
   ListEditor(ListModel& list, HostsWriter write) : list_(list), write_(std::move(write)) {}
+
+  // Each change below is written at once on the caller's thread. The window
+  // makes the same changes in two halves, so that the writer runs off its
+  // thread: the Plan that makes the edit, the writer (a copy of `writer()`)
+  // on another thread, then Take with what it wrote. One change at a time:
+  // a plan with an edit is taken before the next is made.
+  const HostsWriter& writer() const { return write_; }
+  PlannedEdit PlanStart();
+  PlannedEdit PlanAdd(const std::string& name);
+  PlannedEdit PlanRemove(int index);
+  // The list takes on the block as written; a start fill that failed leaves
+  // it the nine default names. `dropped` is told of a start fill only.
+  StartResult Take(EditResult written);
 
   // The default fill at start (the method `tambah`): the nine default names,
   // then the names an earlier run wrote into the block. When it cannot be
@@ -46,11 +67,14 @@ class ListEditor {
   WriteResult Remove(int index);
 
  private:
-  EditResult Apply(EditStep step);
+  PlannedEdit Plan(EditStep step);
+  StartResult Write(PlannedEdit planned);
 
   ListModel& list_;
   HostsWriter write_;
   bool filled_ = false;
+  // What the plan waiting for its result was.
+  bool planned_start_ = false;
 };
 
 }  // namespace site_filter

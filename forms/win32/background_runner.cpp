@@ -1,0 +1,76 @@
+#include "forms/win32/background_runner.h"
+
+namespace forms {
+namespace {
+
+constexpr UINT kResultReady = WM_APP + 1;
+
+const wchar_t* ReceiverClass() {
+  static const wchar_t* name = [] {
+    WNDCLASSEXW window_class = {};
+    window_class.cbSize = sizeof(window_class);
+    window_class.lpfnWndProc = DefWindowProcW;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.lpszClassName = L"OstrelBackgroundResult";
+    RegisterClassExW(&window_class);
+    return L"OstrelBackgroundResult";
+  }();
+  return name;
+}
+
+}  // namespace
+
+BackgroundRunner::BackgroundRunner() {
+  receiver_ = CreateWindowExW(0, ReceiverClass(), L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
+                              nullptr);
+  if (!receiver_) return;
+  SetWindowLongPtrW(receiver_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrW(receiver_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BackgroundRunner::WindowProc));
+}
+
+BackgroundRunner::~BackgroundRunner() {
+  if (thread_.joinable()) thread_.join();
+  // A result posted but not yet taken goes with the window.
+  if (receiver_) DestroyWindow(receiver_);
+}
+
+void BackgroundRunner::Run(BackgroundWork work) {
+  if (!receiver_) {
+    // No way back to the window thread: the work runs on it, as it would
+    // have without a thread of its own.
+    if (std::function<void()> deliver = work()) deliver();
+    return;
+  }
+  // The previous run has handed its result over, or is about to.
+  if (thread_.joinable()) thread_.join();
+  thread_ = std::thread([this, work = std::move(work)] {
+    std::function<void()> deliver = work();
+    if (!deliver) return;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      result_ = std::move(deliver);
+    }
+    PostMessageW(receiver_, kResultReady, 0, 0);
+  });
+}
+
+void BackgroundRunner::Deliver() {
+  std::function<void()> deliver;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    deliver = std::move(result_);
+    result_ = nullptr;
+  }
+  if (deliver) deliver();
+}
+
+LRESULT CALLBACK BackgroundRunner::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == kResultReady) {
+    auto* runner = reinterpret_cast<BackgroundRunner*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (runner) runner->Deliver();
+    return 0;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+}  // namespace forms
