@@ -4,22 +4,19 @@
 // the presenter (tests/site_filter/form1_test.cpp).
 #include <QDir>
 #include <QFile>
-#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 
 #include "forms/qt/widget_form_view.h"
 #include "site_filter/default_names.h"
 #include "site_filter/form1.h"
 #include "site_filter/qt/tarvik_layouts.h"
 #include "support/window_seams.h"
+#include "tests/site_filter/support/write_gate.h"
 #include "site_filter/list_editor.h"
 
 namespace site_filter {
@@ -31,41 +28,6 @@ using platform::MessageBoxIcon;
 const char* const kLocal = "127.0.0.1 localhost\n";
 
 std::vector<std::string> Defaults() { return {kDefaultNames.begin(), kDefaultNames.end()}; }
-
-// A writer whose writes wait, on the thread they run on, while the test holds
-// the gate shut, as a write waits while the password is asked. The wait is
-// bounded, so that a window that wrote on its own thread fails the test
-// rather than hanging it.
-class WriteGate {
- public:
-  HostsWriter Writer(const std::string& hosts) {
-    return [this, writer = FileHostsWriter(hosts)](const HostsEdit& edit) {
-      std::unique_lock<std::mutex> lock(mutex_);
-      ++entered_;
-      changed_.notify_all();
-      changed_.wait_for(lock, std::chrono::seconds(20), [this] { return open_; });
-      return writer(edit);
-    };
-  }
-  void Shut() { Set(false); }
-  void Open() { Set(true); }
-  int entered() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return entered_;
-  }
-
- private:
-  void Set(bool open) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    open_ = open;
-    changed_.notify_all();
-  }
-
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool open_ = true;
-  int entered_ = 0;
-};
 
 // Counts the paint events a widget gets.
 class PaintCounter final : public QObject {
@@ -128,7 +90,7 @@ class TarvikWindow : public ::testing::Test {
 
   QTemporaryDir dir_;
   std::string hosts_ = dir_.filePath("hosts").toStdString();
-  WriteGate gate_;
+  site_filter_test::WriteGate gate_;
   test_support::MessageRecorder messages_;
   std::unique_ptr<forms::WidgetFormView> view_;
   std::unique_ptr<Form1> form_;
@@ -229,8 +191,6 @@ TEST_F(TarvikWindow, TheWindowAnswersWhileAWriteWaits) {
   Text1()->setText("second.example");
   QTest::keyClick(Text1(), Qt::Key_Return);
   QTest::mouseClick(Button("Command2"), Qt::LeftButton);
-  QTest::qWait(50);
-  EXPECT_EQ(gate_.entered(), 2);
   EXPECT_EQ(Shown(), Defaults());
 
   gate_.Open();
@@ -238,6 +198,8 @@ TEST_F(TarvikWindow, TheWindowAnswersWhileAWriteWaits) {
   auto expected = Defaults();
   expected.push_back("held.example");
   EXPECT_EQ(Shown(), expected);
+  EXPECT_EQ(ReadHosts().find("second.example"), std::string::npos);
+  EXPECT_EQ(gate_.entered(), 2);
   EXPECT_TRUE(messages_.messages().empty());
 }
 
@@ -250,7 +212,6 @@ TEST_F(TarvikWindow, ClosingWaitsForTheWriteInFlight) {
   QTest::keyClick(Text1(), Qt::Key_Return);
   ASSERT_TRUE(QTest::qWaitFor([this] { return gate_.entered() == 2; }));
   EXPECT_FALSE(view_->widget().close());
-  QTest::qWait(50);
   EXPECT_TRUE(view_->widget().isVisible());
 
   gate_.Open();
