@@ -12,7 +12,11 @@ constexpr const char* kChangeButtons[] = {"Command2", "Command3"};
 }  // namespace
 
 Form1::Form1(forms::FormView& view, std::string hosts_path, HostsWriter writer)
-    : view_(view), hosts_path_(std::move(hosts_path)), list_(view, "List1"), editor_(list_, std::move(writer)) {
+    : view_(view),
+      hosts_path_(std::move(hosts_path)),
+      list_(view, "List1"),
+      editor_(list_),
+      writer_(std::move(writer)) {
   view_.OnClick("Command2", [this] { Command2_Click(); });
   view_.OnClick("Command3", [this] { Command3_Click(); });
   view_.OnClick("kovabutton2", [this] { kovabutton2_Click(); });
@@ -66,7 +70,7 @@ void Form1::Write(PlannedEdit planned, Written written) {
   SetWriting(true);
   // The writer is copied for the other thread: it may still run there while
   // the window closes.
-  view_.RunInBackground([this, write = editor_.writer(), edit = std::move(*planned.edit),
+  view_.RunInBackground([this, write = writer_, edit = std::move(*planned.edit),
                          written = std::move(written)]() -> std::function<void()> {
     EditResult result = write(edit);
     return [this, result = std::move(result), written]() mutable { Finish(std::move(result), written); };

@@ -67,6 +67,7 @@ class Form1 {
   std::string hosts_path_;
   ViewList list_;
   ListEditor editor_;
+  HostsWriter writer_;
   bool writing_ = false;
   bool close_asked_ = false;
 };

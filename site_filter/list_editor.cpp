@@ -47,15 +47,4 @@ StartResult ListEditor::Take(EditResult written) {
   return result;
 }
 
-StartResult ListEditor::Write(PlannedEdit planned) {
-  if (!planned.edit) return {std::move(planned.result), {}};
-  return Take(write_(*planned.edit));
-}
-
-StartResult ListEditor::Start() { return Write(PlanStart()); }
-
-WriteResult ListEditor::Add(const std::string& name) { return Write(PlanAdd(name)).write; }
-
-WriteResult ListEditor::Remove(int index) { return Write(PlanRemove(index)).write; }
-
 }  // namespace site_filter
