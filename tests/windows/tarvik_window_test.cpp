@@ -173,10 +173,12 @@ TEST_F(TarvikWindow, EnterInTheTextBoxAddsTheName) {
 // reaches the list and the buttons come back.
 TEST_F(TarvikWindow, TheWindowAnswersWhileAWriteWaits) {
   Open();
+  const QImage enabled_face = Button("Command3")->grab().toImage();
   gate_.Shut();
   Text1()->setText("held.example");
   QTest::mouseClick(Button("Command2"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([this] { return gate_.entered() == 2; }));
+  EXPECT_NE(Button("Command3")->grab().toImage(), enabled_face);
   EXPECT_FALSE(Button("Command2")->isEnabled());
   EXPECT_FALSE(Button("Command3")->isEnabled());
   EXPECT_TRUE(Text1()->isEnabled());
