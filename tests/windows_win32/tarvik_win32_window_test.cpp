@@ -20,6 +20,7 @@
 #include "support/win32_seams.h"
 #include "tests/site_filter/support/write_gate.h"
 #include "site_filter/list_editor.h"
+#include "styled_button/win32/kova_button_window.h"
 
 namespace site_filter {
 namespace {
@@ -46,6 +47,18 @@ LOGFONTW FontOf(HWND control) {
   LOGFONTW font = {};
   GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
   return font;
+}
+
+// Whether the window thread ran the timer NoteTimer was set for.
+bool timer_ran = false;
+void CALLBACK NoteTimer(HWND, UINT, UINT_PTR, DWORD) { timer_ran = true; }
+
+// The pixels a button's face was last painted with.
+std::vector<std::uint32_t> FaceOf(HWND button) {
+  const styled_button::RasterSurface& surface =
+      styled_button::KovaButtonWindow::FromHandle(button)->control().Surface();
+  const std::uint32_t* bits = surface.Bits();
+  return {bits, bits + static_cast<std::size_t>(surface.PixelWidth()) * surface.PixelHeight()};
 }
 
 class TarvikWin32Window : public ::testing::Test {
@@ -191,6 +204,7 @@ TEST_F(TarvikWin32Window, EnterInTheTextBoxAddsTheName) {
 // focus leaves them for a control that takes it, and Enter adds nothing.
 // Let go, the write reaches the list and the buttons come back.
 TEST_F(TarvikWin32Window, TheWindowAnswersWhileAWriteWaits) {
+  const std::vector<std::uint32_t> enabled_face = FaceOf(Control("Command3"));
   gate_.Shut();
   Type(Control("Text1"), "held.example");
   SetFocus(Control("Command2"));
@@ -198,14 +212,14 @@ TEST_F(TarvikWin32Window, TheWindowAnswersWhileAWriteWaits) {
   ASSERT_TRUE(PumpMessagesUntil([this] { return gate_.entered() == 2; }));
   EXPECT_FALSE(IsWindowEnabled(Control("Command2")));
   EXPECT_FALSE(IsWindowEnabled(Control("Command3")));
+  EXPECT_NE(FaceOf(Control("Command3")), enabled_face);
   EXPECT_TRUE(IsWindowEnabled(Control("Text1")));
   ASSERT_NE(GetFocus(), nullptr);
   EXPECT_TRUE(IsWindowEnabled(GetFocus()));
 
   InvalidateRect(view_->hwnd(), nullptr, TRUE);
-  static bool timer_ran;
   timer_ran = false;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT_PTR, DWORD) { timer_ran = true; });
+  const UINT_PTR timer = SetTimer(nullptr, 0, 1, NoteTimer);
   EXPECT_TRUE(PumpMessagesUntil([this] { return timer_ran && !GetUpdateRect(view_->hwnd(), nullptr, FALSE); }));
   KillTimer(nullptr, timer);
   Click(Control("kovabutton2"));
