@@ -177,6 +177,7 @@ asking)
   kill "$(cat agent.pid)"
   box=$(wait_window '^Ostrel Utilities$')
   [ -n "$box" ] || { cat tarvik.log; fail "no message after the write was refused"; }
+  shoot "$box" tarvik-asking-refused.png
   focus_window "$box"
   xdotool key Return
   wait_until window_gone '^Ostrel Utilities$' || fail "the message did not close"
