@@ -4,20 +4,9 @@
 
 namespace forms {
 
-BackgroundRunner::BackgroundRunner() : receiver_(std::make_unique<QObject>()) {}
-
-BackgroundRunner::~BackgroundRunner() {
-  if (thread_.joinable()) thread_.join();
-}
-
-void BackgroundRunner::Run(BackgroundWork work) {
-  // The previous run has handed its result over, or is about to.
-  if (thread_.joinable()) thread_.join();
-  thread_ = std::thread([receiver = receiver_.get(), work = std::move(work)] {
-    std::function<void()> deliver = work();
-    if (!deliver) return;
-    QMetaObject::invokeMethod(receiver, std::move(deliver), Qt::QueuedConnection);
-  });
-}
+BackgroundRunner::BackgroundRunner()
+    : receiver_(std::make_unique<QObject>()), thread_([receiver = receiver_.get()](std::function<void()> result) {
+        QMetaObject::invokeMethod(receiver, std::move(result), Qt::QueuedConnection);
+      }) {}
 
 }  // namespace forms

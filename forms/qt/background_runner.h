@@ -1,31 +1,28 @@
-// Work for a thread other than the window's: each run on a thread of its own,
-// its result handed back to the window thread through its event loop.
+// Work for a thread other than the window's, its result handed back to the
+// window thread through Qt's event loop.
 #pragma once
 
 #include <QObject>
 #include <memory>
-#include <thread>
 
+#include "forms/background_thread.h"
 #include "forms/form_view.h"
 
 namespace forms {
 
 class BackgroundRunner {
  public:
-  // Made on the window thread, which the results go back to.
+  // Made on the window thread, which the results go back to. Gone, it has
+  // waited for the work in flight and drops a result not yet delivered.
   BackgroundRunner();
-  // Waits for the work in flight; a result not yet delivered is dropped.
-  ~BackgroundRunner();
-  BackgroundRunner(const BackgroundRunner&) = delete;
-  BackgroundRunner& operator=(const BackgroundRunner&) = delete;
 
-  void Run(BackgroundWork work);
+  void Run(BackgroundWork work) { thread_.Run(std::move(work)); }
 
  private:
   // Lives on the window thread: the queued results are its calls, and go
-  // with it.
+  // with it, after the thread has ended.
   std::unique_ptr<QObject> receiver_;
-  std::thread thread_;
+  BackgroundThread thread_;
 };
 
 }  // namespace forms

@@ -29,7 +29,7 @@ BackgroundRunner::BackgroundRunner() {
 }
 
 BackgroundRunner::~BackgroundRunner() {
-  if (thread_.joinable()) thread_.join();
+  thread_.Wait();
   // A result posted but not yet taken goes with the window.
   if (receiver_) DestroyWindow(receiver_);
 }
@@ -38,30 +38,28 @@ void BackgroundRunner::Run(BackgroundWork work) {
   if (!receiver_) {
     // No way back to the window thread: the work runs on it, as it would
     // have without a thread of its own.
-    if (std::function<void()> deliver = work()) deliver();
+    if (std::function<void()> result = work()) result();
     return;
   }
-  // The previous run has handed its result over, or is about to.
-  if (thread_.joinable()) thread_.join();
-  thread_ = std::thread([this, work = std::move(work)] {
-    std::function<void()> deliver = work();
-    if (!deliver) return;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      result_ = std::move(deliver);
-    }
-    PostMessageW(receiver_, kResultReady, 0, 0);
-  });
+  thread_.Run(std::move(work));
+}
+
+void BackgroundRunner::Hold(std::function<void()> result) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    result_ = std::move(result);
+  }
+  PostMessageW(receiver_, kResultReady, 0, 0);
 }
 
 void BackgroundRunner::Deliver() {
-  std::function<void()> deliver;
+  std::function<void()> result;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    deliver = std::move(result_);
+    result = std::move(result_);
     result_ = nullptr;
   }
-  if (deliver) deliver();
+  if (result) result();
 }
 
 LRESULT CALLBACK BackgroundRunner::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -1,14 +1,13 @@
-// Work for a thread other than the window's: each run on a thread of its own,
-// its result posted back to the window thread, whose message loops (modal ones
-// included) run it.
+// Work for a thread other than the window's, its result posted back to the
+// window thread, whose message loops (modal ones included) run it.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
 #include <mutex>
-#include <thread>
 
+#include "forms/background_thread.h"
 #include "forms/form_view.h"
 
 namespace forms {
@@ -26,13 +25,15 @@ class BackgroundRunner {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  void Hold(std::function<void()> result);
   void Deliver();
 
   // A message-only window of the window thread that the results are posted to.
   HWND receiver_ = nullptr;
   std::mutex mutex_;
   std::function<void()> result_;  // under mutex_
-  std::thread thread_;
+  // Last: it ends, and so stops using the members above, first.
+  BackgroundThread thread_{[this](std::function<void()> result) { Hold(std::move(result)); }};
 };
 
 }  // namespace forms
