@@ -30,6 +30,12 @@ struct Loaded {
 };
 using LoadedForm = Loaded<FormView>;
 
+// Work for a thread other than the window's: it returns what is then run back
+// on the window thread with its result, the only place that may touch the
+// window or the presenter. The work itself touches neither: the view may
+// outlive the presenter, and waits for work in flight before it goes.
+using BackgroundWork = std::function<std::function<void()>()>;
+
 class FormView {
  public:
   virtual ~FormView() = default;
@@ -44,6 +50,9 @@ class FormView {
   // A text box's text (UTF-8), and setting it.
   virtual std::string Text(const std::string& control) const = 0;
   virtual void SetText(const std::string& control, const std::string& text) = 0;
+  // Enables or disables a control; a disabled one takes no clicks and no
+  // focus, and shows that it is disabled.
+  virtual void SetEnabled(const std::string& control, bool enabled) = 0;
   // Whether the check box is ticked.
   virtual bool Checked(const std::string& control) const = 0;
   // Shows a password box's text in clear, or masked again with its layout's mask.
@@ -62,6 +71,14 @@ class FormView {
   virtual void Show(std::function<void()> shown) = 0;
   // Hides the window for good; a modal run of it returns.
   virtual void Close() = 0;
+  // Runs `handler` when the user asks to close the window (its close button,
+  // the system's close key); the window closes only when it answers true.
+  // Close() closes it without asking.
+  virtual void OnCloseRequest(std::function<bool()> handler) = 0;
+  // Starts `work` on a thread of its own while the window goes on answering
+  // and repainting; what it returns runs on the window thread once it is
+  // done, from the window's event loop (a modal one included).
+  virtual void RunInBackground(BackgroundWork work) = 0;
   // Shows the message modally over the window and returns when it is closed.
   virtual void ShowMessage(const MessageText& message) = 0;
 

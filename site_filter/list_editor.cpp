@@ -8,39 +8,43 @@ HostsWriter FileHostsWriter(std::string path) {
   return [path = std::move(path)](const HostsEdit& edit) { return EditHostsFile(path, edit); };
 }
 
-EditResult ListEditor::Apply(EditStep step) {
+PlannedEdit ListEditor::Plan(EditStep step) {
+  planned_start_ = step.kind == EditKind::kFill;
   HostsEdit edit;
   if (!filled_ && step.kind != EditKind::kFill) edit.push_back({EditKind::kFill, {}});
   edit.push_back(std::move(step));
-  EditResult result = write_(edit);
-  if (result.ok()) {
-    filled_ = true;
-    ShowNames(list_, result.names);
-  }
-  return result;
+  return {std::move(edit), {}};
 }
 
-StartResult ListEditor::Start() {
-  EditResult result = Apply({EditKind::kFill, {}});
-  if (!result.ok()) ShowNames(list_, {kDefaultNames.begin(), kDefaultNames.end()});
-  return {std::move(result.write), std::move(result.dropped)};
-}
+PlannedEdit ListEditor::PlanStart() { return Plan({EditKind::kFill, {}}); }
 
-WriteResult ListEditor::Add(const std::string& name) {
+PlannedEdit ListEditor::PlanAdd(const std::string& name) {
   const ItemCheck check = CheckNewItem(list_.Count(), name);
   if (!check.ok()) {
-    WriteResult refused;
-    refused.error = WriteError::kRefusedItem;
-    refused.item_error = check.error;
-    refused.reason = refused.message = check.message;
+    PlannedEdit refused;
+    refused.result.error = WriteError::kRefusedItem;
+    refused.result.item_error = check.error;
+    refused.result.reason = refused.result.message = check.message;
     return refused;
   }
-  return Apply({EditKind::kAdd, name}).write;
+  return Plan({EditKind::kAdd, name});
 }
 
-WriteResult ListEditor::Remove(int index) {
+PlannedEdit ListEditor::PlanRemove(int index) {
   if (index < 0 || index >= list_.Count()) return {};
-  return Apply({EditKind::kRemove, list_.ItemAt(index)}).write;
+  return Plan({EditKind::kRemove, list_.ItemAt(index)});
+}
+
+StartResult ListEditor::Take(EditResult written) {
+  if (written.ok()) {
+    filled_ = true;
+    ShowNames(list_, written.names);
+  } else if (planned_start_) {
+    ShowNames(list_, {kDefaultNames.begin(), kDefaultNames.end()});
+  }
+  StartResult result{std::move(written.write), {}};
+  if (planned_start_) result.dropped = std::move(written.dropped);
+  return result;
 }
 
 }  // namespace site_filter

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,29 +29,43 @@ struct StartResult {
   std::vector<std::string> dropped;
 };
 
+// A change made ready to write: the edit, or, where nothing is to be written
+// (a name refused, a row no longer there), the change's result already.
+struct PlannedEdit {
+  std::optional<HostsEdit> edit;
+  WriteResult result;
+};
+
+// Each change is made in two halves, so that the writer may run off the
+// window thread: the Plan that makes the edit, the writer run on it wherever
+// the caller likes, then Take with what it wrote. One change at a time: a
+// plan with an edit is taken before the next is made.
 class ListEditor {
  public:
-  ListEditor(ListModel& list, HostsWriter write) : list_(list), write_(std::move(write)) {}
+  explicit ListEditor(ListModel& list) : list_(list) {}
 
   // The default fill at start (the method `tambah`): the nine default names,
   // then the names an earlier run wrote into the block. When it cannot be
   // written the list shows the nine, and the fill goes ahead of the next
   // change, so that a change never writes a block without them.
-  StartResult Start();
-
+  PlannedEdit PlanStart();
   // Adds the typed name; one the list cannot take is refused with its
   // item_error before anything is written.
-  WriteResult Add(const std::string& name);
-
+  PlannedEdit PlanAdd(const std::string& name);
   // Removes the name at `index` of the list, if the block still holds it.
-  WriteResult Remove(int index);
+  PlannedEdit PlanRemove(int index);
+
+  // The list takes on the block as written; a start fill that failed leaves
+  // it the nine default names. `dropped` is told of a start fill only.
+  StartResult Take(EditResult written);
 
  private:
-  EditResult Apply(EditStep step);
+  PlannedEdit Plan(EditStep step);
 
   ListModel& list_;
-  HostsWriter write_;
   bool filled_ = false;
+  // Whether the plan waiting for its result is the start fill.
+  bool planned_start_ = false;
 };
 
 }  // namespace site_filter

@@ -14,4 +14,12 @@ void OnClick(QWidget* button, std::function<void()> handler) {
   if (kova) QObject::connect(kova, &styled_button::KovaButtonWidget::clicked, kova, std::move(handler));
 }
 
+void SetEnabled(QWidget* control, bool enabled) {
+  if (auto* kova = qobject_cast<styled_button::KovaButtonWidget*>(control)) {
+    kova->control().SetEnabled(enabled);
+  } else if (control) {
+    control->setEnabled(enabled);
+  }
+}
+
 }  // namespace forms

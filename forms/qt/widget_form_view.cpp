@@ -52,12 +52,35 @@ class WindowKeyFilter final : public QObject {
   std::function<bool(WindowKey)> report_;
 };
 
+// The window's close event, from its close button, the system's close key or
+// close(): refused when the view says it may not close yet.
+class CloseFilter final : public QObject {
+ public:
+  CloseFilter(QWidget& window, std::function<bool()> may_close)
+      : QObject(&window), window_(window), may_close_(std::move(may_close)) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &window_ || event->type() != QEvent::Close || may_close_()) return false;
+    event->ignore();
+    return true;
+  }
+
+ private:
+  QWidget& window_;
+  std::function<bool()> may_close_;
+};
+
 }  // namespace
 
 WidgetFormView::WidgetFormView(QString layouts, std::unique_ptr<QWidget> window)
     : layouts_(std::move(layouts)), window_(std::move(window)) {
   new WindowKeyFilter(*window_, [this](WindowKey key) { return ReportKey(key); });
+  new CloseFilter(*window_, [this] { return MayClose(); });
 }
+
+bool WidgetFormView::MayClose() { return closing_ || !close_request_ || close_request_(); }
 
 Loaded<WidgetFormView> WidgetFormView::Load(const QString& layouts, const std::string& name, QWidget* owner,
                                             std::span<const RequiredControl> required) {
@@ -97,6 +120,10 @@ bool WidgetFormView::ReportKey(WindowKey key) {
 std::string WidgetFormView::Text(const std::string& control) const {
   const auto* edit = form_.Get<QLineEdit>(control);
   return edit ? edit->text().toStdString() : std::string();
+}
+
+void WidgetFormView::SetEnabled(const std::string& control, bool enabled) {
+  forms::SetEnabled(Control(control), enabled);
 }
 
 void WidgetFormView::SetText(const std::string& control, const std::string& text) {
@@ -150,7 +177,11 @@ void WidgetFormView::Show(std::function<void()> shown) {
   if (shown) QTimer::singleShot(0, window_.get(), std::move(shown));
 }
 
-void WidgetFormView::Close() { window_->close(); }
+void WidgetFormView::Close() {
+  closing_ = true;
+  window_->close();
+  closing_ = false;
+}
 
 void WidgetFormView::ShowMessage(const MessageText& message) { forms::ShowMessage(window_.get(), message); }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "forms/form_view.h"
+#include "forms/qt/background_runner.h"
 #include "forms/qt/form_builder.h"
 
 namespace forms {
@@ -28,6 +29,7 @@ class WidgetFormView final : public FormView {
   void OnClick(const std::string& control, std::function<void()> handler) override;
   void OnKey(std::function<void(WindowKey key, const std::string& focus)> handler) override;
   std::string Text(const std::string& control) const override;
+  void SetEnabled(const std::string& control, bool enabled) override;
   void SetText(const std::string& control, const std::string& text) override;
   bool Checked(const std::string& control) const override;
   void ShowInClear(const std::string& control, bool clear) override;
@@ -38,6 +40,8 @@ class WidgetFormView final : public FormView {
   int ListSelection(const std::string& list) const override;
   void Show(std::function<void()> shown) override;
   void Close() override;
+  void OnCloseRequest(std::function<bool()> handler) override { close_request_ = std::move(handler); }
+  void RunInBackground(BackgroundWork work) override { background_.Run(std::move(work)); }
   void ShowMessage(const MessageText& message) override;
   std::optional<std::string> ChooseFolder(const std::string& title) override;
   std::string FileNameBytes(const std::string& text) const override;
@@ -49,11 +53,18 @@ class WidgetFormView final : public FormView {
   WidgetFormView(QString layouts, std::unique_ptr<QWidget> window);
   // Hands the key to the presenter; false when it asked for none.
   bool ReportKey(WindowKey key);
+  // Whether a close may go ahead: Close() always may, the user's request when
+  // the presenter agrees.
+  bool MayClose();
 
   QString layouts_;
   std::unique_ptr<QWidget> window_;
   Form form_;
   std::function<void(WindowKey key, const std::string& focus)> key_handler_;
+  std::function<bool()> close_request_;
+  bool closing_ = false;
+  // Last: work in flight is waited for before the window goes.
+  BackgroundRunner background_;
 };
 
 }  // namespace forms

@@ -273,7 +273,9 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (target) SetFocus(target);
       return 0;
     }
-    case WM_CLOSE: Close(); return 0;
+    case WM_CLOSE:
+      if (!close_request_ || close_request_()) Close();
+      return 0;
     case WM_DESTROY:
       hwnd_ = nullptr;
       closed_ = true;

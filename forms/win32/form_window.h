@@ -46,6 +46,9 @@ class FormWindow {
   void OnKey(std::function<void(WindowKey key, const std::string& focus)> handler) {
     key_handler_ = std::move(handler);
   }
+  // Runs `handler` on the user's request to close the window (WM_CLOSE: its
+  // close button, Alt+F4); the window closes only when it answers true.
+  void OnCloseRequest(std::function<bool()> handler) { close_request_ = std::move(handler); }
   // Closing the window ends the program's message loop.
   void EndProgramOnClose() { ends_program_ = true; }
 
@@ -85,6 +88,7 @@ class FormWindow {
   std::map<HWND, const ControlLayout*> control_layouts_;
   std::map<int, std::function<void()>> click_handlers_;
   std::function<void(WindowKey key, const std::string& focus)> key_handler_;
+  std::function<bool()> close_request_;
   std::map<std::uint32_t, HBRUSH> brushes_;
   std::vector<HFONT> fonts_;
   HICON big_icon_ = nullptr;

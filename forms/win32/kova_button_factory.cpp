@@ -23,4 +23,12 @@ HWND MakeKovaButton(const ControlLayout& control, HWND parent, int id) {
   return surface;
 }
 
+void SetControlEnabled(HWND control, bool enabled) {
+  if (auto* kova = styled_button::KovaButtonWindow::FromHandle(control)) {
+    kova->control().SetEnabled(enabled);
+  } else if (control) {
+    EnableWindow(control, enabled ? TRUE : FALSE);
+  }
+}
+
 }  // namespace forms

@@ -10,4 +10,8 @@ namespace forms {
 
 HWND MakeKovaButton(const ControlLayout& control, HWND parent, int id);
 
+// Enables or disables a control window; a button made by MakeKovaButton
+// through its Enabled property, so that it paints its disabled face.
+void SetControlEnabled(HWND control, bool enabled);
+
 }  // namespace forms

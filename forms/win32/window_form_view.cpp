@@ -34,6 +34,17 @@ void WindowFormView::OnKey(std::function<void(WindowKey key, const std::string& 
 
 std::string WindowFormView::Text(const std::string& control) const { return ControlText(Control(control)); }
 
+void WindowFormView::SetEnabled(const std::string& control, bool enabled) {
+  HWND window = Control(control);
+  const bool had_focus = window && GetFocus() == window;
+  SetControlEnabled(window, enabled);
+  // A disabled window loses the focus to none, which would leave the keyboard
+  // nowhere: it goes on to the next control that takes it.
+  if (had_focus && !enabled) {
+    if (HWND next = GetNextDlgTabItem(hwnd(), window, FALSE)) SetFocus(next);
+  }
+}
+
 void WindowFormView::SetText(const std::string& control, const std::string& text) {
   SetControlText(Control(control), text);
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "forms/form_view.h"
+#include "forms/win32/background_runner.h"
 #include "forms/win32/form_window.h"
 
 namespace forms {
@@ -30,6 +31,7 @@ class WindowFormView final : public FormView {
   void OnClick(const std::string& control, std::function<void()> handler) override;
   void OnKey(std::function<void(WindowKey key, const std::string& focus)> handler) override;
   std::string Text(const std::string& control) const override;
+  void SetEnabled(const std::string& control, bool enabled) override;
   void SetText(const std::string& control, const std::string& text) override;
   bool Checked(const std::string& control) const override;
   void ShowInClear(const std::string& control, bool clear) override;
@@ -40,6 +42,8 @@ class WindowFormView final : public FormView {
   int ListSelection(const std::string& list) const override;
   void Show(std::function<void()> shown) override;
   void Close() override;
+  void OnCloseRequest(std::function<bool()> handler) override { window_.OnCloseRequest(std::move(handler)); }
+  void RunInBackground(BackgroundWork work) override { background_.Run(std::move(work)); }
   void ShowMessage(const MessageText& message) override;
   std::optional<std::string> ChooseFolder(const std::string& title) override;
   std::string FileNameBytes(const std::string& text) const override;
@@ -52,6 +56,8 @@ class WindowFormView final : public FormView {
 
   HWND owner_;
   FormWindow window_;
+  // Last: work in flight is waited for before the window goes.
+  BackgroundRunner background_;
 };
 
 }  // namespace forms

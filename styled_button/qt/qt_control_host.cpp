@@ -74,8 +74,12 @@ bool QtControlHost::SurfaceEnabled() const { return widget_.isEnabled(); }
 void QtControlHost::SetSurfaceForeColor(Color color) {
   QPalette palette = widget_.palette();
   const Color rgb = ResolveForQt(surface_.SurfaceColors(), color);
-  palette.setColor(QPalette::WindowText, ToQColor(rgb));
-  palette.setColor(QPalette::ButtonText, ToQColor(rgb));
+  // The enabled groups only: the disabled text stays the desktop's grey, which
+  // the button reads back as its grey text for a disabled caption.
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, ToQColor(rgb));
+    palette.setColor(group, QPalette::ButtonText, ToQColor(rgb));
+  }
   widget_.setPalette(palette);
 }
 

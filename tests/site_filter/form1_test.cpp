@@ -225,6 +225,95 @@ TEST_F(Form1Presenter, RefusedNamesWarnWhyAndChangeNothing) {
   EXPECT_EQ(Hosts(), kLocal + Block(Defaults()));
 }
 
+// A write held on its way, as while the password is asked: each row's events
+// while it is pending change nothing and start no second write; released, the
+// list and the file show the held name, and the row's close has waited for it.
+TEST_F(Form1Presenter, WhileAWriteIsPendingTheListCannotChangeAndCloseWaits) {
+  const struct {
+    const char* name;
+    std::function<void(RecordingView&)> events;
+    std::string text_after;
+    bool closed;
+  } rows[] = {
+      {"the buttons that change the list do nothing",
+       [](RecordingView& v) {
+         v.Select("List1", 2);
+         v.Click("Command3");
+         v.Type("Text1", "second.example");
+         v.Click("Command2");
+       },
+       "second.example", false},
+      {"Enter in the text box adds nothing",
+       [](RecordingView& v) {
+         v.Type("Text1", "second.example");
+         v.Press(forms::WindowKey::kEnter, "Text1");
+       },
+       "second.example", false},
+      {"the text box and Bersihkan stay usable", [](RecordingView& v) { v.Click("kovabutton2"); }, "", false},
+      {"a close waits for the write, then closes", [](RecordingView& v) { v.AskToClose(); }, "held.example", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ostrel_test::PutFile(hosts_, kLocal);
+    view_ = RecordingView();
+    Open();
+    view_.HoldBackground();
+    view_.Type("Text1", "held.example");
+    view_.Click("Command2");
+    ASSERT_EQ(view_.HeldBackground(), 1u);
+    EXPECT_FALSE(view_.Enabled("Command2"));
+    EXPECT_FALSE(view_.Enabled("Command3"));
+    EXPECT_TRUE(view_.Enabled("kovabutton2"));
+
+    row.events(view_);
+    EXPECT_EQ(view_.HeldBackground(), 1u);
+    EXPECT_EQ(view_.Text("Text1"), row.text_after);
+    EXPECT_EQ(Shown(), Defaults());
+    EXPECT_EQ(Hosts(), kLocal + Block(Defaults()));
+    EXPECT_FALSE(view_.closed());
+    EXPECT_TRUE(view_.messages().empty());
+
+    view_.ReleaseBackground();
+    const auto expected = With(Defaults(), {"held.example"});
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(Hosts(), kLocal + Block(expected));
+    EXPECT_TRUE(view_.Enabled("Command2"));
+    EXPECT_TRUE(view_.Enabled("Command3"));
+    EXPECT_EQ(view_.closed(), row.closed);
+    EXPECT_TRUE(view_.messages().empty());
+  }
+}
+
+// The start fill is written off the window thread too: the list is empty and
+// the buttons disabled until it comes back. Its failure is told once it does,
+// before a close asked for meanwhile closes the window; without a write
+// pending a close is not held up.
+TEST_F(Form1Presenter, AFailedStartFillIsToldWhenItComesBackThenAWaitingCloseCloses) {
+  std::filesystem::create_directories(ostrel_test::PathOf(hosts_));
+  view_.HoldBackground();
+  Open();
+  ASSERT_EQ(view_.HeldBackground(), 1u);
+  EXPECT_EQ(view_.calls(), (std::vector<std::string>{"main: Show"}));
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_FALSE(view_.Enabled("Command2"));
+  view_.AskToClose();
+  EXPECT_FALSE(view_.closed());
+
+  view_.ReleaseBackground();
+  EXPECT_EQ(Shown(), Defaults());
+  ASSERT_EQ(view_.messages().size(), 1u);
+  EXPECT_TRUE(Holds(view_.messages().front().message.text, "tidak dapat ditulis"));
+  EXPECT_EQ(view_.calls().back(), "main: Close");
+  EXPECT_TRUE(view_.closed());
+
+  view_ = RecordingView();
+  ostrel_test::PutFile(hosts_ + "-2", kLocal);
+  form_ = std::make_unique<Form1>(view_, hosts_ + "-2", site_filter::FileHostsWriter(hosts_ + "-2"));
+  form_->Open();
+  view_.AskToClose();
+  EXPECT_TRUE(view_.closed());
+}
+
 // A long refused name is quoted only in part, so that the message box fits
 // the screen: its first 60 characters, cut between characters, then "…".
 TEST_F(Form1Presenter, ALongRefusedNameIsShortenedInTheMessage) {

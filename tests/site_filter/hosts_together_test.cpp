@@ -14,6 +14,7 @@
 #include "site_filter/hosts_block.h"
 #include "site_filter/list_editor.h"
 #include "site_filter/system_hosts_writer.h"
+#include "tests/site_filter/support/edited_list.h"
 #include "tests/support/temp_folder.h"
 
 namespace site_filter {
@@ -47,8 +48,7 @@ pid_t WindowAdding(const std::string& hosts, const std::string& name, const int 
   close(go[1]);
   char mark = 0;
   if (read(go[0], &mark, 1) != 0) _exit(3);
-  DenyList list;
-  ListEditor editor(list, WindowWriter(hosts));
+  site_filter_test::EditedList editor(WindowWriter(hosts));
   if (!editor.Start().write.ok()) _exit(1);
   _exit(editor.Add(name).ok() ? 0 : 2);
 }

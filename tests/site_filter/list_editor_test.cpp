@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/edited_list.h"
 #include "support/list_items.h"
 
 #include "site_filter/default_names.h"
@@ -11,6 +12,7 @@
 namespace site_filter {
 namespace {
 
+using site_filter_test::EditedList;
 using site_filter_test::ItemsOf;
 
 using ostrel_test::FileBytes;
@@ -34,10 +36,8 @@ std::string BlockOf(const std::vector<std::string>& items, std::string_view line
 }
 
 // A window's list over the file at `path`, edited directly.
-struct Window {
-  explicit Window(const std::string& path) : editor(list, FileHostsWriter(path)) {}
-  DenyList list;
-  ListEditor editor;
+struct Window : EditedList {
+  explicit Window(const std::string& path) : EditedList(FileHostsWriter(path)) {}
 };
 
 TEST(ListEditorStartTest, RestoresEarlierAdditionsAndKeepsForeignLines) {
@@ -51,7 +51,7 @@ TEST(ListEditorStartTest, RestoresEarlierAdditionsAndKeepsForeignLines) {
   PutFile(hosts, kForeignTop + BlockOf(earlier) + kForeignBottom);
 
   Window window(hosts);
-  const StartResult result = window.editor.Start();
+  const StartResult result = window.Start();
   ASSERT_TRUE(result.write.ok()) << result.write.message;
   const std::vector<std::string> expected =
       Concat(Defaults(), {"mine.com", std::string(kDefaultNames[4]), "  two.com  three.com"});
@@ -68,7 +68,7 @@ TEST(ListEditorStartTest, ReportsTheHandEditedLinesItDrops) {
           "127.0.0.1       a.com\tb.com\n# my note\n127.0.0.1       a.com #note\n"
           "# END Ostrel Tarvik\n");
   Window window(hosts);
-  const StartResult result = window.editor.Start();
+  const StartResult result = window.Start();
   EXPECT_EQ(ItemsOf(window.list), Concat(Defaults(), {"ok.com"}));
   EXPECT_EQ(result.dropped, (std::vector<std::string>{"10.0.0.5 intranet", "# my note", "127.0.0.1       a.com\tb.com",
                                                       "127.0.0.1       a.com #note"}));
@@ -78,7 +78,7 @@ TEST(ListEditorStartTest, ReportsTheHandEditedLinesItDrops) {
 TEST(ListEditorStartTest, MissingFileGetsTheNineDefaults) {
   TempFolder folder;
   Window window(folder.Child("hosts"));
-  ASSERT_TRUE(window.editor.Start().write.ok());
+  ASSERT_TRUE(window.Start().write.ok());
   EXPECT_EQ(ItemsOf(window.list), Defaults());
   EXPECT_EQ(FileBytes(folder.Child("hosts")), BlockOf(Defaults(), kHostsLineEnd));
 }
@@ -86,7 +86,7 @@ TEST(ListEditorStartTest, MissingFileGetsTheNineDefaults) {
 TEST(ListEditorStartTest, FailedWriteIsReportedAndTheListShowsTheDefaults) {
   TempFolder folder;
   Window window(folder.Child("gone") + ostrel_test::kSeparator + "hosts");
-  const StartResult result = window.editor.Start();
+  const StartResult result = window.Start();
   EXPECT_EQ(result.write.error, WriteError::kFileFailed);
   EXPECT_TRUE(platform::IsNotFound({result.write.error_number, {}})) << result.write.message;
   EXPECT_EQ(ItemsOf(window.list), Defaults());
@@ -98,7 +98,7 @@ TEST(ListEditorStartTest, DamagedBlockLeavesTheFileAlone) {
   const std::string damaged = kForeignTop + "# BEGIN Ostrel Tarvik\n127.0.0.1       mine.com\n";
   PutFile(hosts, damaged);
   Window window(hosts);
-  const StartResult result = window.editor.Start();
+  const StartResult result = window.Start();
   EXPECT_EQ(result.write.error, WriteError::kDamagedBlock);
   EXPECT_EQ(ItemsOf(window.list), Defaults());
   EXPECT_EQ(FileBytes(hosts), damaged);
@@ -111,7 +111,7 @@ TEST(ListEditorStartTest, StopsAtTheListBound) {
   for (int i = 0; i < kMaxItems; ++i) earlier.push_back(std::string("n").append(std::to_string(i)).append(".com"));
   PutFile(hosts, BlockOf(earlier));
   Window window(hosts);
-  const StartResult result = window.editor.Start();
+  const StartResult result = window.Start();
   EXPECT_EQ(window.list.Count(), kMaxItems);
   ASSERT_EQ(result.dropped.size(), 9u);
   EXPECT_EQ(result.dropped.front(), "127.0.0.1       n32758.com");
@@ -126,15 +126,15 @@ TEST(ListEditorTest, TwoWindowsKeepEachOthersNames) {
   const std::string hosts = folder.Child("hosts");
   Window first(hosts);
   Window second(hosts);
-  ASSERT_TRUE(first.editor.Start().write.ok());
-  ASSERT_TRUE(second.editor.Start().write.ok());
-  ASSERT_TRUE(first.editor.Add("first-window.example").ok());
-  ASSERT_TRUE(second.editor.Add("second-window.example").ok());
+  ASSERT_TRUE(first.Start().write.ok());
+  ASSERT_TRUE(second.Start().write.ok());
+  ASSERT_TRUE(first.Add("first-window.example").ok());
+  ASSERT_TRUE(second.Add("second-window.example").ok());
   const std::vector<std::string> both = Concat(Defaults(), {"first-window.example", "second-window.example"});
   EXPECT_EQ(ItemsOf(second.list), both);
   EXPECT_EQ(FileBytes(hosts), BlockOf(both, kHostsLineEnd));
   // The first window removes its name; the second's stays.
-  ASSERT_TRUE(first.editor.Remove(first.list.Count() - 1).ok());
+  ASSERT_TRUE(first.Remove(first.list.Count() - 1).ok());
   EXPECT_EQ(ItemsOf(first.list), Concat(Defaults(), {"second-window.example"}));
 }
 
@@ -142,8 +142,8 @@ TEST(ListEditorTest, AddWritesTheHostsFormAndRefusesBeforeWriting) {
   TempFolder folder;
   const std::string hosts = folder.Child("hosts");
   Window window(hosts);
-  ASSERT_TRUE(window.editor.Start().write.ok());
-  ASSERT_TRUE(window.editor
+  ASSERT_TRUE(window.Start().write.ok());
+  ASSERT_TRUE(window
                   .Add("b\xc3\xbc"
                        "cher.de")
                   .ok());
@@ -152,7 +152,7 @@ TEST(ListEditorTest, AddWritesTheHostsFormAndRefusesBeforeWriting) {
             "cher.de");
   EXPECT_NE(FileBytes(hosts).find("127.0.0.1       xn--bcher-kva.de"), std::string::npos);
   const std::string before = FileBytes(hosts);
-  const WriteResult refused = window.editor.Add("https://www.example.com/");
+  const WriteResult refused = window.Add("https://www.example.com/");
   EXPECT_EQ(refused.error, WriteError::kRefusedItem);
   EXPECT_EQ(refused.item_error, ItemError::kColon);
   EXPECT_EQ(FileBytes(hosts), before);
@@ -172,8 +172,7 @@ TEST(ListEditorTest, AFailedFillIsWrittenWithTheNextChange) {
     }
     return EditHostsFile(hosts, edit);
   };
-  DenyList list;
-  ListEditor editor(list, fails_first);
+  EditedList editor(fails_first);
   EXPECT_FALSE(editor.Start().write.ok());
   ASSERT_TRUE(editor.Add("mine.com").ok());
   EXPECT_EQ(FileBytes(hosts), BlockOf(Concat(Defaults(), {"mine.com"}), kHostsLineEnd));

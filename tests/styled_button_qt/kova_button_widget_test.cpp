@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 #include "stored_button_window.h"
@@ -41,6 +42,24 @@ TEST(KovaButtonWidget, ShowsItsStoredCaption) {
   int inked = 0;
   for (int x = 2; x < shown.width() - 2; ++x) inked += (shown.pixel(x, shown.height() / 2) & 0xFFFFFF) != 0xFFFFFF;
   EXPECT_GT(inked, 3);
+}
+
+// Disabled, a button with a ForeColor of its own draws its caption in the
+// desktop's grey text, as a disabled button does, not in its ForeColor.
+TEST(KovaButtonWidget, ADisabledCaptionIsGreyWhateverItsForeColor) {
+  Window w(
+      "buttonstyle=8\ncolorscheme=3\nbackcolor=0x00FFFFFF\nforecolor=0x00000000\ncaption=Tambah web\n"
+      "font=Tahoma; 8.25pt\n");
+  const auto darkest = [&w] {
+    const QImage shown = w.button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int value = 255;
+    for (int x = 2; x < shown.width() - 2; ++x) value = std::min(value, qGray(shown.pixel(x, shown.height() / 2)));
+    return value;
+  };
+  EXPECT_LT(darkest(), 64);
+  w.button->control().SetEnabled(false);
+  const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
+  EXPECT_GE(darkest(), qGray(grey.rgb()) - 8);
 }
 
 TEST(KovaButtonWidget, MaskIsTheControlsWindowRegion) {

@@ -27,9 +27,15 @@ void RecordingView::Click(const std::string& control) {
     ADD_FAILURE() << name_ << " has no click handler for " << control;
     return;
   }
+  if (!Enabled(control)) return;
   // A copy: the handler may close the window.
   std::function<void()> handler = it->second;
   handler();
+}
+
+void RecordingView::AskToClose() {
+  Log("AskToClose");
+  if (!close_request_ || close_request_()) Close();
 }
 
 void RecordingView::Press(forms::WindowKey key, const std::string& focus) {
@@ -58,6 +64,14 @@ std::string RecordingView::Text(const std::string& control) const {
 void RecordingView::SetText(const std::string& control, const std::string& text) {
   Log("SetText " + control + "=" + text);
   texts_[control] = text;
+}
+
+void RecordingView::SetEnabled(const std::string& control, bool enabled) {
+  if (enabled) {
+    disabled_.erase(control);
+  } else {
+    disabled_.insert(control);
+  }
 }
 
 bool RecordingView::Checked(const std::string& control) const {
@@ -105,6 +119,22 @@ void RecordingView::Show(std::function<void()> shown) {
 void RecordingView::Close() {
   Log("Close");
   closed_ = true;
+}
+
+void RecordingView::RunInBackground(forms::BackgroundWork work) {
+  held_.push_back(std::move(work));
+  if (!hold_background_) ReleaseBackground();
+}
+
+void RecordingView::ReleaseBackground() {
+  if (held_.empty()) {
+    ADD_FAILURE() << name_ << " holds no work to release";
+    return;
+  }
+  forms::BackgroundWork work = std::move(held_.front());
+  held_.pop_front();
+  const std::function<void()> deliver = work();
+  if (deliver) deliver();
 }
 
 void RecordingView::ShowMessage(const forms::MessageText& message) {

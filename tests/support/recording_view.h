@@ -1,7 +1,8 @@
 // A window view for the presenters' tests: it records, in order, every call a
 // presenter makes of it, holds the controls' texts, lists and ticks the test
 // sets, clicks by control name, and answers the folder chooser and the
-// dialogs from queues. A dialog it loads shares its record.
+// dialogs from queues. A dialog it loads shares its record. Work for another
+// thread runs at once, or, once the test holds it, waits until it is released.
 #pragma once
 
 #include <deque>
@@ -9,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,18 +64,30 @@ class RecordingView final : public forms::FormView {
   void Type(const std::string& control, const std::string& text) { texts_[control] = text; }
   void Tick(const std::string& control, bool ticked) { checked_[control] = ticked; }
   void Select(const std::string& list, int index) { selections_[list] = index; }
-  // Runs the control's click handler; a control without one fails the test.
+  // Runs the control's click handler, unless the control is disabled (a
+  // window system delivers no click then); a control without one fails the test.
   void Click(const std::string& control);
+  // The close button: closes the window unless the handler says no.
+  void AskToClose();
   // Runs the window's key handler as the key pressed with the focus on
   // `focus`; a window without one fails the test.
   void Press(forms::WindowKey key, const std::string& focus);
 
   const std::vector<std::string>& Items(const std::string& list) { return lists_[list]; }
   bool closed() const { return closed_; }
+  bool Enabled(const std::string& control) const { return !disabled_.contains(control); }
+
+  // From now on work for another thread waits until released; released, it
+  // runs and its result is delivered, as if the window's loop took it then.
+  void HoldBackground() { hold_background_ = true; }
+  std::size_t HeldBackground() const { return held_.size(); }
+  // Releases the oldest held work; none held fails the test.
+  void ReleaseBackground();
 
   void OnClick(const std::string& control, std::function<void()> handler) override;
   void OnKey(std::function<void(forms::WindowKey key, const std::string& focus)> handler) override;
   std::string Text(const std::string& control) const override;
+  void SetEnabled(const std::string& control, bool enabled) override;
   void SetText(const std::string& control, const std::string& text) override;
   bool Checked(const std::string& control) const override;
   void ShowInClear(const std::string& control, bool clear) override;
@@ -84,6 +98,8 @@ class RecordingView final : public forms::FormView {
   int ListSelection(const std::string& list) const override;
   void Show(std::function<void()> shown) override;
   void Close() override;
+  void OnCloseRequest(std::function<bool()> handler) override { close_request_ = std::move(handler); }
+  void RunInBackground(forms::BackgroundWork work) override;
   void ShowMessage(const forms::MessageText& message) override;
   std::optional<std::string> ChooseFolder(const std::string& title) override;
   std::string FileNameBytes(const std::string& text) const override { return text; }
@@ -110,6 +126,10 @@ class RecordingView final : public forms::FormView {
   std::map<std::string, bool> checked_;
   std::map<std::string, std::vector<std::string>> lists_;
   std::map<std::string, int> selections_;
+  std::set<std::string> disabled_;
+  std::function<bool()> close_request_;
+  bool hold_background_ = false;
+  std::deque<forms::BackgroundWork> held_;
   bool closed_ = false;
 };
 

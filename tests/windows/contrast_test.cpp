@@ -169,7 +169,7 @@ TEST_P(Contrast, TarvikWindow) {
   site_filter::Form1 window(*view.view, hosts, site_filter::FileHostsWriter(hosts));
   window.Load();
   Show(view.view->widget());
-  ASSERT_GT(view.view->ListCount("List1"), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&view] { return view.view->ListCount("List1") > 0; }));
   ExpectReadable(view.view->widget(), "tarvik");
 }
 

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "forms/qt/widget_form_view.h"
@@ -15,6 +16,7 @@
 #include "site_filter/form1.h"
 #include "site_filter/qt/tarvik_layouts.h"
 #include "support/window_seams.h"
+#include "tests/site_filter/support/write_gate.h"
 #include "site_filter/list_editor.h"
 
 namespace site_filter {
@@ -27,6 +29,20 @@ const char* const kLocal = "127.0.0.1 localhost\n";
 
 std::vector<std::string> Defaults() { return {kDefaultNames.begin(), kDefaultNames.end()}; }
 
+// Counts the paint events a widget gets.
+class PaintCounter final : public QObject {
+ public:
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  int count() const { return count_; }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count_;
+    return false;
+  }
+
+ private:
+  int count_ = 0;
+};
+
 class TarvikWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -34,6 +50,8 @@ class TarvikWindow : public ::testing::Test {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(kLocal);
   }
+  // A write still held would keep the window from going.
+  void TearDown() override { gate_.Open(); }
 
   // Builds the window and its presenter, opens it and waits for its load.
   void Open() {
@@ -41,11 +59,18 @@ class TarvikWindow : public ::testing::Test {
         forms::WidgetFormView::Load(TarvikLayouts(), "Form1", nullptr, Form1::kControls);
     ASSERT_EQ(loaded.error, "");
     view_ = std::move(loaded.view);
-    form_ = std::make_unique<Form1>(*view_, hosts_, site_filter::FileHostsWriter(hosts_));
+    form_ = std::make_unique<Form1>(*view_, hosts_, gate_.Writer(hosts_));
     form_->Open();
     QApplication::setActiveWindow(&view_->widget());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view_->widget()));
-    QTRY_COMPARE(List1()->count(), static_cast<int>(kDefaultNames.size()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return List1()->count() == static_cast<int>(kDefaultNames.size()); }));
+    ASSERT_TRUE(Written());
+  }
+
+  // Waits until no write is pending: the buttons that change the list are
+  // enabled again.
+  bool Written() const {
+    return QTest::qWaitFor([this] { return Button("Command2")->isEnabled() && Button("Command3")->isEnabled(); });
   }
 
   QLineEdit* Text1() const { return qobject_cast<QLineEdit*>(view_->Control("Text1")); }
@@ -65,6 +90,7 @@ class TarvikWindow : public ::testing::Test {
 
   QTemporaryDir dir_;
   std::string hosts_ = dir_.filePath("hosts").toStdString();
+  site_filter_test::WriteGate gate_;
   test_support::MessageRecorder messages_;
   std::unique_ptr<forms::WidgetFormView> view_;
   std::unique_ptr<Form1> form_;
@@ -109,12 +135,14 @@ TEST_F(TarvikWindow, EventsReachThePresenterAndItsAnswersTheScreen) {
     QTest::sendKeyEvent(QTest::Click, Text1(), Qt::Key_unknown, QString(ch), {});
   }
   QTest::mouseClick(Button("Command2"), Qt::LeftButton);
+  ASSERT_TRUE(Written());
   EXPECT_EQ(Shown().back(), "www.b\u00fccher.de");  // as typed, the file holding its ASCII form
   EXPECT_NE(ReadHosts().find("127.0.0.1       www.xn--bcher-kva.de\n"), std::string::npos);
 
   const QRect third = List1()->visualItemRect(List1()->item(2));
   QTest::mouseClick(List1()->viewport(), Qt::LeftButton, {}, third.center());
   QTest::mouseClick(Button("Command3"), Qt::LeftButton);
+  ASSERT_TRUE(Written());
   EXPECT_EQ(Shown().size(), kDefaultNames.size());
   EXPECT_TRUE(List1()->selectedItems().isEmpty());
 
@@ -133,9 +161,64 @@ TEST_F(TarvikWindow, EnterInTheTextBoxAddsTheName) {
   Open();
   Text1()->setText("keys.example");
   QTest::keyClick(Text1(), Qt::Key_Return);
+  ASSERT_TRUE(Written());
   EXPECT_EQ(Shown().back(), "keys.example");
   EXPECT_NE(ReadHosts().find("127.0.0.1       keys.example\n"), std::string::npos);
   EXPECT_TRUE(messages_.messages().empty());
+}
+
+// While a write waits (for the password, here for the gate) on its own
+// thread, the window repaints, runs its timers and answers; the buttons that
+// change the list are disabled and Enter adds nothing. Let go, the write
+// reaches the list and the buttons come back.
+TEST_F(TarvikWindow, TheWindowAnswersWhileAWriteWaits) {
+  Open();
+  const QImage enabled_face = Button("Command3")->grab().toImage();
+  gate_.Shut();
+  Text1()->setText("held.example");
+  QTest::mouseClick(Button("Command2"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return gate_.entered() == 2; }));
+  EXPECT_NE(Button("Command3")->grab().toImage(), enabled_face);
+  EXPECT_FALSE(Button("Command2")->isEnabled());
+  EXPECT_FALSE(Button("Command3")->isEnabled());
+  EXPECT_TRUE(Text1()->isEnabled());
+
+  PaintCounter paints(view_->widget());
+  bool timer_ran = false;
+  QTimer::singleShot(0, [&timer_ran] { timer_ran = true; });
+  view_->widget().update();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return timer_ran && paints.count() > 0; }));
+  QTest::mouseClick(Button("kovabutton2"), Qt::LeftButton);
+  EXPECT_EQ(Text1()->text(), "");
+  Text1()->setText("second.example");
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  QTest::mouseClick(Button("Command2"), Qt::LeftButton);
+  EXPECT_EQ(Shown(), Defaults());
+
+  gate_.Open();
+  ASSERT_TRUE(Written());
+  auto expected = Defaults();
+  expected.push_back("held.example");
+  EXPECT_EQ(Shown(), expected);
+  EXPECT_EQ(ReadHosts().find("second.example"), std::string::npos);
+  EXPECT_EQ(gate_.entered(), 2);
+  EXPECT_TRUE(messages_.messages().empty());
+}
+
+// A close asked for while a write waits waits for it: the window stays up,
+// then closes once the write has ended, its name in the file.
+TEST_F(TarvikWindow, ClosingWaitsForTheWriteInFlight) {
+  Open();
+  gate_.Shut();
+  Text1()->setText("last.example");
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return gate_.entered() == 2; }));
+  EXPECT_FALSE(view_->widget().close());
+  EXPECT_TRUE(view_->widget().isVisible());
+
+  gate_.Open();
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !view_->widget().isVisible(); }));
+  EXPECT_NE(ReadHosts().find("127.0.0.1       last.example\n"), std::string::npos);
 }
 
 TEST_F(TarvikWindow, AFailureAtStartIsShownOverTheShownWindow) {
@@ -150,7 +233,7 @@ TEST_F(TarvikWindow, AFailureAtStartIsShownOverTheShownWindow) {
   Form1 window(*loaded.view, hosts_, site_filter::FileHostsWriter(hosts_));
   window.Open();
   EXPECT_TRUE(parent_shown.empty());  // the load waits for the window to be up
-  QTRY_COMPARE(parent_shown.size(), std::size_t{1});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return parent_shown.size() == 1; }));
   EXPECT_TRUE(parent_shown.front());
   forms::SetMessageHandler({});
 }

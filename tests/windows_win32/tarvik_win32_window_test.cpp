@@ -18,7 +18,9 @@
 #include "site_filter/hosts_writer.h"
 #include "tests/support/temp_folder.h"
 #include "support/win32_seams.h"
+#include "tests/site_filter/support/write_gate.h"
 #include "site_filter/list_editor.h"
+#include "styled_button/win32/kova_button_window.h"
 
 namespace site_filter {
 namespace {
@@ -26,6 +28,7 @@ namespace {
 using forms::MessageText;
 using platform::MessageBoxIcon;
 using test_support::Click;
+using test_support::PumpMessagesUntil;
 using test_support::Type;
 
 const std::string kEnd(kHostsLineEnd);
@@ -46,6 +49,18 @@ LOGFONTW FontOf(HWND control) {
   return font;
 }
 
+// Whether the window thread ran the timer NoteTimer was set for.
+bool timer_ran = false;
+void CALLBACK NoteTimer(HWND, UINT, UINT_PTR, DWORD) { timer_ran = true; }
+
+// The pixels a button's face was last painted with.
+std::vector<std::uint32_t> FaceOf(HWND button) {
+  const styled_button::RasterSurface& surface =
+      styled_button::KovaButtonWindow::FromHandle(button)->control().Surface();
+  const std::uint32_t* bits = surface.Bits();
+  return {bits, bits + static_cast<std::size_t>(surface.PixelWidth()) * surface.PixelHeight()};
+}
+
 class TarvikWin32Window : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -53,8 +68,19 @@ class TarvikWin32Window : public ::testing::Test {
     forms::Loaded<forms::WindowFormView> loaded = forms::WindowFormView::Load(L"Form1", nullptr, Form1::kControls);
     ASSERT_EQ(loaded.error, "");
     view_ = std::move(loaded.view);
-    window_ = std::make_unique<Form1>(*view_, hosts_, site_filter::FileHostsWriter(hosts_));
+    window_ = std::make_unique<Form1>(*view_, hosts_, gate_.Writer(hosts_));
     window_->Open();
+    ASSERT_TRUE(PumpMessagesUntil([this] { return view_->ListCount("List1") > 0; }));
+    ASSERT_TRUE(Written());
+  }
+  // A write still held would keep the window from going.
+  void TearDown() override { gate_.Open(); }
+
+  // Runs the window's messages until no write is pending: the buttons that
+  // change the list are enabled again.
+  bool Written() {
+    return PumpMessagesUntil(
+        [this] { return IsWindowEnabled(Control("Command2")) && IsWindowEnabled(Control("Command3")); });
   }
 
   std::vector<std::string> Shown() {
@@ -68,6 +94,7 @@ class TarvikWin32Window : public ::testing::Test {
 
   ostrel_test::TempFolder dir_;
   std::string hosts_ = dir_.Child("hosts");
+  site_filter_test::WriteGate gate_;
   test_support::MessageRecorder messages_;
   std::unique_ptr<forms::WindowFormView> view_;
   std::unique_ptr<Form1> window_;
@@ -131,6 +158,7 @@ TEST_F(TarvikWin32Window, TheTextBoxAndListAreNamedForScreenReaders) {
 TEST_F(TarvikWin32Window, EventsReachThePresenterAndItsAnswersTheScreen) {
   Type(Control("Text1"), "ads.example.com");
   Click(Control("Command2"));
+  ASSERT_TRUE(Written());
   EXPECT_EQ(Shown().back(), "ads.example.com");
   EXPECT_EQ(Hosts(), kLocal + Block([] {
                        auto names = Defaults();
@@ -140,6 +168,7 @@ TEST_F(TarvikWin32Window, EventsReachThePresenterAndItsAnswersTheScreen) {
 
   SendMessageW(Control("List1"), LB_SETCURSEL, 0, 0);
   Click(Control("Command3"));
+  ASSERT_TRUE(Written());
   EXPECT_EQ(Shown().size(), kDefaultNames.size());
   EXPECT_EQ(Shown().front(), kDefaultNames[1]);
   EXPECT_EQ(SendMessageW(Control("List1"), LB_GETCURSEL, 0, 0), LB_ERR);
@@ -159,6 +188,7 @@ TEST_F(TarvikWin32Window, EventsReachThePresenterAndItsAnswersTheScreen) {
 TEST_F(TarvikWin32Window, EnterInTheTextBoxAddsTheName) {
   Type(Control("Text1"), "keys.example");
   test_support::PressKey(Control("Text1"), VK_RETURN);
+  ASSERT_TRUE(Written());
   EXPECT_EQ(Shown().back(), "keys.example");
   EXPECT_EQ(Hosts(), kLocal + Block([] {
                        auto names = Defaults();
@@ -166,6 +196,66 @@ TEST_F(TarvikWin32Window, EnterInTheTextBoxAddsTheName) {
                        return names;
                      }()));
   EXPECT_TRUE(messages_.messages().empty());
+}
+
+// While a write waits (for the password, here for the gate) on its own
+// thread, the window thread goes on: the window repaints, a timer runs, the
+// clear button answers; the buttons that change the list are disabled, the
+// focus leaves them for a control that takes it, and Enter adds nothing.
+// Let go, the write reaches the list and the buttons come back.
+TEST_F(TarvikWin32Window, TheWindowAnswersWhileAWriteWaits) {
+  const std::vector<std::uint32_t> enabled_face = FaceOf(Control("Command3"));
+  gate_.Shut();
+  Type(Control("Text1"), "held.example");
+  SetFocus(Control("Command2"));
+  Click(Control("Command2"));
+  ASSERT_TRUE(PumpMessagesUntil([this] { return gate_.entered() == 2; }));
+  EXPECT_FALSE(IsWindowEnabled(Control("Command2")));
+  EXPECT_FALSE(IsWindowEnabled(Control("Command3")));
+  EXPECT_NE(FaceOf(Control("Command3")), enabled_face);
+  EXPECT_TRUE(IsWindowEnabled(Control("Text1")));
+  ASSERT_NE(GetFocus(), nullptr);
+  EXPECT_TRUE(IsWindowEnabled(GetFocus()));
+
+  InvalidateRect(view_->hwnd(), nullptr, TRUE);
+  timer_ran = false;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 1, NoteTimer);
+  EXPECT_TRUE(PumpMessagesUntil([this] { return timer_ran && !GetUpdateRect(view_->hwnd(), nullptr, FALSE); }));
+  KillTimer(nullptr, timer);
+  Click(Control("kovabutton2"));
+  EXPECT_EQ(forms::ControlText(Control("Text1")), "");
+  Type(Control("Text1"), "second.example");
+  test_support::PressKey(Control("Text1"), VK_RETURN);
+  Click(Control("Command2"));
+  test_support::PumpMessages();
+  EXPECT_EQ(Shown(), Defaults());
+
+  gate_.Open();
+  ASSERT_TRUE(Written());
+  auto expected = Defaults();
+  expected.push_back("held.example");
+  EXPECT_EQ(Shown(), expected);
+  EXPECT_EQ(Hosts(), kLocal + Block(expected));
+  EXPECT_EQ(gate_.entered(), 2);
+  EXPECT_TRUE(messages_.messages().empty());
+}
+
+// WM_CLOSE (the close button, Alt+F4) while a write waits waits for it: the
+// window stays up, then closes once the write has ended, its name in the file.
+TEST_F(TarvikWin32Window, ClosingWaitsForTheWriteInFlight) {
+  gate_.Shut();
+  Type(Control("Text1"), "last.example");
+  test_support::PressKey(Control("Text1"), VK_RETURN);
+  ASSERT_TRUE(PumpMessagesUntil([this] { return gate_.entered() == 2; }));
+  SendMessageW(view_->hwnd(), WM_CLOSE, 0, 0);
+  test_support::PumpMessages();
+  EXPECT_TRUE(IsWindowVisible(view_->hwnd()));
+
+  gate_.Open();
+  EXPECT_TRUE(PumpMessagesUntil([this] { return !IsWindowVisible(view_->hwnd()); }));
+  auto expected = Defaults();
+  expected.push_back("last.example");
+  EXPECT_EQ(Hosts(), kLocal + Block(expected));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "forms/win32/control_windows.h"
 #include "forms/win32/folder_browser.h"
 #include "forms/win32/form_window.h"
@@ -112,6 +114,19 @@ COLORREF ControlBackColor(HWND window, HWND control, UINT message) {
 void PumpMessages() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) forms::DispatchOne(message);
+}
+
+bool PumpMessagesUntil(const std::function<bool()>& done) {
+  const ULONGLONG deadline = GetTickCount64() + 10'000;
+  for (;;) {
+    PumpMessages();
+    if (done()) return true;
+    const ULONGLONG now = GetTickCount64();
+    if (now >= deadline) return false;
+    // Wakes for the next message, or to look again at what another thread did.
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min<ULONGLONG>(deadline - now, 10)),
+                              QS_ALLINPUT);
+  }
 }
 
 }  // namespace test_support
