@@ -199,8 +199,8 @@ TEST(ListEditorTest, TheBlockFollowsTheFilesLineEnds) {
     const std::string hosts = folder.Child("hosts");
     PutFile(hosts, c.foreign);
     Window window(hosts);
-    ASSERT_TRUE(window.editor.Start().write.ok());
-    ASSERT_TRUE(window.editor.Add("mine.com").ok());
+    ASSERT_TRUE(window.Start().write.ok());
+    ASSERT_TRUE(window.Add("mine.com").ok());
     const std::string opened = c.foreign.empty() || c.foreign.back() == '\n' ? "" : c.line_end;
     EXPECT_EQ(FileBytes(hosts), c.foreign + opened + BlockOf(Concat(Defaults(), {"mine.com"}), c.line_end))
         << testing::PrintToString(c.foreign);
