@@ -61,13 +61,13 @@ std::string HelperFailed(const WriteResult& result, const std::string& path) {
              " tidak dapat ditulis: pembantu yang menulisnya dengan hak administrator tidak dapat dijalankan (" +
              reason + ")";
     case HelperFailure::kPasswordNotGiven:
-      return "Berkas hosts " + path + " tidak diubah: kata sandi administrator tidak diberikan";
+      return "Berkas hosts " + path + " tidak dapat ditulis: kata sandi administrator tidak diberikan";
     case HelperFailure::kNotAllowed:
-      return "Berkas hosts " + path + " tidak diubah: sistem tidak mengizinkan Tarvik mengubahnya" +
+      return "Berkas hosts " + path + " tidak dapat ditulis: sistem tidak mengizinkan Tarvik mengubahnya" +
              (reason.empty() ? std::string() : " (" + reason + ")");
     case HelperFailure::kNoAgent:
       return "Berkas hosts " + path +
-             " tidak diubah: kata sandi administrator tidak dapat diminta, karena tidak ada agen autentikasi polkit "
+             " tidak dapat ditulis: kata sandi administrator tidak dapat diminta, karena tidak ada agen autentikasi polkit "
              "yang berjalan";
     case HelperFailure::kHelperSaid: break;
   }

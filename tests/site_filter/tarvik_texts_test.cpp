@@ -33,6 +33,9 @@ TEST(TarvikTexts, HelperFailuresSayWhy) {
     const std::string text = WriteFailedText(result).text;
     EXPECT_TRUE(Holds(text, c.part)) << text;
     EXPECT_FALSE(Holds(text, "sudo")) << text;
+    // Said once, at the end, whatever the reason.
+    EXPECT_EQ(text.find("tidak diubah"), text.rfind("tidak diubah")) << text;
+    EXPECT_TRUE(Holds(text, "Berkas hosts tidak diubah.")) << text;
   }
 }
 
