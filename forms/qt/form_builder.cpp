@@ -2,10 +2,14 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QScreen>
 
 #include "forms/layout_rules.h"
@@ -62,6 +66,20 @@ QRect ToPixels(const TwipsRect& twips) {
 }
 
 ScreenRect ToScreenRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+// Each picture is read in the format its name gives. Left to guess, the reader
+// would first load every image plug-in installed to ask whether it reads the
+// file, ahead of the window's first paint.
+QIcon IconOf(const std::vector<std::string>& pictures) {
+  QIcon icon;
+  for (const std::string& picture : pictures) {
+    const QString path = QString::fromStdString(picture);
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    for (QImage image; reader.read(&image);) icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+}
 
 Qt::WindowFlags FlagsFor(const WindowLayout& layout) {
   Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -142,10 +160,7 @@ void ApplyWindow(QWidget& window, const WindowLayout& layout) {
   window.setFixedSize(styled_button::TwipsToPixels(layout.client_width),
                       styled_button::TwipsToPixels(layout.client_height));
   if (layout.font) window.setFont(ToQFont(*layout.font));
-  if (layout.icon.empty()) return;
-  QIcon icon;
-  for (const std::string& picture : layout.icon) icon.addFile(QString::fromStdString(picture));
-  window.setWindowIcon(icon);
+  if (!layout.icon.empty()) window.setWindowIcon(IconOf(layout.icon));
 }
 
 void LinkAccessKeys(const WindowLayout& layout, const std::vector<QWidget*>& widgets) {
