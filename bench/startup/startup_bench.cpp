@@ -24,9 +24,12 @@ namespace {
 struct Outcome {
   bool ok = false;
   double seconds = 0;
+  double cpu_seconds = 0;  // user and system time: what the start costs, whatever else runs on the machine
   double peak_mib = 0;
   std::string error;
 };
+
+double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
 // In the child: /etc/hosts becomes `hosts` for this process and its children only.
 bool BindHostsFile(const std::string& hosts) {
@@ -37,7 +40,7 @@ bool BindHostsFile(const std::string& hosts) {
 Outcome RunToFirstPaint(const char* program, const std::string& hosts) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
-  if (pid < 0) return {false, 0, 0, "fork failed"};
+  if (pid < 0) return {false, 0, 0, 0, "fork failed"};
   if (pid == 0) {
     if (!hosts.empty() && !BindHostsFile(hosts)) _exit(77);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -49,14 +52,14 @@ Outcome RunToFirstPaint(const char* program, const std::string& hosts) {
   }
   int status = 0;
   rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return {false, 0, 0, "wait failed"};
+  if (wait4(pid, &status, 0, &usage) != pid) return {false, 0, 0, 0, "wait failed"};
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return {false, 0, 0,
+    return {false, 0, 0, 0,
             code == 77 ? "no private mount namespace (needs root)" : "exited with " + std::to_string(code)};
   }
-  return {true, took.count(), usage.ru_maxrss / 1024.0, {}};
+  return {true, took.count(), Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss / 1024.0, {}};
 }
 
 // A scratch hosts file holding what a fresh system has.
@@ -86,7 +89,7 @@ void StartToFirstPaint(benchmark::State& state, const char* label, const char* p
     state.SkipWithError("no scratch hosts file");
     return;
   }
-  std::vector<double> ours_ms, peer_ms;
+  std::vector<double> ours_ms, peer_ms, ours_cpu_ms, peer_cpu_ms;
   double ours_peak = 0, peer_peak = 0;
   for (auto _ : state) {
     const Outcome peer = RunToFirstPaint(MINIMAL_WINDOW_PROGRAM, hosts);
@@ -98,21 +101,27 @@ void StartToFirstPaint(benchmark::State& state, const char* label, const char* p
     state.SetIterationTime(ours.seconds);
     ours_ms.push_back(ours.seconds * 1000);
     peer_ms.push_back(peer.seconds * 1000);
+    ours_cpu_ms.push_back(ours.cpu_seconds * 1000);
+    peer_cpu_ms.push_back(peer.cpu_seconds * 1000);
     ours_peak = std::max(ours_peak, ours.peak_mib);
     peer_peak = std::max(peer_peak, peer.peak_mib);
   }
   if (!hosts.empty()) unlink(hosts.c_str());
   if (ours_ms.empty()) return;
   const double ours = Median(ours_ms), peer = Median(peer_ms);
+  const double ours_cpu = Median(ours_cpu_ms), peer_cpu = Median(peer_cpu_ms);
   state.counters["ours_ms"] = ours;
   state.counters["peer_ms"] = peer;
   state.counters["ratio"] = ours / peer;
+  state.counters["cpu_ratio"] = ours_cpu / peer_cpu;
   state.counters["peak_MiB"] = ours_peak;
   state.counters["peer_peak_MiB"] = peer_peak;
   std::printf(
       "%s: start to first paint, median of %zu: %.1f ms against %.1f ms, ratio %.3f; "
+      "processor time %.1f ms against %.1f ms, ratio %.3f; "
       "peak memory %.1f MiB against %.1f MiB (%+.1f MiB)\n",
-      label, ours_ms.size(), ours, peer, ours / peer, ours_peak, peer_peak, ours_peak - peer_peak);
+      label, ours_ms.size(), ours, peer, ours / peer, ours_cpu, peer_cpu, ours_cpu / peer_cpu, ours_peak, peer_peak,
+      ours_peak - peer_peak);
 }
 
 BENCHMARK_CAPTURE(StartToFirstPaint, tarvik, "tarvik", TARVIK_PROGRAM, true)
