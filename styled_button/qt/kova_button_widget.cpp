@@ -136,7 +136,7 @@ void KovaButtonWidget::SetKeyShortcut(std::unique_ptr<QShortcut>& slot, bool on,
 
 void KovaButtonWidget::SetAccessKey(const QString& key) {
   if (key.isEmpty()) {
-    SetKeyShortcut(access_shortcut_, false, QKeySequence(), 0);
+    access_shortcut_.reset();
     return;
   }
   // Read as written here, in English: the native form would look every key name
