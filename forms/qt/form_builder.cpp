@@ -67,16 +67,30 @@ QRect ToPixels(const TwipsRect& twips) {
 
 ScreenRect ToScreenRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
+// Adds every image the reader gives; false when it gave none.
+bool AddImages(QIcon& icon, QImageReader& reader) {
+  bool added = false;
+  QImage image;
+  while (reader.read(&image)) {
+    icon.addPixmap(QPixmap::fromImage(image));
+    added = true;
+  }
+  return added;
+}
+
 // Each picture is read in the format its name gives. Left to guess, the reader
 // would first load every image plug-in installed to ask whether it reads the
-// file, ahead of the window's first paint.
+// file, ahead of the window's first paint; it guesses only for a picture its
+// name does not describe.
 QIcon IconOf(const std::vector<std::string>& pictures) {
   QIcon icon;
   for (const std::string& picture : pictures) {
     const QString path = QString::fromStdString(picture);
-    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    for (QImage image; reader.read(&image);) icon.addPixmap(QPixmap::fromImage(image));
+    QImageReader named(path, QFileInfo(path).suffix().toLower().toLatin1());
+    named.setAutoDetectImageFormat(false);
+    if (AddImages(icon, named)) continue;
+    QImageReader guessing(path);
+    AddImages(icon, guessing);
   }
   return icon;
 }
