@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
-#include <QTimer>
 #include <QWidget>
 
 namespace ostrel {
@@ -20,13 +19,27 @@ class FirstPaintProbe : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    // The paint runs after this filter returns; the quit is queued behind it.
-    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    // The paint runs after this filter returns; the quit is queued behind it,
+    // ahead of whatever the program queued for after its first paint.
+    if (event->type() == QEvent::Paint && !asked_) {
+      asked_ = true;
+      QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+    }
     return false;
+  }
+
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) return QObject::event(event);
+    // Work waiting for the first paint (tarvik's start fill) is not part of
+    // the start to it, and the quit would not stop it from running first.
+    QCoreApplication::removePostedEvents(nullptr);
+    QCoreApplication::quit();
+    return true;
   }
 
  private:
   explicit FirstPaintProbe(QObject* parent) : QObject(parent) {}
+  bool asked_ = false;
 };
 
 }  // namespace ostrel

@@ -46,7 +46,8 @@ class TarvikWindow : public ::testing::Test {
     form_->Open();
     QApplication::setActiveWindow(&view_->widget());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view_->widget()));
-    QTRY_COMPARE(List1()->count(), static_cast<int>(kDefaultNames.size()));
+    // QTRY_COMPARE would report a miss to QTest alone, not to this test.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return List1()->count() == static_cast<int>(kDefaultNames.size()); }));
   }
 
   QLineEdit* Text1() const { return qobject_cast<QLineEdit*>(view_->Control("Text1")); }
@@ -154,7 +155,7 @@ TEST_F(TarvikWindow, AFailureAtStartIsShownOverTheShownWindow) {
   Form1 window(*loaded.view, hosts_, site_filter::FileHostsWriter(hosts_));
   window.Open();
   EXPECT_TRUE(parent_shown.empty());  // the load waits for the window to be up
-  QTRY_COMPARE(parent_shown.size(), std::size_t{1});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return parent_shown.size() == 1; }));
   EXPECT_TRUE(parent_shown.front());
   forms::SetMessageHandler({});
 }
