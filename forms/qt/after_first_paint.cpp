@@ -14,7 +14,15 @@ class FirstPaintWatch final : public QObject {
     window.installEventFilter(this);
     fallback_.setSingleShot(true);
     connect(&fallback_, &QTimer::timeout, this, &FirstPaintWatch::Run);
-    fallback_.start(fallback);
+    // Counted from when the event loop runs, which is also when the first
+    // paint can come: however long building and showing the window took (a
+    // slow machine, a profiler), the fallback does not overtake that paint.
+    QMetaObject::invokeMethod(
+        this,
+        [this, fallback] {
+          if (then_) fallback_.start(fallback);
+        },
+        Qt::QueuedConnection);
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {

@@ -13,7 +13,8 @@ namespace forms {
 inline constexpr std::chrono::milliseconds kFirstPaintFallback{1000};
 
 // Runs `then` once: right after the window's first paint (its controls and the
-// flush to the screen included), or after `fallback` if no paint comes first.
+// flush to the screen included), or, if no paint comes first, `fallback` after
+// the event loop next runs.
 // Nothing runs once the window is gone.
 void RunAfterFirstPaint(QWidget& window, std::function<void()> then,
                         std::chrono::milliseconds fallback = kFirstPaintFallback);
