@@ -114,4 +114,14 @@ void PumpMessages() {
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) forms::DispatchOne(message);
 }
 
+bool PumpMessagesUntil(const std::function<bool()>& done) {
+  const ULONGLONG start = GetTickCount64();
+  while (!done()) {
+    if (GetTickCount64() - start > 5000) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    PumpMessages();
+  }
+  return true;
+}
+
 }  // namespace test_support

@@ -81,5 +81,8 @@ COLORREF WindowBackColor(HWND window);
 COLORREF ControlBackColor(HWND window, HWND control, UINT message);
 // Runs the messages waiting for this thread.
 void PumpMessages();
+// Runs this thread's messages as they come until `done` holds; false when it
+// still does not after five seconds.
+bool PumpMessagesUntil(const std::function<bool()>& done);
 
 }  // namespace test_support
