@@ -44,7 +44,7 @@ Outcome RunToFirstPaint(const char* program, const std::string& hosts) {
   if (pid == 0) {
     if (!hosts.empty() && !BindHostsFile(hosts)) _exit(77);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("OSTREL_EXIT_AFTER_FIRST_PAINT", "1", 1);
+    setenv("OSTREL_EXIT_AFTER_FIRST_PAINT", "paint", 1);
     const int null = open("/dev/null", O_WRONLY);
     if (null >= 0) dup2(null, STDERR_FILENO);
     execl(program, program, static_cast<char*>(nullptr));
