@@ -17,8 +17,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <algorithm>
-#include <vector>
 #include <string>
 
 namespace {
@@ -26,9 +24,12 @@ namespace {
 struct Outcome {
   bool ok = false;
   double seconds = 0;
+  double cpu_seconds = 0;  // user and system time: what the start costs, whatever else runs on the machine
   double peak_mib = 0;
   std::string error;
 };
+
+double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
 // In the child: /etc/hosts becomes `hosts` for this process and its children only.
 bool BindHostsFile(const std::string& hosts) {
@@ -39,11 +40,11 @@ bool BindHostsFile(const std::string& hosts) {
 Outcome RunToFirstPaint(const char* program, const std::string& hosts) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
-  if (pid < 0) return {false, 0, 0, "fork failed"};
+  if (pid < 0) return {false, 0, 0, 0, "fork failed"};
   if (pid == 0) {
     if (!hosts.empty() && !BindHostsFile(hosts)) _exit(77);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("OSTREL_EXIT_AFTER_FIRST_PAINT", "1", 1);
+    setenv("OSTREL_EXIT_AFTER_FIRST_PAINT", "paint", 1);
     const int null = open("/dev/null", O_WRONLY);
     if (null >= 0) dup2(null, STDERR_FILENO);
     execl(program, program, static_cast<char*>(nullptr));
@@ -51,14 +52,14 @@ Outcome RunToFirstPaint(const char* program, const std::string& hosts) {
   }
   int status = 0;
   rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return {false, 0, 0, "wait failed"};
+  if (wait4(pid, &status, 0, &usage) != pid) return {false, 0, 0, 0, "wait failed"};
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return {false, 0, 0,
+    return {false, 0, 0, 0,
             code == 77 ? "no private mount namespace (needs root)" : "exited with " + std::to_string(code)};
   }
-  return {true, took.count(), usage.ru_maxrss / 1024.0, {}};
+  return {true, took.count(), Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss / 1024.0, {}};
 }
 
 // A scratch hosts file holding what a fresh system has.
@@ -89,7 +90,7 @@ void StartToFirstPaint(benchmark::State& state, const char* label, const char* p
       state.SkipWithError((peer.ok ? ours.error : peer.error).c_str());
       break;
     }
-    figures.Add(state, {ours.seconds, ours.peak_mib}, {peer.seconds, peer.peak_mib});
+    figures.Add(state, {ours.seconds, ours.peak_mib, ours.cpu_seconds}, {peer.seconds, peer.peak_mib, peer.cpu_seconds});
   }
   if (!hosts.empty()) unlink(hosts.c_str());
   figures.Report(state, label);

@@ -2,10 +2,14 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QScreen>
 
 #include "forms/layout_rules.h"
@@ -62,6 +66,34 @@ QRect ToPixels(const TwipsRect& twips) {
 }
 
 ScreenRect ToScreenRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+// Adds every image the reader gives; false when it gave none.
+bool AddImages(QIcon& icon, QImageReader& reader) {
+  bool added = false;
+  QImage image;
+  while (reader.read(&image)) {
+    icon.addPixmap(QPixmap::fromImage(image));
+    added = true;
+  }
+  return added;
+}
+
+// Each picture is read in the format its name gives. Left to guess, the reader
+// would first load every image plug-in installed to ask whether it reads the
+// file, ahead of the window's first paint; it guesses only for a picture its
+// name does not describe.
+QIcon IconOf(const std::vector<std::string>& pictures) {
+  QIcon icon;
+  for (const std::string& picture : pictures) {
+    const QString path = QString::fromStdString(picture);
+    QImageReader named(path, QFileInfo(path).suffix().toLower().toLatin1());
+    named.setAutoDetectImageFormat(false);
+    if (AddImages(icon, named)) continue;
+    QImageReader guessing(path);
+    AddImages(icon, guessing);
+  }
+  return icon;
+}
 
 Qt::WindowFlags FlagsFor(const WindowLayout& layout) {
   Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -142,10 +174,7 @@ void ApplyWindow(QWidget& window, const WindowLayout& layout) {
   window.setFixedSize(styled_button::TwipsToPixels(layout.client_width),
                       styled_button::TwipsToPixels(layout.client_height));
   if (layout.font) window.setFont(ToQFont(*layout.font));
-  if (layout.icon.empty()) return;
-  QIcon icon;
-  for (const std::string& picture : layout.icon) icon.addFile(QString::fromStdString(picture));
-  window.setWindowIcon(icon);
+  if (!layout.icon.empty()) window.setWindowIcon(IconOf(layout.icon));
 }
 
 void LinkAccessKeys(const WindowLayout& layout, const std::vector<QWidget*>& widgets) {

@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTimer>
 
+#include "forms/qt/after_first_paint.h"
 #include "forms/qt/folder_chooser.h"
 #include "forms/qt/kova_button_factory.h"
 #include "forms/qt/message_box.h"
@@ -173,8 +173,10 @@ int WidgetFormView::ListSelection(const std::string& list) const {
 }
 
 void WidgetFormView::Show(std::function<void()> shown) {
+  // What `shown` does (a start fill, a message) waits for the window to be
+  // on the screen, so the user sees it at once.
+  if (shown) RunAfterFirstPaint(*window_, std::move(shown));
   window_->show();
-  if (shown) QTimer::singleShot(0, window_.get(), std::move(shown));
 }
 
 void WidgetFormView::Close() {

@@ -11,6 +11,11 @@ namespace {
 
 using styled_button::TwipsToPixels;
 
+// The message that runs the work waiting for the first paint, and the timer
+// that runs it where no paint comes.
+constexpr UINT kFirstPaintDone = WM_APP + 1;
+constexpr UINT_PTR kFirstPaintFallback = 1;
+
 // The program icon every window with an icon shows: the .ico holds the
 // pictures its layout names.
 constexpr int kProgramIconId = 1;
@@ -159,6 +164,33 @@ void FormWindow::Show() {
   if (last_focus_) SetFocus(last_focus_);
 }
 
+void FormWindow::RunAfterFirstPaint(std::function<void()> then, std::chrono::milliseconds fallback) {
+  if (!hwnd_) return;
+  after_first_paint_ = std::move(then);
+  first_paint_seen_ = false;
+  SetTimer(hwnd_, kFirstPaintFallback, static_cast<UINT>(fallback.count()), nullptr);
+}
+
+LRESULT FormWindow::PaintFirstTime() {
+  first_paint_seen_ = true;
+  KillTimer(hwnd_, kFirstPaintFallback);
+  const LRESULT painted = DefWindowProcW(hwnd_, WM_PAINT, 0, 0);
+  // The queue hands a posted message out before the controls' own WM_PAINT,
+  // so they are painted now: the waiting work then finds the whole window up.
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  PostMessageW(hwnd_, kFirstPaintDone, 0, 0);
+  return painted;
+}
+
+void FormWindow::RunFirstPaintWork() {
+  if (!after_first_paint_) return;
+  first_paint_seen_ = true;
+  KillTimer(hwnd_, kFirstPaintFallback);
+  std::function<void()> then = std::move(after_first_paint_);
+  after_first_paint_ = nullptr;
+  then();
+}
+
 void FormWindow::Close() {
   if (closed_ || !hwnd_) return;
   closed_ = true;
@@ -273,6 +305,14 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (target) SetFocus(target);
       return 0;
     }
+    case WM_PAINT:
+      if (after_first_paint_ && !first_paint_seen_) return PaintFirstTime();
+      break;
+    case WM_TIMER:
+      if (wparam != kFirstPaintFallback) break;
+      RunFirstPaintWork();
+      return 0;
+    case kFirstPaintDone: RunFirstPaintWork(); return 0;
     case WM_CLOSE:
       if (!close_request_ || close_request_()) Close();
       return 0;

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -55,6 +56,11 @@ class FormWindow {
   // Shows the window where its start-up position says, focus on the layout's
   // first control.
   void Show();
+  // Runs `then` once, right after the window's first paint (its controls
+  // painted too), or after `fallback` where the window is never painted
+  // (shown minimized). Asked for before Show.
+  void RunAfterFirstPaint(std::function<void()> then,
+                          std::chrono::milliseconds fallback = std::chrono::milliseconds(1000));
   // Hides the window for good: its owner is enabled first, so it is activated
   // again, and a main window ends the message loop. The window itself goes
   // with this object, so a click handler that closes it returns to live
@@ -72,6 +78,8 @@ class FormWindow {
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT ControlColor(HDC dc, HWND control);
   void ReportKey(WindowKey key);
+  LRESULT PaintFirstTime();
+  void RunFirstPaintWork();
   HBRUSH Brush(std::uint32_t color_ref);
   HFONT Font(const styled_button::FontSpec& wanted);
   std::string CreateControls(const ButtonFactory& make_button);
@@ -89,6 +97,8 @@ class FormWindow {
   std::map<int, std::function<void()>> click_handlers_;
   std::function<void(WindowKey key, const std::string& focus)> key_handler_;
   std::function<bool()> close_request_;
+  std::function<void()> after_first_paint_;
+  bool first_paint_seen_ = false;
   std::map<std::uint32_t, HBRUSH> brushes_;
   std::vector<HFONT> fonts_;
   HICON big_icon_ = nullptr;

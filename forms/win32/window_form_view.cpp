@@ -92,8 +92,10 @@ int WindowFormView::ListSelection(const std::string& list) const {
 }
 
 void WindowFormView::Show(std::function<void()> shown) {
+  // What `shown` does (a start fill, a message) waits for the window to be
+  // on the screen, so the user sees it at once.
+  if (shown) window_.RunAfterFirstPaint(std::move(shown));
   window_.Show();
-  if (shown) shown();
 }
 
 void WindowFormView::Close() { window_.Close(); }

@@ -135,9 +135,14 @@ void KovaButtonWidget::SetKeyShortcut(std::unique_ptr<QShortcut>& slot, bool on,
 }
 
 void KovaButtonWidget::SetAccessKey(const QString& key) {
-  const bool on = !key.isEmpty();
-  const std::int16_t ascii = on ? static_cast<std::int16_t>(key.at(0).unicode()) : 0;
-  SetKeyShortcut(access_shortcut_, on, QKeySequence(QStringLiteral("Alt+") + key.toUpper()), ascii);
+  if (key.isEmpty()) {
+    access_shortcut_.reset();
+    return;
+  }
+  // Read as written here, in English: the native form would look every key name
+  // up in the translations first, for each button as its window is built.
+  const QKeySequence keys(QStringLiteral("Alt+") + key.toUpper(), QKeySequence::PortableText);
+  SetKeyShortcut(access_shortcut_, true, keys, static_cast<std::int16_t>(key.at(0).unicode()));
 }
 
 // --- showing the face ----------------------------------------------------------------------------------------

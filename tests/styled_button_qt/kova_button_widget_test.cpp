@@ -92,6 +92,16 @@ TEST(KovaButtonWidget, AccessKeyOfTheCaptionClicks) {
   EXPECT_EQ(clicked.count(), 1);
   QTest::keyClick(&w.window, Qt::Key_X, Qt::AltModifier);
   EXPECT_EQ(clicked.count(), 1);
+
+  // The key follows the caption, a letter beyond ASCII too, and goes with the mark.
+  w.button->control().SetCaption("&\xC3\x84mter");  // "&Ämter"
+  QTest::keyClick(&w.window, Qt::Key_T, Qt::AltModifier);
+  EXPECT_EQ(clicked.count(), 1);
+  QTest::keyClick(&w.window, Qt::Key_Adiaeresis, Qt::AltModifier);
+  EXPECT_EQ(clicked.count(), 2);
+  w.button->control().SetCaption("\xC3\x84mter");
+  QTest::keyClick(&w.window, Qt::Key_Adiaeresis, Qt::AltModifier);
+  EXPECT_EQ(clicked.count(), 2);
 }
 
 TEST(KovaButtonWidget, DefaultButtonAnswersEnterFromAnotherControl) {

@@ -4,6 +4,7 @@
 // the presenter (tests/site_filter/form1_test.cpp).
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -105,7 +106,10 @@ TEST_F(TarvikWindow, OpensAsItsLayoutSays) {
   EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_EQ(window.palette().color(QPalette::Window), QColor(255, 128, 0));
-  EXPECT_FALSE(window.windowIcon().isNull());
+  EXPECT_EQ(window.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+  EXPECT_EQ(
+      window.windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+      QImage(QStringLiteral(":/tarvik/icons/tarvik-32.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
   const QRect screen = window.screen()->availableGeometry();
   EXPECT_EQ(window.pos(), QPoint(screen.x() + (screen.width() - 465) / 2, screen.y() + (screen.height() - 306) / 2));
 

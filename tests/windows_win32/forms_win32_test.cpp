@@ -8,6 +8,7 @@
 #include "forms/win32/kova_button_factory.h"
 #include "forms/win32/modal.h"
 #include "forms/win32/window_form_view.h"
+#include "support/win32_seams.h"
 
 namespace forms {
 namespace {
@@ -47,6 +48,24 @@ TEST(FormWindowWin32, AWindowThatCannotBeBuiltSaysWhyAndNeverShows) {
     RunModal(*dialog, owner.hwnd());  // returns at once rather than waiting on no window
     EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
   }
+}
+
+// Where no paint comes (the window is not on the screen), the work waiting
+// for the first paint runs all the same, and a later paint does not run it again.
+TEST(FormWindowWin32, WorkAwaitingTheFirstPaintRunsWithoutOneAndOnce) {
+  WindowLayout plain;
+  plain.name = "Plain";
+  plain.client_width = 1500;
+  plain.client_height = 1500;
+  FormWindow window;
+  ASSERT_EQ(window.Build(plain, nullptr, MakeKovaButton), "");
+  int runs = 0;
+  window.RunAfterFirstPaint([&] { ++runs; }, std::chrono::milliseconds(20));
+  ASSERT_TRUE(test_support::PumpMessagesUntil([&] { return runs > 0; }));
+
+  window.Show();
+  test_support::PumpMessages();
+  EXPECT_EQ(runs, 1);
 }
 
 }  // namespace

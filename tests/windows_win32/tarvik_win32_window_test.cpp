@@ -4,9 +4,12 @@
 // handlers decide is tested on the presenter (tests/site_filter/form1_test.cpp).
 #include <gtest/gtest.h>
 
-#include <oleacc.h>
 #include <windows.h>
 
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -256,6 +259,52 @@ TEST_F(TarvikWin32Window, ClosingWaitsForTheWriteInFlight) {
   auto expected = Defaults();
   expected.push_back("last.example");
   EXPECT_EQ(Hosts(), kLocal + Block(expected));
+}
+
+// Notes each WM_PAINT of a window, by its name, in order.
+struct PaintNote {
+  std::vector<std::string>* log;
+  std::string name;
+};
+
+LRESULT CALLBACK NotePaint(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR data) {
+  if (message == WM_PAINT) {
+    const auto* note = reinterpret_cast<const PaintNote*>(data);
+    note->log->push_back(note->name);
+  }
+  return DefSubclassProc(window, message, wparam, lparam);
+}
+
+std::ptrdiff_t FirstOf(const std::vector<std::string>& log, const std::string& entry) {
+  return std::find(log.begin(), log.end(), entry) - log.begin();
+}
+
+// The start fill waits for the window and its controls to be on the screen,
+// and runs once however often the window is painted.
+TEST(TarvikWin32FirstPaint, TheStartWorkRunsOnceAfterTheWindowAndItsControlsArePainted) {
+  std::vector<std::string> log;
+  std::vector<PaintNote> notes = {{&log, "window"}, {&log, "list"}, {&log, "button"}};
+  forms::Loaded<forms::WindowFormView> loaded = forms::WindowFormView::Load(L"Form1", nullptr, Form1::kControls);
+  ASSERT_EQ(loaded.error, "");
+  forms::WindowFormView& view = *loaded.view;
+  const HWND watched[] = {view.hwnd(), view.Control("List1"), view.Control("Command2")};
+  for (std::size_t i = 0; i < notes.size(); ++i)
+    SetWindowSubclass(watched[i], NotePaint, 1, reinterpret_cast<DWORD_PTR>(&notes[i]));
+
+  view.Show([&] { log.push_back("shown"); });
+  EXPECT_EQ(FirstOf(log, "shown"), std::ssize(log));  // not yet
+  ASSERT_TRUE(test_support::PumpMessagesUntil([&] { return FirstOf(log, "shown") < std::ssize(log); }));
+  const std::ptrdiff_t shown = FirstOf(log, "shown");
+  EXPECT_LT(FirstOf(log, "window"), shown);
+  EXPECT_LT(FirstOf(log, "list"), shown);
+  EXPECT_LT(FirstOf(log, "button"), shown);
+
+  const auto window_paints = std::count(log.begin(), log.end(), "window");
+  RedrawWindow(view.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  test_support::PumpMessages();
+  EXPECT_GT(std::count(log.begin(), log.end(), "window"), window_paints);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "shown"), 1);
+  for (HWND window : watched) RemoveWindowSubclass(window, NotePaint, 1);
 }
 
 }  // namespace
