@@ -57,8 +57,7 @@ class StartFigures {
       state.counters["cpu_ratio"] = ours_cpu / peer_cpu;
       std::printf("processor time %.1f ms against %.1f ms, ratio %.3f; ", ours_cpu, peer_cpu, ours_cpu / peer_cpu);
     }
-    std::printf("peak memory %.1f MiB against %.1f MiB (%+.1f MiB)\n", ours_peak_, peer_peak_,
-                ours_peak_ - peer_peak_);
+    std::printf("peak memory %.1f MiB against %.1f MiB (%+.1f MiB)\n", ours_peak_, peer_peak_, ours_peak_ - peer_peak_);
   }
 
  private:

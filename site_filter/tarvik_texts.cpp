@@ -67,7 +67,8 @@ std::string HelperFailed(const WriteResult& result, const std::string& path) {
              (reason.empty() ? std::string() : " (" + reason + ")");
     case HelperFailure::kNoAgent:
       return "Berkas hosts " + path +
-             " tidak dapat ditulis: kata sandi administrator tidak dapat diminta, karena tidak ada agen autentikasi polkit "
+             " tidak dapat ditulis: kata sandi administrator tidak dapat diminta, karena tidak ada agen autentikasi "
+             "polkit "
              "yang berjalan";
     case HelperFailure::kHelperSaid: break;
   }

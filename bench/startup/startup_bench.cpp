@@ -90,7 +90,8 @@ void StartToFirstPaint(benchmark::State& state, const char* label, const char* p
       state.SkipWithError((peer.ok ? ours.error : peer.error).c_str());
       break;
     }
-    figures.Add(state, {ours.seconds, ours.peak_mib, ours.cpu_seconds}, {peer.seconds, peer.peak_mib, peer.cpu_seconds});
+    figures.Add(state, {ours.seconds, ours.peak_mib, ours.cpu_seconds},
+                {peer.seconds, peer.peak_mib, peer.cpu_seconds});
   }
   if (!hosts.empty()) unlink(hosts.c_str());
   figures.Report(state, label);
