@@ -56,17 +56,26 @@ std::uint32_t MixPixel(std::uint32_t redBlue, std::uint32_t green, std::uint32_t
   return 0xFF000000u | rb | (g << 8);
 }
 
-// Blends `color` through the covered pixels placed at (x, y), clipped to the surface.
-void BlendCoverage(RasterSurface& surface, const std::vector<CoveredPixel>& covered, int x, int y, Color color) {
+// Blends `color` through the covered pixels of a w x h mask placed at (x, y), clipped to the
+// surface; a mask wholly on the surface, as a caption nearly always is, skips the clipping.
+void BlendCoverage(RasterSurface& surface, const std::vector<CoveredPixel>& covered, const Rect& mask, Color color) {
   const Channels c = SplitChannels(color);
   const auto redBlue = static_cast<std::uint32_t>((c.r << 16) | c.b);
   const auto green = static_cast<std::uint32_t>(c.g);
   const int width = surface.PixelWidth();
   const int height = surface.PixelHeight();
   std::uint32_t* bits = surface.Bits();
+  if (mask.left >= 0 && mask.top >= 0 && mask.right <= width && mask.bottom <= height) {
+    std::uint32_t* origin = bits + static_cast<std::size_t>(mask.top) * width + mask.left;
+    for (const CoveredPixel& p : covered) {
+      std::uint32_t& dst = origin[static_cast<std::size_t>(p.y) * width + p.x];
+      dst = MixPixel(redBlue, green, dst, p.a);
+    }
+    return;
+  }
   for (const CoveredPixel& p : covered) {
-    const int px = x + p.x;
-    const int py = y + p.y;
+    const int px = mask.left + p.x;
+    const int py = mask.top + p.y;
     if (px < 0 || px >= width || py < 0 || py >= height) continue;
     std::uint32_t& dst = bits[static_cast<std::size_t>(py) * width + px];
     dst = MixPixel(redBlue, green, dst, p.a);
@@ -165,7 +174,8 @@ void QtTextEngine::Draw(RasterSurface& surface, std::string_view text, const Fon
   const int margin = scale == 1.0f ? 0 : static_cast<int>(std::ceil(4 * scale));
   const LayoutKey key{std::string(text), font,  rect.Width(), rect.Height(), flags, scale, device.Width(),
                       device.Height(),   margin};
-  BlendCoverage(surface, CoverageFor(key), device.left - margin, device.top, color);
+  const Rect mask{device.left - margin, device.top, device.right + margin, device.bottom};
+  BlendCoverage(surface, CoverageFor(key), mask, color);
 }
 
 bool QtTextEngine::HasFace(std::string_view faceName) {
