@@ -53,11 +53,14 @@ struct Table {
   std::map<int, std::map<int, double>> ratios;
 };
 
+// The most a repaint may cost against its peer.
+constexpr double kTargetRatio = 0.30;
+
 void PrintTable(const std::string& name, const Table& t) {
   std::printf("%s: ours / peer (CPU time per redraw)\n%-10s", name.c_str(), "");
   for (const int c : t.columns) std::printf(" %7s:%-2d", t.columnLabel.c_str(), c);
   std::printf("\n");
-  int halfOrLess = 0;
+  int withinTarget = 0;
   int count = 0;
   double worst = 0;
   std::string worstAt;
@@ -71,7 +74,7 @@ void PrintTable(const std::string& name, const Table& t) {
       }
       std::printf(" %10.3f", it->second);
       ++count;
-      halfOrLess += it->second <= 0.5 ? 1 : 0;
+      withinTarget += it->second <= kTargetRatio ? 1 : 0;
       if (it->second > worst) {
         worst = it->second;
         worstAt = t.rowLabel + ":" + std::to_string(r) + " " + t.columnLabel + ":" + std::to_string(c);
@@ -79,7 +82,7 @@ void PrintTable(const std::string& name, const Table& t) {
     }
     std::printf("\n");
   }
-  std::printf("%d of %d at most 0.5; highest %.3f (%s)\n", halfOrLess, count, worst, worstAt.c_str());
+  std::printf("%d of %d at most %.2f; highest %.3f (%s)\n", withinTarget, count, kTargetRatio, worst, worstAt.c_str());
 }
 
 class RatioReporter : public benchmark::ConsoleReporter {

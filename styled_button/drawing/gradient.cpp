@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "styled_button/drawing/drawing_primitives.h"
@@ -6,20 +8,61 @@
 namespace styled_button {
 namespace {
 
-// The ramp of n + 1 pixel words from c1 to c2, both already cut to 24 bits.
-std::vector<std::uint32_t> BuildRamp(Channels a, Channels b, int n) {
-  std::vector<std::uint32_t> ramp(static_cast<std::size_t>(n) + 1);
-  if (n == 0) {
-    // A single entry is the sum of the halves, each half truncated first.
-    ramp[0] = ToPixel(JoinChannels(b.r / 2 + a.r / 2, b.g / 2 + a.g / 2, b.b / 2 + a.b / 2));
-    return ramp;
+// One channel of a ramp over n + 1 steps: a + ((b - a) x i) / n, the quotient truncated
+// towards zero. Stepped from one i to the next with a carried remainder, since three
+// divisions a row or column cost more than filling it.
+class RampChannel {
+ public:
+  RampChannel(int a, int b, int n, int first)
+      : a_(a), falling_(b < a), n_(n), whole_(std::abs(b - a) / n), part_(std::abs(b - a) % n) {
+    const long long reach = static_cast<long long>(std::abs(b - a)) * first;
+    quotient_ = static_cast<int>(reach / n);
+    remainder_ = static_cast<int>(reach % n);
   }
-  for (int i = 0; i <= n; ++i) {
-    ramp[static_cast<std::size_t>(i)] =
-        ToPixel(JoinChannels(a.r + ((b.r - a.r) * i) / n, a.g + ((b.g - a.g) * i) / n, a.b + ((b.b - a.b) * i) / n));
+  int Value() const { return falling_ ? a_ - quotient_ : a_ + quotient_; }
+  void Next() {
+    quotient_ += whole_;
+    remainder_ += part_;
+    if (remainder_ >= n_) {
+      remainder_ -= n_;
+      ++quotient_;
+    }
   }
-  return ramp;
-}
+
+ private:
+  int a_;
+  bool falling_;
+  int n_;
+  int whole_;
+  int part_;
+  int quotient_ = 0;
+  int remainder_ = 0;
+};
+
+// The ramp from c1 to c2 over n + 1 steps, both already cut to 24 bits, starting at step
+// `first`. A single step (n = 0) is the sum of the halves, each half truncated first.
+class Ramp {
+ public:
+  Ramp(Channels a, Channels b, int n, int first)
+      : single_(n == 0 ? JoinChannels(b.r / 2 + a.r / 2, b.g / 2 + a.g / 2, b.b / 2 + a.b / 2) : 0),
+        r_(a.r, b.r, std::max(n, 1), first),
+        g_(a.g, b.g, std::max(n, 1), first),
+        b_(a.b, b.b, std::max(n, 1), first),
+        constant_(n == 0) {}
+  Color Value() const { return constant_ ? single_ : JoinChannels(r_.Value(), g_.Value(), b_.Value()); }
+  void Next() {
+    r_.Next();
+    g_.Next();
+    b_.Next();
+  }
+
+ private:
+  Color single_;
+  RampChannel r_;
+  RampChannel g_;
+  RampChannel b_;
+  bool constant_;
+};
 
 }  // namespace
 
@@ -30,17 +73,21 @@ void PaintGradient(RasterSurface& s, int x, int y, int w, int h, Color c1, Color
   if (w < 1 || h < 1) return;
   const Channels a = SplitChannels(c1 & 0xFFFFFF);
   const Channels b = SplitChannels(c2 & 0xFFFFFF);
-  const bool horizontal = direction == GradientHorizontal;
-  const std::vector<std::uint32_t> ramp = BuildRamp(a, b, horizontal ? w - 1 : h - 1);
   const int firstRow = std::max(0, -y);
   const int endRow = std::min(h, s.Height() - y);
-  for (int row = firstRow; row < endRow; ++row) {
-    if (horizontal) {
-      s.CopyIn(x, y + row, w, 1, ramp);
-    } else {
-      s.FillRect({x, y + row, x + w, y + row + 1}, FromPixel(ramp[static_cast<std::size_t>(row)]));
-    }
+  if (direction != GradientHorizontal) {
+    Ramp ramp(a, b, h - 1, firstRow);
+    for (int row = firstRow; row < endRow; ++row, ramp.Next())
+      s.FillRect({x, y + row, x + w, y + row + 1}, ramp.Value());
+    return;
   }
+  std::vector<std::uint32_t> columns(static_cast<std::size_t>(w));
+  Ramp ramp(a, b, w - 1, 0);
+  for (std::uint32_t& column : columns) {
+    column = ToPixel(ramp.Value());
+    ramp.Next();
+  }
+  for (int row = firstRow; row < endRow; ++row) s.CopyIn(x, y + row, w, 1, columns);
 }
 
 }  // namespace styled_button

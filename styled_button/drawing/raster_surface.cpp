@@ -109,6 +109,16 @@ void RasterSurface::FrameRect(const Rect& r, Color rgb) {
 
 void RasterSurface::DrawLine(int x1, int y1, int x2, int y2, Color rgb) {
   const std::uint32_t p = ToPixel(rgb);
+  // Faces are built almost only from straight rows and columns: those become runs, the
+  // end point left out as the stepping below leaves it out.
+  if (y1 == y2) {
+    if (x1 != x2) HorizontalRun(x1 < x2 ? x1 : x2 + 1, x1 < x2 ? x2 : x1 + 1, y1, p);
+    return;
+  }
+  if (x1 == x2) {
+    VerticalRun(x1, y1 < y2 ? y1 : y2 + 1, y1 < y2 ? y2 : y1 + 1, p);
+    return;
+  }
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1;

@@ -43,26 +43,55 @@ Entry& Keep(std::deque<Entry>& kept, Entry entry) {
   return kept.front();
 }
 
-// Blends `color` through the coverage mask placed at (x, y), clipped to the surface.
-void BlendCoverage(RasterSurface& surface, const QImage& coverage, int x, int y, Color color) {
+// One pixel of the surface under `color` at coverage a: each channel becomes
+// (color x a + surface x (255 - a) + 127) / 255. Red and blue are worked side by side in one
+// word, sixteen bits each, and the division by 255 is the exact (t + (t >> 8) + 1) >> 8, so a
+// pixel costs two multiplications instead of three divisions.
+std::uint32_t MixPixel(std::uint32_t redBlue, std::uint32_t green, std::uint32_t under, std::uint32_t a) {
+  const std::uint32_t rest = 255 - a;
+  std::uint32_t rb = redBlue * a + (under & 0x00FF00FFu) * rest + 0x007F007Fu;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FFu) + 0x00010001u) >> 8) & 0x00FF00FFu;
+  std::uint32_t g = green * a + ((under >> 8) & 0xFFu) * rest + 0x7Fu;
+  g = (g + (g >> 8) + 1) >> 8;
+  return 0xFF000000u | rb | (g << 8);
+}
+
+// Blends `color` through the covered pixels of a w x h mask placed at (x, y), clipped to the
+// surface; a mask wholly on the surface, as a caption nearly always is, skips the clipping.
+void BlendCoverage(RasterSurface& surface, const std::vector<CoveredPixel>& covered, const Rect& mask, Color color) {
   const Channels c = SplitChannels(color);
-  const int x1 = std::max(0, x);
-  const int x2 = std::min(surface.PixelWidth(), x + coverage.width());
-  for (int row = std::max(0, -y); row < coverage.height() && y + row < surface.PixelHeight(); ++row) {
-    const uchar* cover = coverage.constScanLine(row);
-    std::uint32_t* dst = surface.Bits() + static_cast<std::size_t>(y + row) * surface.PixelWidth();
-    for (int px = x1; px < x2; ++px) {
-      const int a = cover[px - x];
-      if (a == 0) continue;
-      const std::uint32_t d = dst[px];
-      const auto mix = [a](int src, int dv) { return (src * a + dv * (255 - a) + 127) / 255; };
-      const int r = mix(c.r, static_cast<int>((d >> 16) & 0xFF));
-      const int g = mix(c.g, static_cast<int>((d >> 8) & 0xFF));
-      const int b = mix(c.b, static_cast<int>(d & 0xFF));
-      dst[px] = 0xFF000000u | (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) |
-                static_cast<std::uint32_t>(b);
+  const auto redBlue = static_cast<std::uint32_t>((c.r << 16) | c.b);
+  const auto green = static_cast<std::uint32_t>(c.g);
+  const int width = surface.PixelWidth();
+  const int height = surface.PixelHeight();
+  std::uint32_t* bits = surface.Bits();
+  if (mask.left >= 0 && mask.top >= 0 && mask.right <= width && mask.bottom <= height) {
+    std::uint32_t* origin = bits + static_cast<std::size_t>(mask.top) * width + mask.left;
+    for (const CoveredPixel& p : covered) {
+      std::uint32_t& dst = origin[static_cast<std::size_t>(p.y) * width + p.x];
+      dst = MixPixel(redBlue, green, dst, p.a);
+    }
+    return;
+  }
+  for (const CoveredPixel& p : covered) {
+    const int px = mask.left + p.x;
+    const int py = mask.top + p.y;
+    if (px < 0 || px >= width || py < 0 || py >= height) continue;
+    std::uint32_t& dst = bits[static_cast<std::size_t>(py) * width + px];
+    dst = MixPixel(redBlue, green, dst, p.a);
+  }
+}
+
+// A caption's mask is mostly empty: only its covered pixels are kept, row by row.
+std::vector<CoveredPixel> CoveredPixels(const QImage& coverage) {
+  std::vector<CoveredPixel> covered;
+  for (int y = 0; y < coverage.height(); ++y) {
+    const uchar* line = coverage.constScanLine(y);
+    for (int x = 0; x < coverage.width(); ++x) {
+      if (line[x] != 0) covered.push_back({x, y, line[x]});
     }
   }
+  return covered;
 }
 
 }  // namespace
@@ -115,9 +144,9 @@ QImage QtTextEngine::RenderCoverage(const LayoutKey& key) {
   return coverage;
 }
 
-const QImage& QtTextEngine::CoverageFor(const LayoutKey& key) {
-  if (const Mask* known = FindKept(masks_, key)) return known->coverage;
-  return Keep(masks_, Mask{key, RenderCoverage(key)}).coverage;
+const std::vector<CoveredPixel>& QtTextEngine::CoverageFor(const LayoutKey& key) {
+  if (const Mask* known = FindKept(masks_, key)) return known->covered;
+  return Keep(masks_, Mask{key, CoveredPixels(RenderCoverage(key))}).covered;
 }
 
 void QtTextEngine::Draw(RasterSurface& surface, std::string_view text, const FontSpec& font, const Rect& rect,
@@ -145,7 +174,8 @@ void QtTextEngine::Draw(RasterSurface& surface, std::string_view text, const Fon
   const int margin = scale == 1.0f ? 0 : static_cast<int>(std::ceil(4 * scale));
   const LayoutKey key{std::string(text), font,  rect.Width(), rect.Height(), flags, scale, device.Width(),
                       device.Height(),   margin};
-  BlendCoverage(surface, CoverageFor(key), device.left - margin, device.top, color);
+  const Rect mask{device.left - margin, device.top, device.right + margin, device.bottom};
+  BlendCoverage(surface, CoverageFor(key), mask, color);
 }
 
 bool QtTextEngine::HasFace(std::string_view faceName) {

@@ -6,14 +6,24 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "styled_button/drawing/text_engine.h"
 
 namespace styled_button {
+
+// A pixel of a caption's coverage mask that the text reaches: its place in the mask and
+// its coverage, 1 to 255.
+struct CoveredPixel {
+  int x = 0;
+  int y = 0;
+  std::uint32_t a = 0;
+};
 
 class QtTextEngine : public TextEngine {
  public:
@@ -45,11 +55,12 @@ class QtTextEngine : public TextEngine {
   };
   struct Mask {
     LayoutKey key;
-    QImage coverage;  // 8-bit coverage of the text laid out in a box of key.width x key.height, in device pixels
+    // The pixels the text covers, laid out in a box of key.width x key.height, in device pixels.
+    std::vector<CoveredPixel> covered;
   };
 
   const QFont& CachedFont(const FontSpec& font);
-  const QImage& CoverageFor(const LayoutKey& key);
+  const std::vector<CoveredPixel>& CoverageFor(const LayoutKey& key);
   QImage RenderCoverage(const LayoutKey& key);
 
   std::optional<std::pair<FontSpec, QFont>> lastFont_;

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
+#include <cstdint>
 
 #include "styled_button/drawing/raster_surface.h"
 
@@ -51,6 +53,57 @@ std::vector<std::pair<int, int>> PaintedRows(const QImage& image) {
   return runs;
 }
 
+// x x a / 255 for each byte of x, as the raster engine of the widget style rounds it.
+std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
+  std::uint32_t low = (x & 0x00FF00FFu) * a;
+  low = ((low + ((low >> 8) & 0x00FF00FFu) + 0x00800080u) >> 8) & 0x00FF00FFu;
+  std::uint32_t high = ((x >> 8) & 0x00FF00FFu) * a;
+  high = (high + ((high >> 8) & 0x00FF00FFu) + 0x00800080u) & 0xFF00FF00u;
+  return high | low;
+}
+
+// The picture's rows cut into runs of opaque pixels and runs of partly covering ones; pixels
+// the style left untouched belong to none.
+std::vector<QtThemeEngine::PaintedRun> PaintedRuns(const QImage& picture) {
+  std::vector<QtThemeEngine::PaintedRun> runs;
+  for (int y = 0; y < picture.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    for (int x = 0; x < picture.width();) {
+      if (line[x] == 0) {
+        ++x;
+        continue;
+      }
+      const bool opaque = line[x] >= 0xFF000000u;
+      const int first = x;
+      while (x < picture.width() && line[x] != 0 && (line[x] >= 0xFF000000u) == opaque) ++x;
+      runs.push_back({y, first, x, opaque});
+    }
+  }
+  return runs;
+}
+
+// The premultiplied picture laid over the surface's device pixels at (x, y), within `visible`,
+// exactly as the widget style's painter composites it (source over). Opaque runs are copied
+// and only the outline's soft pixels blended: a painter opened on every repaint, blending
+// every pixel, cost more than the face.
+void Composite(RasterSurface& surface, const QImage& picture, const std::vector<QtThemeEngine::PaintedRun>& runs, int x,
+               int y, const Rect& visible) {
+  for (const QtThemeEngine::PaintedRun& run : runs) {
+    const int py = y + run.y;
+    if (py < visible.top || py >= visible.bottom) continue;
+    const int left = std::max(visible.left, x + run.first);
+    const int right = std::min(visible.right, x + run.end);
+    if (left >= right) continue;
+    const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(run.y)) + (left - x);
+    std::uint32_t* dst = surface.Bits() + static_cast<std::size_t>(py) * surface.PixelWidth() + left;
+    if (run.opaque) {
+      std::copy(src, src + (right - left), dst);
+      continue;
+    }
+    for (int i = 0; i < right - left; ++i) dst[i] = src[i] + ByteMul(dst[i], 255 - (src[i] >> 24));
+  }
+}
+
 }  // namespace
 
 QStyle* QtThemeEngine::Style() const { return style_ != nullptr ? style_ : QApplication::style(); }
@@ -80,7 +133,8 @@ QtThemeEngine::Bevel& QtThemeEngine::KeptBevel(int state, QSize size, qreal scal
   // A face far larger than any button's is kept alone, so memory stays bounded.
   const bool large = static_cast<qint64>(size.width()) * size.height() > kLargestKeptPixels;
   if (large || bevels_.size() == kKeptBevels) bevels_.resize(large ? 0 : kKeptBevels - 1);
-  bevels_.push_front({style, style->name(), palette, state, size, scale, std::move(picture), std::nullopt});
+  bevels_.push_front({style, style->name(), palette, state, size, scale, std::move(picture), std::nullopt, std::nullopt,
+                      std::nullopt});
   return bevels_.front();
 }
 
@@ -98,24 +152,24 @@ std::optional<WindowRegion> QtThemeEngine::BackgroundRegion(std::string_view, in
   if (r.IsEmpty()) return std::nullopt;
   // The outline is in client pixels, so it comes from the bevel at their resolution.
   Bevel& bevel = KeptBevel(state, QSize(r.Width(), r.Height()), 1);
+  if (bevel.outline && bevel.outline->first == QPoint(r.left, r.top)) return bevel.outline->second;
   if (!bevel.painted_rows) bevel.painted_rows = PaintedRows(bevel.picture);
   std::vector<std::pair<int, int>> runs = *bevel.painted_rows;
   for (auto& [first, end] : runs) {
     if (end > first) first += r.left, end += r.left;
   }
-  return WindowRegion::FromRows(r.top, runs);
+  bevel.outline.emplace(QPoint(r.left, r.top), WindowRegion::FromRows(r.top, runs));
+  return bevel.outline->second;
 }
 
 void QtThemeEngine::DrawBackground(RasterSurface& surface, std::string_view, int, int state, const Rect& r,
                                    const Rect& clip) {
   const Rect visible = surface.ToDevice(clip.Intersected({0, 0, surface.Width(), surface.Height()}));
   if (visible.IsEmpty()) return;
-  QImage image(reinterpret_cast<uchar*>(surface.Bits()), surface.PixelWidth(), surface.PixelHeight(),
-               surface.BytesPerLine(), QImage::Format_RGB32);
-  QPainter painter(&image);
-  painter.setClipRect(QRect(visible.left, visible.top, visible.Width(), visible.Height()));
+  Bevel& bevel = KeptBevel(state, QSize(r.Width(), r.Height()), surface.DeviceScale());
   const Rect at = surface.ToDevice(r);
-  painter.drawImage(at.left, at.top, KeptBevel(state, QSize(r.Width(), r.Height()), surface.DeviceScale()).picture);
+  if (!bevel.painted_runs) bevel.painted_runs = PaintedRuns(bevel.picture);
+  Composite(surface, bevel.picture, *bevel.painted_runs, at.left, at.top, visible);
 }
 
 }  // namespace styled_button

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPalette>
+#include <QPoint>
 #include <QString>
 #include <deque>
 #include <optional>
@@ -32,6 +33,15 @@ class QtThemeEngine : public ThemeEngine {
   void DrawBackground(RasterSurface& surface, std::string_view className, int part, int state, const Rect& r,
                       const Rect& clip) override;
 
+  // A run of a picture row that the style painted: [first, end) of row y, all opaque or
+  // all partly covering.
+  struct PaintedRun {
+    int y = 0;
+    int first = 0;
+    int end = 0;
+    bool opaque = false;
+  };
+
  private:
   struct Bevel {
     const QStyle* style = nullptr;
@@ -43,6 +53,10 @@ class QtThemeEngine : public ThemeEngine {
     QImage picture;   // premultiplied: the bevel over a transparent background, in device pixels
     // Per row, the first and one past the last painted column; found when first asked.
     std::optional<std::vector<std::pair<int, int>>> painted_rows;
+    // The same rows as runs of opaque and of partly covering pixels; found when first drawn.
+    std::optional<std::vector<PaintedRun>> painted_runs;
+    // The outline last asked for, with the top-left corner it was asked at.
+    std::optional<std::pair<QPoint, WindowRegion>> outline;
   };
 
   QStyle* Style() const;

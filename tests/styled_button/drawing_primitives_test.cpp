@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "styled_button/drawing/drawing_primitives.h"
 #include "styled_button/painters/window_shape.h"
 #include "support/paint_fixture.h"
@@ -55,6 +59,60 @@ TEST(PaintGradient, EmptyBoxDrawsNothingAndOverhangIsClipped) {
   EXPECT_EQ(s.GetPixel(0, 2), 0x000000);
   EXPECT_EQ(s.GetPixel(3, 3), 0x000001);
   EXPECT_EQ(s.GetPixel(0, 1), kBack);
+}
+
+TEST(PaintGradient, EveryStepFollowsTheTruncatedRampRule) {
+  // The rule, step i of n: a + (b - a) * i / n per channel, the quotient truncated towards zero.
+  const auto step = [](Color c1, Color c2, int i, int n) {
+    const Channels a = SplitChannels(c1);
+    const Channels b = SplitChannels(c2);
+    return JoinChannels(a.r + (b.r - a.r) * i / n, a.g + (b.g - a.g) * i / n, a.b + (b.b - a.b) * i / n);
+  };
+  const std::pair<Color, Color> pairs[] = {{0x0000FF, 0x000000}, {0x10FF00, 0xFF0110}, {0x7F3A05, 0x05A37F}};
+  for (const auto& [c1, c2] : pairs) {
+    for (int length = 2; length <= 40; ++length) {
+      // vertical, starting above the surface so the visible rows begin part way down the ramp
+      RasterSurface v = Blank(2, 30);
+      PaintGradient(v, 0, -3, 2, length, c1, c2, GradientVertical);
+      for (int i = 3; i < std::min(length, 33); ++i) {
+        ASSERT_EQ(v.GetPixel(1, i - 3), step(c1, c2, i, length - 1)) << length << " rows, step " << i;
+      }
+      RasterSurface h = Blank(40, 2);
+      PaintGradient(h, 0, 0, length, 2, c1, c2, GradientHorizontal);
+      for (int i = 0; i < length; ++i) {
+        ASSERT_EQ(h.GetPixel(i, 1), step(c1, c2, i, length - 1)) << length << " columns, step " << i;
+      }
+    }
+  }
+}
+
+TEST(Outlines, StraightLinesInEveryDirectionLeaveOutTheirEndPoint) {
+  struct Case {
+    const char* name;
+    int x1, y1, x2, y2;
+    std::vector<std::pair<int, int>> drawn;
+  };
+  const Case cases[] = {
+      {"rightwards", 1, 1, 4, 1, {{1, 1}, {2, 1}, {3, 1}}},
+      {"leftwards", 4, 2, 1, 2, {{4, 2}, {3, 2}, {2, 2}}},
+      {"downwards", 2, 0, 2, 3, {{2, 0}, {2, 1}, {2, 2}}},
+      {"upwards", 5, 3, 5, 0, {{5, 3}, {5, 2}, {5, 1}}},
+      {"across and past both sides", -2, 0, 9, 0, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}},
+      {"down from above the top", 0, -5, 0, 2, {{0, 0}, {0, 1}}},
+      {"a row above the surface", 0, -1, 5, -1, {}},
+      {"a column right of the surface", 6, 0, 6, 3, {}},
+      {"a single point", 3, 3, 3, 3, {}},
+  };
+  for (const auto& c : cases) {
+    RasterSurface s = Blank(6, 4);
+    StrokeLine(s, c.x1, c.y1, c.x2, c.y2, 0x00FF00);
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 6; ++x) {
+        const bool drawn = std::find(c.drawn.begin(), c.drawn.end(), std::pair{x, y}) != c.drawn.end();
+        EXPECT_EQ(s.GetPixel(x, y), drawn ? 0x00FF00 : kBack) << c.name << " at " << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST(Outlines, FrameFillAndLinesWithoutEndPoint) {

@@ -1,6 +1,10 @@
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -82,6 +86,114 @@ TEST(QtThemeEngine, FiveStatesDrawWithinTheClipAndGiveAnOutline) {
   }
   EXPECT_NE(faces[ThemeNormal - 1], faces[ThemePressed - 1]);
   EXPECT_NE(faces[ThemeNormal - 1], faces[ThemeDisabled - 1]);
+}
+
+// A background of many colors, so a blend that got a channel or a rounding wrong shows.
+RasterSurface Patterned(int w, int h) {
+  RasterSurface s(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x)
+      s.SetPixel(x, y, JoinChannels((x * 37 + y * 11) & 0xFF, (x * y) & 0xFF, (255 - x * 5) & 0xFF));
+  }
+  return s;
+}
+
+TEST(QtTextEngine, ACaptionCutByTheSurfaceEdgesKeepsItsPixels) {
+  QtTextEngine text;
+  const auto plain = [] {
+    RasterSurface s(80, 30);
+    s.SetBackgroundColor(0xE0F0C0);
+    s.Clear();
+    return s;
+  };
+  RasterSurface whole = plain();
+  text.Draw(whole, "Tambah web", Tahoma(), {10, 8, 70, 22}, kTextCentre | kTextWordBreak, 0x2040C0);
+  // the same box moved 30 left and 13 up, past the surface's top-left corner
+  RasterSurface cut = plain();
+  text.Draw(cut, "Tambah web", Tahoma(), {-20, -5, 40, 9}, kTextCentre | kTextWordBreak, 0x2040C0);
+  int covered = 0;
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 80; ++x) {
+      const bool inside = x + 30 < 80 && y + 13 < 30;
+      const Color expected = inside ? whole.GetPixel(x + 30, y + 13) : 0xE0F0C0;
+      ASSERT_EQ(cut.GetPixel(x, y), expected) << x << ", " << y;
+      covered += expected != 0xE0F0C0;
+    }
+  }
+  EXPECT_GT(covered, 20) << "part of the caption shows";
+}
+
+// The face the widget style itself composites: its bevel, painted over a transparent
+// picture, laid over the surface's pixels by a painter.
+QImage PainterComposite(QStyle* style, QStyle::State look, const RasterSurface& background, const QRect& clip) {
+  QImage picture(97, 25, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  {
+    QPainter painter(&picture);
+    QStyleOptionButton option;
+    option.rect = QRect(0, 0, 97, 25);
+    option.palette = QApplication::palette();
+    option.state = look;
+    style->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, nullptr);
+  }
+  QImage out(reinterpret_cast<const uchar*>(background.Bits()), 97, 25, background.BytesPerLine(),
+             QImage::Format_RGB32);
+  out = out.copy();
+  QPainter painter(&out);
+  painter.setClipRect(clip);
+  painter.drawImage(0, 0, picture);
+  return out;
+}
+
+TEST(QtThemeEngine, ComposesEachStateExactlyAsTheStylesPainter) {
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+  QtThemeEngine theme(fusion.get());
+  const struct {
+    int state;
+    QStyle::State look;
+  } cases[] = {
+      {ThemeNormal, QStyle::State_Enabled | QStyle::State_Raised},
+      {ThemeHot, QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_MouseOver},
+      {ThemePressed, QStyle::State_Enabled | QStyle::State_Sunken},
+      {ThemeDisabled, QStyle::State_Raised},
+  };
+  for (const auto& c : cases) {
+    for (const Rect clip : {Rect{0, 0, 97, 25}, Rect{3, 2, 60, 20}}) {
+      RasterSurface s = Patterned(97, 25);
+      const QImage expected =
+          PainterComposite(fusion.get(), c.look, s, QRect(clip.left, clip.top, clip.Width(), clip.Height()));
+      // twice: the first draw finds the picture, the second reuses it
+      for (int round = 0; round < 2; ++round) {
+        RasterSurface drawn = Patterned(97, 25);
+        theme.DrawBackground(drawn, "Button", 1, c.state, {0, 0, 97, 25}, clip);
+        for (int y = 0; y < 25; ++y) {
+          const auto* line = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+          for (int x = 0; x < 97; ++x) {
+            ASSERT_EQ(drawn.Bits()[y * 97 + x], line[x]) << "state " << c.state << " at " << x << ", " << y;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(QtThemeEngine, TheOutlineFollowsTheBoxItIsAskedFor) {
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+  QtThemeEngine theme(fusion.get());
+  const auto first = theme.BackgroundRegion("Button", 1, ThemeHot, {-1, -1, 98, 27});
+  const auto moved = theme.BackgroundRegion("Button", 1, ThemeHot, {4, 6, 103, 34});
+  const auto again = theme.BackgroundRegion("Button", 1, ThemeHot, {-1, -1, 98, 27});
+  ASSERT_TRUE(first && moved && again);
+  ASSERT_EQ(first->Rects().size(), moved->Rects().size());
+  for (std::size_t i = 0; i < first->Rects().size(); ++i) {
+    EXPECT_EQ(moved->Rects()[i], first->Rects()[i].Moved(5, 7)) << i;
+  }
+  EXPECT_EQ(*again, *first);
+  // a taller box is another bevel with an outline of its own
+  const auto taller = theme.BackgroundRegion("Button", 1, ThemeHot, {-1, -1, 98, 40});
+  ASSERT_TRUE(taller);
+  EXPECT_TRUE(taller->Contains(48, 36));
+  EXPECT_FALSE(first->Contains(48, 36));
 }
 
 TEST(DesktopPalette, TakesTheButtonColorsFromThePalette) {
