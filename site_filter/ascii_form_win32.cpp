@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/system_function.h"
 #include "platform/utf16_text.h"
 #include "site_filter/ascii_form.h"
 #include "site_filter/punycode.h"
@@ -58,13 +59,24 @@ std::wstring Units(const std::u32string& points) {
   return text;
 }
 
+// Loaded at the first international name, not at start, which checks none.
+// Without it no name gets a form, so every name is refused rather than
+// written unnormalised.
+decltype(&::NormalizeString) NormalizeFunction() {
+  static const auto normalize =
+      platform::SystemFunctionOrNull<decltype(::NormalizeString)>(L"normaliz.dll", "NormalizeString");
+  return normalize;
+}
+
 std::optional<std::wstring> Normalized(NORM_FORM form, const std::wstring& text) {
   if (text.empty()) return text;
+  const auto normalize = NormalizeFunction();
+  if (normalize == nullptr) return std::nullopt;
   const int size = static_cast<int>(text.size());
-  int room = NormalizeString(form, text.data(), size, nullptr, 0);
+  int room = normalize(form, text.data(), size, nullptr, 0);
   for (int attempt = 0; attempt < 4 && room > 0; ++attempt) {
     std::wstring out(static_cast<std::size_t>(room), L'\0');
-    const int written = NormalizeString(form, text.data(), size, out.data(), room);
+    const int written = normalize(form, text.data(), size, out.data(), room);
     if (written > 0) {
       out.resize(static_cast<std::size_t>(written));
       return out;

@@ -11,7 +11,8 @@
 namespace forms {
 
 // The chosen folder's full path (UTF-8), or nullopt when the user cancelled
-// or chose something that is no folder of the file system.
+// or chose something that is no folder of the file system. Where the shell
+// cannot be loaded, a message says why, and nullopt.
 std::optional<std::string> BrowseForFolder(HWND owner, const std::string& title);
 
 // While a browser is set, it answers instead of the shell's.

@@ -2,9 +2,35 @@
 
 #include <string>
 
+#include "platform/system_function.h"
 #include "platform/utf16_text.h"
 
 namespace styled_button {
+namespace {
+
+// COM and oleacc, loaded at the first question of a screen reader or another
+// accessibility tool: a start that no tool asks about loads neither.
+struct Accessibility {
+  decltype(&::CoInitializeEx) join = nullptr;
+  decltype(&::CreateStdAccessibleObject) standard_object = nullptr;
+  decltype(&::LresultFromObject) hand_over = nullptr;
+  decltype(&::SysAllocStringLen) text = nullptr;
+};
+
+// Null when any is missing: then no question is answered with our object, and
+// the window's own default answer stands.
+const Accessibility* LoadedAccessibility() {
+  static const Accessibility loaded = {
+      platform::SystemFunctionOrNull<decltype(::CoInitializeEx)>(L"ole32.dll", "CoInitializeEx"),
+      platform::SystemFunctionOrNull<decltype(::CreateStdAccessibleObject)>(L"oleacc.dll", "CreateStdAccessibleObject"),
+      platform::SystemFunctionOrNull<decltype(::LresultFromObject)>(L"oleacc.dll", "LresultFromObject"),
+      platform::SystemFunctionOrNull<decltype(::SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen"),
+  };
+  const bool whole = loaded.join && loaded.standard_object && loaded.hand_over && loaded.text;
+  return whole ? &loaded : nullptr;
+}
+
+}  // namespace
 
 StandardAccessible::~StandardAccessible() { standard_->Release(); }
 
@@ -84,31 +110,36 @@ HRESULT StandardAccessible::TextAnswer(std::string_view utf8, BSTR* out) {
   if (out == nullptr) return E_POINTER;
   *out = nullptr;
   if (utf8.empty()) return S_FALSE;
+  const Accessibility* loaded = LoadedAccessibility();
+  if (loaded == nullptr) return E_FAIL;
   const std::wstring wide = platform::Widen(utf8);
-  *out = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+  *out = loaded->text(wide.data(), static_cast<UINT>(wide.size()));
   return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT StandardAccessible::NumberAnswer(LONG value, VARIANT* out) {
   if (out == nullptr) return E_POINTER;
-  VariantInit(out);
+  *out = VARIANT{};
   out->vt = VT_I4;
   out->lVal = value;
   return S_OK;
 }
 
 LRESULT HandOver(StandardAccessible* object, WPARAM wparam) {
-  const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wparam, object);
+  const Accessibility* loaded = LoadedAccessibility();
+  const LRESULT answer = loaded ? loaded->hand_over(__uuidof(IAccessible), wparam, object) : 0;
   object->Release();
   return answer;
 }
 
 IAccessible* StandardClientObject(HWND window) {
+  const Accessibility* loaded = LoadedAccessibility();
+  if (loaded == nullptr) return nullptr;
   // The object is handed over through COM; the window's thread joins it once.
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  loaded->join(nullptr, COINIT_APARTMENTTHREADED);
   IAccessible* standard = nullptr;
-  if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
-                                       reinterpret_cast<void**>(&standard)))) {
+  if (FAILED(
+          loaded->standard_object(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard)))) {
     return nullptr;
   }
   return standard;

@@ -9,6 +9,7 @@
 #include "styled_button/record/twips.h"
 #include "styled_button/win32/kova_button_window.h"
 #include "styled_button/win32/system_tooltip.h"
+#include "platform/system_function.h"
 #include "platform/utf16_text.h"
 
 namespace styled_button {
@@ -243,8 +244,12 @@ void Win32ControlHost::ShowMessageBox(std::string_view text, std::string_view ti
   surface_.RunMessageBox(std::string(text), std::string(title), icon);
 }
 
+// The shell is loaded at the first address opened, not at every start. Where it
+// cannot be, nothing opens, as when the shell finds no program for the address.
 void Win32ControlHost::OpenUrl(std::string_view address) {
-  ShellExecuteW(Surface(window_), L"open", platform::Widen(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  static const auto open = platform::SystemFunctionOrNull<decltype(::ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+  if (open == nullptr) return;
+  open(Surface(window_), L"open", platform::Widen(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 // --- input ---------------------------------------------------------------------------------------
