@@ -66,11 +66,4 @@ std::string_view StepName(FileStep step) {
 
 bool ChangedMeanwhile(const FileOutcome& outcome) { return outcome.failed_step == FileStep::kCompareAgain; }
 
-FileOutcome StillHolds(const std::string& path, const WholeFile& expected, const FileRules& rules) {
-  const WholeFile now = ReadWholeFile(path, rules);
-  if (!now.outcome.ok()) return {FileStep::kCompareAgain, now.outcome.error};
-  if (now.missing == expected.missing && now.content == expected.content) return {};
-  return {FileStep::kCompareAgain, {0, "another program changed it meanwhile"}};
-}
-
 }  // namespace platform

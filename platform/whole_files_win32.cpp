@@ -267,6 +267,13 @@ WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
   return file;
 }
 
+FileOutcome StillHolds(const std::string& path, const WholeFile& expected, const FileRules& rules) {
+  const WholeFile now = ReadWholeFile(path, rules);
+  if (!now.outcome.ok()) return {FileStep::kCompareAgain, now.outcome.error};
+  if (now.missing == expected.missing && now.content == expected.content) return {};
+  return {FileStep::kCompareAgain, {0, "another program changed it meanwhile"}};
+}
+
 FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules,
                              const WholeFile* unchanged_since) {
   const auto wide = WidePath(path);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 #include <vector>
 
 #include "platform/file_attributes.h"
@@ -144,6 +145,51 @@ TEST(ReadWholeFile, ReadsOnlyRegularFiles) {
   const WholeFile none = ReadWholeFile(folder.Child("none"), LockFileRules());
   EXPECT_TRUE(none.missing);
   EXPECT_TRUE(none.outcome.ok());
+}
+
+// The comparison just before the replace: a file another program changed
+// since it was read is left as that program wrote it, whatever the change
+// and wherever it falls in a file larger than one piece read.
+TEST(ReplaceWholeFile, ReplacesOnlyAFileStillAsItWasRead) {
+  const std::string read(200000, 'r');
+  std::string last_byte = read;
+  last_byte.back() = 'x';
+  std::string first_byte = read;
+  first_byte.front() = 'x';
+  struct Case {
+    const char* what;
+    std::optional<std::string> meanwhile;  // no value: the file removed
+    bool replaced;
+  };
+  const std::vector<Case> cases = {
+      {"unchanged", read, true},
+      {"its last byte changed", last_byte, false},
+      {"its first byte changed", first_byte, false},
+      {"a line appended", read + "x\n", false},
+      {"cut short", read.substr(0, read.size() - 1), false},
+      {"emptied", std::string(), false},
+      {"removed", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const std::string file = folder.Child("f");
+    PutFile(file, read);
+    const WholeFile before = ReadWholeFile(file, LockFileRules());
+    if (c.meanwhile) {
+      PutFile(file, *c.meanwhile);
+    } else {
+      ASSERT_FALSE(RemoveFile(file).has_value()) << c.what;
+    }
+    const FileOutcome outcome = ReplaceWholeFile(file, "new", LockFileRules(), &before);
+    EXPECT_EQ(outcome.ok(), c.replaced) << c.what;
+    EXPECT_EQ(ChangedMeanwhile(outcome), !c.replaced) << c.what;
+    if (c.meanwhile) {
+      EXPECT_EQ(FileBytes(file), c.replaced ? "new" : *c.meanwhile) << c.what;
+    } else {
+      EXPECT_FALSE(FileExistsNoFollow(file)) << c.what;
+    }
+    EXPECT_EQ(EntriesIn(folder.path()), c.meanwhile ? 1U : 0U) << c.what << ": a temporary file was left";
+  }
 }
 
 TEST(ReadWholeFile, FollowsLinksAndLimitsSizeOnlyWhereTheRulesSay) {
