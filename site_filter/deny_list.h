@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "site_filter/host_names.h"
 #include "site_filter/item_rules.h"
 
 namespace site_filter {
@@ -39,6 +40,6 @@ class DenyList final : public ListModel {
 ItemCheck CheckNewItem(int count, std::string_view item);
 
 // Shows `names` in the list, in order, in place of what it showed.
-void ShowNames(ListModel& list, const std::vector<std::string>& names);
+void ShowNames(ListModel& list, const HostNames& names);
 
 }  // namespace site_filter

@@ -1,0 +1,95 @@
+// The block's names held in one text with the place of each. A full block
+// holds 32 767 names, read back and handed on at every write: a string of
+// their own each would cost more than writing the file.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace site_filter {
+
+class HostNames {
+ public:
+  // Where a name stands in the text the names are held in.
+  struct Place {
+    std::size_t start = 0;
+    std::size_t length = 0;
+  };
+
+  class const_iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = std::string_view;
+
+    const_iterator() = default;
+    const_iterator(const HostNames* names, std::size_t index) : names_(names), index_(index) {}
+    std::string_view operator*() const { return (*names_)[index_]; }
+    const_iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++index_;
+      return before;
+    }
+    bool operator==(const const_iterator& other) const = default;
+    std::size_t index() const { return index_; }
+
+   private:
+    const HostNames* names_ = nullptr;
+    std::size_t index_ = 0;
+  };
+  using iterator = const_iterator;
+  using value_type = std::string_view;
+
+  HostNames() = default;
+  HostNames(std::initializer_list<std::string_view> names) : HostNames(names.begin(), names.end()) {}
+  // A list of names kept as strings converts as it is: they are the same list.
+  HostNames(const std::vector<std::string>& names) : HostNames(names.begin(), names.end()) {}  // NOLINT
+  template <typename Iterator>
+  HostNames(Iterator first, Iterator last) {
+    for (; first != last; ++first) push_back(*first);
+  }
+  // The names standing at `places` in `text`, which is shared rather than
+  // copied (it is usually the whole file the names were read from); a place
+  // beyond the text is left out.
+  HostNames(std::shared_ptr<const std::string> text, std::vector<Place> places);
+
+  std::size_t size() const { return places_.size(); }
+  bool empty() const { return places_.empty(); }
+  std::string_view operator[](std::size_t index) const {
+    const Place& place = places_[index];
+    const std::size_t shared_size = shared_ ? shared_->size() : 0;
+    if (place.start < shared_size) return std::string_view(*shared_).substr(place.start, place.length);
+    return std::string_view(added_).substr(place.start - shared_size, place.length);
+  }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, places_.size()}; }
+
+  void push_back(std::string_view name);
+  void erase(const_iterator position);
+  void clear();
+
+  // The list as strings, for a caller that keeps them one by one.
+  std::vector<std::string> ToStrings() const;
+
+  friend bool operator==(const HostNames& a, const HostNames& b);
+
+ private:
+  // A name's place counts into the shared text, then on into the names
+  // added since.
+  std::shared_ptr<const std::string> shared_;
+  std::string added_;
+  std::vector<Place> places_;
+};
+
+}  // namespace site_filter
