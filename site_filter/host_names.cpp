@@ -28,6 +28,12 @@ void HostNames::clear() {
   places_.clear();
 }
 
+bool HostNames::FollowsInSharedText(const Place& name, const Place& next, std::string_view separator) const {
+  const std::size_t end = name.start + name.length;
+  return shared_ && next.start == end + separator.size() && next.start + next.length <= shared_->size() &&
+         std::string_view(*shared_).substr(end, separator.size()) == separator;
+}
+
 std::vector<std::string> HostNames::ToStrings() const { return {begin(), end()}; }
 
 bool operator==(const HostNames& a, const HostNames& b) {

@@ -79,12 +79,34 @@ class HostNames {
   void erase(const_iterator position);
   void clear();
 
+  // Calls `visit` with each run of names in order: a name, or several names
+  // that stand in the shared text one after another with exactly
+  // `separator` between each two, given with those separators in one piece.
+  // Names read back from a block are lines of it, so writing the block again
+  // copies a few long runs rather than every name on its own.
+  template <typename Visit>
+  void ForEachRun(std::string_view separator, Visit visit) const {
+    for (std::size_t first = 0; first < places_.size();) {
+      std::size_t last = first;
+      while (last + 1 < places_.size() && FollowsInSharedText(places_[last], places_[last + 1], separator)) ++last;
+      if (last == first) {
+        visit((*this)[first]);
+      } else {
+        const std::size_t stop = places_[last].start + places_[last].length;
+        visit(std::string_view(*shared_).substr(places_[first].start, stop - places_[first].start));
+      }
+      first = last + 1;
+    }
+  }
+
   // The list as strings, for a caller that keeps them one by one.
   std::vector<std::string> ToStrings() const;
 
   friend bool operator==(const HostNames& a, const HostNames& b);
 
  private:
+  bool FollowsInSharedText(const Place& name, const Place& next, std::string_view separator) const;
+
   // A name's place counts into the shared text, then on into the names
   // added since.
   std::shared_ptr<const std::string> shared_;

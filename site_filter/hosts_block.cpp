@@ -47,6 +47,7 @@ std::string DamageReason(std::size_t begins, std::size_t ends) {
 // LF aside), as a line of its own.
 std::optional<Line> MarkerLineAt(std::string_view content, std::size_t start, std::string_view marker) {
   if (start != 0 && content[start - 1] != '\n') return std::nullopt;
+  if (content.substr(start, marker.size()) != marker) return std::nullopt;
   std::size_t stop = start + marker.size();
   if (stop < content.size() && content[stop] == '\r') ++stop;
   if (stop < content.size() && content[stop] != '\n') return std::nullopt;
@@ -57,24 +58,25 @@ std::optional<Line> MarkerLineAt(std::string_view content, std::size_t start, st
 struct MarkerLines {
   std::size_t count = 0;
   Line first{};
+
+  void Found(const Line& line) {
+    if (count++ == 0) first = line;
+  }
 };
 
-// The lines that are `marker`. Looked for as text, not line by line: the
-// file's lines are mostly the block's, and a marker's first character is
-// rare in them.
-MarkerLines FindMarkerLines(std::string_view content, std::string_view marker) {
-  MarkerLines found;
-  for (std::size_t at = content.find(marker); at != std::string_view::npos; at = content.find(marker, at + 1)) {
-    const std::optional<Line> line = MarkerLineAt(content, at, marker);
-    if (!line) continue;
-    if (found.count++ == 0) found.first = *line;
-  }
-  return found;
-}
-
 BlockPlace LocateBlock(std::string_view content) {
-  const MarkerLines begins = FindMarkerLines(content, kBeginMarker);
-  const MarkerLines ends = FindMarkerLines(content, kEndMarker);
+  static_assert(kBeginMarker.front() == '#' && kEndMarker.front() == '#');
+  // Looked for as text in one pass, not line by line: the file's lines are
+  // mostly the block's, and a "#" is rare in them.
+  MarkerLines begins;
+  MarkerLines ends;
+  for (std::size_t at = content.find('#'); at != std::string_view::npos; at = content.find('#', at + 1)) {
+    if (const std::optional<Line> line = MarkerLineAt(content, at, kBeginMarker)) {
+      begins.Found(*line);
+    } else if (const std::optional<Line> line = MarkerLineAt(content, at, kEndMarker)) {
+      ends.Found(*line);
+    }
+  }
   BlockPlace place;
   place.begin = begins.first;
   place.end = ends.first;
@@ -99,7 +101,8 @@ std::size_t BlockSize(const HostNames& host_texts, std::string_view line_end) {
 void AppendBlock(std::string& out, const HostNames& host_texts, std::string_view line_end) {
   if (host_texts.empty()) return;
   out.append(kBeginMarker).append(line_end);
-  for (const std::string_view text : host_texts) out.append(kLinePrefix).append(text).append(line_end);
+  const std::string between = std::string(line_end).append(kLinePrefix);
+  host_texts.ForEachRun(between, [&](std::string_view run) { out.append(kLinePrefix).append(run).append(line_end); });
   out.append(kEndMarker).append(line_end);
 }
 
@@ -137,6 +140,8 @@ BlockNames ReadBlockNames(std::shared_ptr<const std::string> content) {
   if (place.state != BlockState::kFound) return found;
   const std::string_view block = text.substr(place.begin.next, place.end.start - place.begin.next);
   std::vector<HostNames::Place> places;
+  // No more names than lines as short as a bare address line.
+  places.reserve(block.size() / (kLinePrefix.size() + 1) + 1);
   ForEachLine(block, [&](const Line& line) {
     if (line.text.starts_with(kLinePrefix)) {
       places.push_back({place.begin.next + line.start + kLinePrefix.size(), line.text.size() - kLinePrefix.size()});
