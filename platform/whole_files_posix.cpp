@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <system_error>
 
@@ -283,6 +284,17 @@ FileRules HeldFolderRules(const FileRules& rules) {
 int FolderDescriptor(const HeldFolder& folder) { return static_cast<int>(folder.native()); }
 
 }  // namespace
+
+WriteTarget ResolveForWriting(const std::string& path, const FileRules& rules) {
+  WriteTarget target{path, rules};
+  if (!rules.follow_links) return target;
+  // A link that leads nowhere stays as it is: the steps refuse it themselves.
+  char resolved[PATH_MAX];
+  if (realpath(path.c_str(), resolved) == nullptr) return target;
+  target.path = resolved;
+  target.rules.follow_links = false;
+  return target;
+}
 
 WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
   return ReadWholeFileAt(AT_FDCWD, path, rules);

@@ -223,6 +223,10 @@ std::string RandomTemporaryName(std::string_view path, std::string_view tag) {
   return TemporaryName(path, tag, bytes.data(), bytes.size());
 }
 
+// Each step opens the file by its wide path and resolves a link there as it
+// goes, so nothing is gained by resolving it beforehand.
+WriteTarget ResolveForWriting(const std::string& path, const FileRules& rules) { return {path, rules}; }
+
 WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
   WholeFile file;
   const auto wide = WidePath(path);

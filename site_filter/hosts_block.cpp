@@ -1,5 +1,6 @@
 #include "site_filter/hosts_block.h"
 
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -143,7 +144,10 @@ BlockNames ReadBlockNames(std::shared_ptr<const std::string> content) {
   // No more names than lines as short as a bare address line.
   places.reserve(block.size() / (kLinePrefix.size() + 1) + 1);
   ForEachLine(block, [&](const Line& line) {
-    if (line.text.starts_with(kLinePrefix)) {
+    // A compare of known length, which the compiler makes a few loads rather
+    // than a call: it is made for each of up to 32 767 lines.
+    if (line.text.size() >= kLinePrefix.size() &&
+        std::memcmp(line.text.data(), kLinePrefix.data(), kLinePrefix.size()) == 0) {
       places.push_back({place.begin.next + line.start + kLinePrefix.size(), line.text.size() - kLinePrefix.size()});
     } else if (line.text.find_first_not_of(" \t\r") != std::string_view::npos) {
       found.foreign_lines.emplace_back(line.text);

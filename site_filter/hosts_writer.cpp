@@ -75,15 +75,17 @@ EditResult Failure(WriteResult write) {
 }  // namespace
 
 EditResult ChangeHostsFile(const std::string& path, const BlockChange& change, const TemporaryNameSource& names) {
-  const platform::FileRules rules = HostsFileRules(names);
-  const platform::WriteLockOutcome locked = platform::LockForWriting(path, rules);
+  // Resolved once for all the steps below; messages keep the path as given.
+  const platform::WriteTarget target = platform::ResolveForWriting(path, HostsFileRules(names));
+  const platform::FileRules& rules = target.rules;
+  const platform::WriteLockOutcome locked = platform::LockForWriting(target.path, rules);
   if (!locked.outcome.ok()) return Failure(FileFailure(path, locked.outcome));
-  const platform::FileOutcome tidied = platform::TidyAfterEndedWrites(path, rules, locked.lock.taken());
+  const platform::FileOutcome tidied = platform::TidyAfterEndedWrites(target.path, rules, locked.lock.taken());
   if (!tidied.ok()) return Failure(FileFailure(path, tidied));
   platform::FileOutcome written;
   for (int round = 0; round < kRounds; ++round) {
     // Shared with the names read from it, which the result hands on.
-    const auto old = std::make_shared<const platform::WholeFile>(platform::ReadWholeFile(path, rules));
+    const auto old = std::make_shared<const platform::WholeFile>(platform::ReadWholeFile(target.path, rules));
     if (!old->outcome.ok()) return Failure(FileFailure(path, old->outcome));
     BlockNames block = ReadBlockNames(std::shared_ptr<const std::string>(old, &old->content));
     if (block.state == BlockState::kDamaged) {
@@ -101,7 +103,7 @@ EditResult ChangeHostsFile(const std::string& path, const BlockChange& change, c
     result.dropped = std::move(applied.dropped);
     if (spliced.content == old->content && !old->missing) return result;
     if (spliced.content.empty() && old->missing) return result;
-    written = platform::ReplaceWholeFile(path, spliced.content, rules, old.get());
+    written = platform::ReplaceWholeFile(target.path, spliced.content, rules, old.get());
     if (written.ok()) return result;
     if (!platform::ChangedMeanwhile(written)) break;
   }
