@@ -34,7 +34,7 @@ std::string_view AfterBlock(std::string_view content) {
   return lf == std::string_view::npos ? std::string_view() : content.substr(lf + 1);
 }
 
-void CheckSplice(std::string_view content, const BlockNames& found, const std::vector<std::string>& texts) {
+void CheckSplice(std::string_view content, const BlockNames& found, const HostNames& texts) {
   const SpliceResult spliced = SpliceBlock(content, texts, kHostsLineEnd);
   Check(spliced.ok == (found.state != BlockState::kDamaged));
   if (!spliced.ok) {
@@ -69,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const BlockNames found = ReadBlockNames(content);
   Check((found.state == BlockState::kDamaged) == !found.error.empty());
   Check(found.state == BlockState::kFound || found.names.empty());
-  for (const std::string& name : found.names) {
-    Check(name.find('\n') == std::string::npos);
+  for (const std::string_view name : found.names) {
+    Check(name.find('\n') == std::string_view::npos);
     CheckFastPath(name);
   }
 

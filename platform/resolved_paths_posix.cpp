@@ -1,7 +1,5 @@
-#include <climits>
-#include <cstdlib>
-
 #include "platform/resolved_paths.h"
+#include "platform/whole_files.h"
 
 namespace platform {
 
@@ -12,9 +10,9 @@ std::string FolderOf(const std::string& path) {
 }
 
 std::string ResolvedTarget(const std::string& path) {
-  char resolved[PATH_MAX];
-  if (realpath(path.c_str(), resolved) != nullptr) return resolved;
-  return path;
+  FileRules following;
+  following.follow_links = true;
+  return ResolveForWriting(path, following).path;
 }
 
 }  // namespace platform

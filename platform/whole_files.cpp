@@ -31,11 +31,19 @@ std::string TemporaryName(std::string_view path, std::string_view tag, const uns
   return name;
 }
 
+// Taken apart in place rather than against a name built for it: the tidy-up
+// asks this of every entry of the file's folder at every write.
 bool IsTemporaryName(std::string_view name, std::string_view path, std::string_view tag) {
   constexpr std::size_t kHexDigits = 16;
-  const std::string prefix = TemporaryName(path, tag, nullptr, 0);
-  if (name.size() != prefix.size() + kHexDigits || !name.starts_with(prefix)) return false;
-  return name.substr(prefix.size()).find_first_not_of("0123456789abcdef") == std::string_view::npos;
+  const std::string_view base = BaseName(path);
+  // "." base "." tag "-" digits
+  if (name.size() != base.size() + tag.size() + 3 + kHexDigits || name.front() != '.') return false;
+  name.remove_prefix(1);
+  if (!name.starts_with(base) || name[base.size()] != '.') return false;
+  name.remove_prefix(base.size() + 1);
+  if (!name.starts_with(tag) || name[tag.size()] != '-') return false;
+  name.remove_prefix(tag.size() + 1);
+  return name.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 std::string UndoRecordName(std::string_view path, std::string_view tag) {
@@ -65,12 +73,5 @@ std::string_view StepName(FileStep step) {
 }
 
 bool ChangedMeanwhile(const FileOutcome& outcome) { return outcome.failed_step == FileStep::kCompareAgain; }
-
-FileOutcome StillHolds(const std::string& path, const WholeFile& expected, const FileRules& rules) {
-  const WholeFile now = ReadWholeFile(path, rules);
-  if (!now.outcome.ok()) return {FileStep::kCompareAgain, now.outcome.error};
-  if (now.missing == expected.missing && now.content == expected.content) return {};
-  return {FileStep::kCompareAgain, {0, "another program changed it meanwhile"}};
-}
 
 }  // namespace platform

@@ -91,6 +91,16 @@ std::string RandomTemporaryName(std::string_view path, std::string_view tag);
 
 WholeFile ReadWholeFile(const std::string& path, const FileRules& rules);
 
+// The path and rules for the steps of one write of `path` (lock, tidy-up,
+// reads, replace): where the rules follow links and the path resolves, the
+// file it leads to, with links no longer followed, so that no step resolves
+// it again; otherwise both unchanged.
+struct WriteTarget {
+  std::string path;
+  FileRules rules;
+};
+WriteTarget ResolveForWriting(const std::string& path, const FileRules& rules);
+
 // Replaces the file's content so that, at any moment, the file holds either
 // its old content or all of the new one. The in-place rewrite first saves an
 // undo record beside the file; TidyAfterEndedWrites puts back the old content

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <system_error>
 
@@ -128,20 +129,73 @@ FileOutcome RefuseReplacing(int dir, const std::string& path, const std::string&
   return {};
 }
 
-// Reads to the end, refusing more than `largest` bytes (0: any number).
-FileOutcome ReadAll(int fd, std::string& content, std::size_t largest) {
-  std::array<char, 65536> buffer;
+// Reads to the end straight into `content`, which is made the size the file
+// had when opened, refusing more than `largest` bytes (0: any number).
+FileOutcome ReadAll(int fd, std::string& content, std::size_t size_hint, std::size_t largest) {
+  // One byte more than expected, so that the end is found without growing.
+  content.resize(size_hint + 1);
+  std::size_t done = 0;
   for (;;) {
-    const ssize_t got = read(fd, buffer.data(), buffer.size());
-    if (got == 0) return {};
+    if (done == content.size()) content.resize(2 * content.size());
+    const ssize_t got = read(fd, content.data() + done, content.size() - done);
+    if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
       return Failed(FileStep::kRead, errno);
     }
-    if (largest != 0 && content.size() + static_cast<std::size_t>(got) > largest) {
-      return Failed(FileStep::kRead, EFBIG);
+    done += static_cast<std::size_t>(got);
+    if (largest != 0 && done > largest) return Failed(FileStep::kRead, EFBIG);
+  }
+  content.resize(done);
+  return {};
+}
+
+// Opens the file for reading as the rules say, without blocking (a FIFO in
+// its place must not hang the caller), and only a regular file: a FIFO, a
+// device or a folder has no end to read to, or no lines to keep. Returns the
+// descriptor, or -1 with `file` saying why (or that nothing is there).
+int OpenRegular(int dir, const std::string& path, const FileRules& rules, WholeFile& file, struct stat& status) {
+  const int no_follow = rules.follow_links ? 0 : O_NOFOLLOW;
+  Descriptor fd(openat(dir, path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | no_follow));
+  if (!fd.valid()) {
+    if (errno == ENOENT)
+      file.missing = true;
+    else if (errno == ELOOP && !rules.follow_links)
+      file.outcome = LinkRefused(FileStep::kRead);
+    else
+      file.outcome = Failed(FileStep::kRead, errno);
+    return -1;
+  }
+  if (fstat(fd.get(), &status) != 0) {
+    file.outcome = Failed(FileStep::kRead, errno);
+    return -1;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    file.outcome = Failed(FileStep::kRead, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    file.outcome.error.reason = kNotRegular;
+    return -1;
+  }
+  return fd.Release();
+}
+
+FileOutcome ChangedSince() { return {FileStep::kCompareAgain, {0, "another program changed it meanwhile"}}; }
+
+// Whether the rest of the file is `expected`, compared a piece at a time as
+// it is read: the file is as large as the content about to replace it, and
+// a whole copy would be thrown away at once.
+FileOutcome ReadsAs(int fd, std::string_view expected) {
+  std::array<char, 65536> buffer;
+  std::size_t done = 0;
+  for (;;) {
+    const ssize_t got = read(fd, buffer.data(), buffer.size());
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return Failed(FileStep::kCompareAgain, errno);
     }
-    content.append(buffer.data(), static_cast<std::size_t>(got));
+    if (got == 0) return done == expected.size() ? FileOutcome{} : ChangedSince();
+    const auto size = static_cast<std::size_t>(got);
+    if (size > expected.size() - done || expected.compare(done, size, buffer.data(), size) != 0) return ChangedSince();
+    done += size;
   }
 }
 
@@ -164,35 +218,14 @@ namespace {
 
 WholeFile ReadWholeFileAt(int dir, const std::string& path, const FileRules& rules) {
   WholeFile file;
-  // Not blocking on open: a FIFO in the file's place must not hang the caller.
-  const int no_follow = rules.follow_links ? 0 : O_NOFOLLOW;
-  const Descriptor fd(openat(dir, path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | no_follow));
-  if (!fd.valid()) {
-    if (errno == ENOENT)
-      file.missing = true;
-    else if (errno == ELOOP && !rules.follow_links)
-      file.outcome = LinkRefused(FileStep::kRead);
-    else
-      file.outcome = Failed(FileStep::kRead, errno);
-    return file;
-  }
   struct stat status {};
-  if (fstat(fd.get(), &status) != 0) {
-    file.outcome = Failed(FileStep::kRead, errno);
-    return file;
-  }
-  // A FIFO, a device or a folder has no end to read to, or no lines to keep.
-  if (!S_ISREG(status.st_mode)) {
-    file.outcome = Failed(FileStep::kRead, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
-    file.outcome.error.reason = kNotRegular;
-    return file;
-  }
+  const Descriptor fd(OpenRegular(dir, path, rules, file, status));
+  if (!fd.valid()) return file;
   if (rules.largest != 0 && static_cast<std::size_t>(status.st_size) > rules.largest) {
     file.outcome = Failed(FileStep::kRead, EFBIG);
     return file;
   }
-  if (status.st_size > 0) file.content.reserve(static_cast<std::size_t>(status.st_size));
-  file.outcome = ReadAll(fd.get(), file.content, rules.largest);
+  file.outcome = ReadAll(fd.get(), file.content, static_cast<std::size_t>(status.st_size), rules.largest);
   if (!file.outcome.ok()) file.content.clear();
   return file;
 }
@@ -252,6 +285,17 @@ int FolderDescriptor(const HeldFolder& folder) { return static_cast<int>(folder.
 
 }  // namespace
 
+WriteTarget ResolveForWriting(const std::string& path, const FileRules& rules) {
+  WriteTarget target{path, rules};
+  if (!rules.follow_links) return target;
+  // A link that leads nowhere stays as it is: the steps refuse it themselves.
+  char resolved[PATH_MAX];
+  if (realpath(path.c_str(), resolved) == nullptr) return target;
+  target.path = resolved;
+  target.rules.follow_links = false;
+  return target;
+}
+
 WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
   return ReadWholeFileAt(AT_FDCWD, path, rules);
 }
@@ -259,6 +303,18 @@ WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
 FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules,
                              const WholeFile* unchanged_since) {
   return ReplaceWholeFileAt(AT_FDCWD, path, content, rules, unchanged_since);
+}
+
+FileOutcome StillHolds(const std::string& path, const WholeFile& expected, const FileRules& rules) {
+  WholeFile now;
+  struct stat status {};
+  const Descriptor fd(OpenRegular(AT_FDCWD, path, rules, now, status));
+  if (!now.outcome.ok()) return {FileStep::kCompareAgain, now.outcome.error};
+  if (now.missing != expected.missing) return ChangedSince();
+  if (now.missing) return {};
+  // Another size is another content, told without reading a byte.
+  if (static_cast<std::size_t>(status.st_size) != expected.content.size()) return ChangedSince();
+  return ReadsAs(fd.get(), expected.content);
 }
 
 bool FileExistsNoFollow(const std::string& path) { return FileExistsAt(AT_FDCWD, path); }

@@ -223,6 +223,10 @@ std::string RandomTemporaryName(std::string_view path, std::string_view tag) {
   return TemporaryName(path, tag, bytes.data(), bytes.size());
 }
 
+// Each step opens the file by its wide path and resolves a link there as it
+// goes, so nothing is gained by resolving it beforehand.
+WriteTarget ResolveForWriting(const std::string& path, const FileRules& rules) { return {path, rules}; }
+
 WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
   WholeFile file;
   const auto wide = WidePath(path);
@@ -265,6 +269,13 @@ WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
   file.outcome = ReadAll(handle.get(), file.content, rules.largest);
   if (!file.outcome.ok()) file.content.clear();
   return file;
+}
+
+FileOutcome StillHolds(const std::string& path, const WholeFile& expected, const FileRules& rules) {
+  const WholeFile now = ReadWholeFile(path, rules);
+  if (!now.outcome.ok()) return {FileStep::kCompareAgain, now.outcome.error};
+  if (now.missing == expected.missing && now.content == expected.content) return {};
+  return {FileStep::kCompareAgain, {0, "another program changed it meanwhile"}};
 }
 
 FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules,

@@ -25,9 +25,14 @@ ItemCheck CheckNewItem(int count, std::string_view item) {
   return ValidateItem(item);
 }
 
-void ShowNames(ListModel& list, const std::vector<std::string>& names) {
+void ShowNames(ListModel& list, const HostNames& names) {
   list.Clear();
-  for (const std::string& name : names) list.Append(ListedName(name));
+  // One string the length of the longest name serves every name.
+  std::string item;
+  for (const std::string_view name : names) {
+    item.assign(name);
+    list.Append(ListedName(item));
+  }
 }
 
 }  // namespace site_filter

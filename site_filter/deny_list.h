@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "site_filter/host_names.h"
 #include "site_filter/item_rules.h"
 
 namespace site_filter {
@@ -40,6 +41,6 @@ ItemCheck CheckNewItem(int count, std::string_view item);
 
 // Shows the block's `names` in the list, in order, in place of what it showed;
 // an international name in its Unicode form (ListedName).
-void ShowNames(ListModel& list, const std::vector<std::string>& names);
+void ShowNames(ListModel& list, const HostNames& names);
 
 }  // namespace site_filter

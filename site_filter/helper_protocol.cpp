@@ -119,7 +119,7 @@ HelperReport ParseHelperOutput(std::string_view output) {
       return report;
     }
     if (line.starts_with(kNameHead)) {
-      report.names.emplace_back(line.substr(kNameHead.size()));
+      report.names.push_back(line.substr(kNameHead.size()));
     } else if (line.starts_with(kDroppedHead)) {
       report.dropped.emplace_back(line.substr(kDroppedHead.size()));
     } else {
@@ -142,7 +142,7 @@ HelperAnswer RunHelper(std::string_view input, const std::string& hosts_path,
   if (!note.empty()) line += " " + note;
   HelperAnswer answer = Answer(HelperStatus::kWritten, line);
   // Block lines hold no line end, and a dropped line is one line of the file.
-  for (const std::string& name : edited.names) answer.text.append(kNameHead).append(name).push_back('\n');
+  for (const std::string_view name : edited.names) answer.text.append(kNameHead).append(name).push_back('\n');
   for (const std::string& dropped : edited.dropped) answer.text.append(kDroppedHead).append(dropped).push_back('\n');
   answer.text.append(kEndLine).push_back('\n');
   return answer;

@@ -57,7 +57,7 @@ HelperRequest ParseHelperInput(std::string_view input);
 struct HelperReport {
   bool whole = false;
   std::string line;
-  std::vector<std::string> names;
+  HostNames names;
   std::vector<std::string> dropped;
 };
 HelperReport ParseHelperOutput(std::string_view output);

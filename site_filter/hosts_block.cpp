@@ -1,5 +1,9 @@
 #include "site_filter/hosts_block.h"
 
+#include <cstring>
+#include <optional>
+#include <utility>
+
 namespace site_filter {
 namespace {
 
@@ -9,17 +13,17 @@ struct Line {
   std::string_view text;  // without LF and without a CR before it
 };
 
-// Calls `visit` with every line in order until it returns false.
+// Calls `visit` with every line in order.
 template <typename Visit>
-void ForEachLine(std::string_view content, std::size_t from, Visit visit) {
-  std::size_t start = from;
+void ForEachLine(std::string_view content, Visit visit) {
+  std::size_t start = 0;
   while (start < content.size()) {
     const std::size_t lf = content.find('\n', start);
     const std::size_t stop = lf == std::string_view::npos ? content.size() : lf;
     std::string_view text = content.substr(start, stop - start);
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
     const std::size_t next = lf == std::string_view::npos ? content.size() : lf + 1;
-    if (!visit(Line{start, next, text})) return;
+    visit(Line{start, next, text});
     start = next;
   }
 }
@@ -55,40 +59,67 @@ std::string DamageReason(BlockDamage damage) {
 constexpr BlockDamage kNamedDamages[] = {BlockDamage::kSeveralBlocks, BlockDamage::kNoEnd, BlockDamage::kNoBegin,
                                          BlockDamage::kEndFirst};
 
+// The line starting at `start` when it is exactly `marker` (a CR before its
+// LF aside), as a line of its own.
+std::optional<Line> MarkerLineAt(std::string_view content, std::size_t start, std::string_view marker) {
+  if (start != 0 && content[start - 1] != '\n') return std::nullopt;
+  if (content.substr(start, marker.size()) != marker) return std::nullopt;
+  std::size_t stop = start + marker.size();
+  if (stop < content.size() && content[stop] == '\r') ++stop;
+  if (stop < content.size() && content[stop] != '\n') return std::nullopt;
+  const std::size_t next = stop < content.size() ? stop + 1 : content.size();
+  return Line{start, next, content.substr(start, marker.size())};
+}
+
+struct MarkerLines {
+  std::size_t count = 0;
+  Line first{};
+
+  void Found(const Line& line) {
+    if (count++ == 0) first = line;
+  }
+};
+
 BlockPlace LocateBlock(std::string_view content) {
-  std::size_t begins = 0;
-  std::size_t ends = 0;
+  static_assert(kBeginMarker.front() == '#' && kEndMarker.front() == '#');
+  // Looked for as text in one pass, not line by line: the file's lines are
+  // mostly the block's, and a "#" is rare in them.
+  MarkerLines begins;
+  MarkerLines ends;
+  for (std::size_t at = content.find('#'); at != std::string_view::npos; at = content.find('#', at + 1)) {
+    if (const std::optional<Line> line = MarkerLineAt(content, at, kBeginMarker)) {
+      begins.Found(*line);
+    } else if (const std::optional<Line> line = MarkerLineAt(content, at, kEndMarker)) {
+      ends.Found(*line);
+    }
+  }
   BlockPlace place;
-  ForEachLine(content, 0, [&](const Line& line) {
-    if (line.text == kBeginMarker && begins++ == 0) place.begin = line;
-    if (line.text == kEndMarker && ends++ == 0) place.end = line;
-    return true;
-  });
-  if (begins == 0 && ends == 0) return place;
-  if (begins == 1 && ends == 1 && place.begin.start < place.end.start) {
+  place.begin = begins.first;
+  place.end = ends.first;
+  if (begins.count == 0 && ends.count == 0) return place;
+  if (begins.count == 1 && ends.count == 1 && place.begin.start < place.end.start) {
     place.state = BlockState::kFound;
     return place;
   }
   place.state = BlockState::kDamaged;
-  place.damage = DamageOf(begins, ends);
+  place.damage = DamageOf(begins.count, ends.count);
   place.error = "The hosts file holds a damaged Ostrel Tarvik block: " + DamageReason(place.damage) +
                 ". Mend or remove those lines by hand; the file was left unchanged.";
   return place;
 }
 
-std::size_t BlockSize(const std::vector<std::string>& host_texts, std::string_view line_end) {
+std::size_t BlockSize(const HostNames& host_texts, std::string_view line_end) {
   if (host_texts.empty()) return 0;
   std::size_t size = kBeginMarker.size() + kEndMarker.size() + 2 * line_end.size();
-  for (const std::string& text : host_texts) size += kLinePrefix.size() + text.size() + line_end.size();
+  for (const std::string_view text : host_texts) size += kLinePrefix.size() + text.size() + line_end.size();
   return size;
 }
 
-void AppendBlock(std::string& out, const std::vector<std::string>& host_texts, std::string_view line_end) {
+void AppendBlock(std::string& out, const HostNames& host_texts, std::string_view line_end) {
   if (host_texts.empty()) return;
   out.append(kBeginMarker).append(line_end);
-  for (const std::string& text : host_texts) {
-    out.append(kLinePrefix).append(text).append(line_end);
-  }
+  const std::string between = std::string(line_end).append(kLinePrefix);
+  host_texts.ForEachRun(between, [&](std::string_view run) { out.append(kLinePrefix).append(run).append(line_end); });
   out.append(kEndMarker).append(line_end);
 }
 
@@ -102,8 +133,7 @@ std::string_view LineEndOf(std::string_view content, std::string_view fallback) 
   return lf > 0 && content[lf - 1] == '\r' ? "\r\n" : "\n";
 }
 
-SpliceResult SpliceBlock(std::string_view old_content, const std::vector<std::string>& host_texts,
-                         std::string_view line_end) {
+SpliceResult SpliceBlock(std::string_view old_content, const HostNames& host_texts, std::string_view line_end) {
   const BlockPlace place = LocateBlock(old_content);
   SpliceResult result;
   if (place.state == BlockState::kDamaged) {
@@ -124,22 +154,29 @@ SpliceResult SpliceBlock(std::string_view old_content, const std::vector<std::st
   return result;
 }
 
-BlockNames ReadBlockNames(std::string_view content) {
-  const BlockPlace place = LocateBlock(content);
+BlockNames ReadBlockNames(std::shared_ptr<const std::string> content) {
+  const std::string_view text = content ? std::string_view(*content) : std::string_view();
+  const BlockPlace place = LocateBlock(text);
   BlockNames found;
   found.state = place.state;
   found.error = place.error;
   found.damage = place.damage;
   if (place.state != BlockState::kFound) return found;
-  ForEachLine(content, place.begin.next, [&](const Line& line) {
-    if (line.start >= place.end.start) return false;
-    if (line.text.starts_with(kLinePrefix)) {
-      found.names.emplace_back(line.text.substr(kLinePrefix.size()));
+  const std::string_view block = text.substr(place.begin.next, place.end.start - place.begin.next);
+  std::vector<HostNames::Place> places;
+  // No more names than lines as short as a bare address line.
+  places.reserve(block.size() / (kLinePrefix.size() + 1) + 1);
+  ForEachLine(block, [&](const Line& line) {
+    // A compare of known length, which the compiler makes a few loads rather
+    // than a call: it is made for each of up to 32 767 lines.
+    if (line.text.size() >= kLinePrefix.size() &&
+        std::memcmp(line.text.data(), kLinePrefix.data(), kLinePrefix.size()) == 0) {
+      places.push_back({place.begin.next + line.start + kLinePrefix.size(), line.text.size() - kLinePrefix.size()});
     } else if (line.text.find_first_not_of(" \t\r") != std::string_view::npos) {
       found.foreign_lines.emplace_back(line.text);
     }
-    return true;
   });
+  found.names = HostNames(std::move(content), std::move(places));
   return found;
 }
 
@@ -148,6 +185,10 @@ BlockDamage DamageNamedIn(std::string_view error) {
     if (error.find(DamageReason(damage)) != std::string_view::npos) return damage;
   }
   return BlockDamage::kUnknown;
+}
+
+BlockNames ReadBlockNames(std::string_view content) {
+  return ReadBlockNames(std::make_shared<const std::string>(content));
 }
 
 }  // namespace site_filter

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "site_filter/host_names.h"
 
 namespace site_filter {
 
@@ -23,8 +26,7 @@ struct SpliceResult {
 // entry of `host_texts` (already in their hosts form), the block appended when
 // there was none, and the block removed when `host_texts` is empty. A damaged
 // block (a marker without its partner, or more than one block) is refused.
-SpliceResult SpliceBlock(std::string_view old_content, const std::vector<std::string>& host_texts,
-                         std::string_view line_end);
+SpliceResult SpliceBlock(std::string_view old_content, const HostNames& host_texts, std::string_view line_end);
 
 // The line end `content` uses, judged by its first line: CRLF or LF. A file
 // without a line end yet (new or empty) takes `fallback`.
@@ -43,7 +45,7 @@ enum class BlockDamage {
 
 struct BlockNames {
   BlockState state = BlockState::kNoBlock;
-  std::vector<std::string> names;  // the items of the block's lines, in order
+  HostNames names;  // the items of the block's lines, in order
   // Lines of another form inside the block (a hand-edited address, a comment):
   // not names the program wrote, so not taken back; blank lines are not kept.
   std::vector<std::string> foreign_lines;
@@ -52,7 +54,9 @@ struct BlockNames {
 };
 
 // Reads the items back from the block: the text after the address and the
-// seven spaces of each line.
+// seven spaces of each line. The names are views into the content, which
+// they share rather than copy.
+BlockNames ReadBlockNames(std::shared_ptr<const std::string> content);
 BlockNames ReadBlockNames(std::string_view content);
 
 // The damage a block's error text (ReadBlockNames' `error`, as the helper

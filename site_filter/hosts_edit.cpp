@@ -11,19 +11,19 @@ namespace {
 // The fill's list: the defaults, then what the block held beyond them; a line
 // the list cannot take is dropped and named.
 void Fill(EditApplied& applied, const BlockNames& block) {
-  applied.names.assign(kDefaultNames.begin(), kDefaultNames.end());
+  applied.names = HostNames(kDefaultNames.begin(), kDefaultNames.end());
   applied.dropped.insert(applied.dropped.end(), block.foreign_lines.begin(), block.foreign_lines.end());
-  for (std::string& name : EarlierAdditions(block.names)) {
+  for (const std::string_view name : EarlierAdditions(block.names)) {
     // A full block of plain names is taken without building each one's check.
     if (applied.names.size() < static_cast<std::size_t>(kMaxItems) && WrittenAsTyped(name)) {
-      applied.names.push_back(std::move(name));
+      applied.names.push_back(name);
       continue;
     }
     ItemCheck check = CheckNewItem(static_cast<int>(applied.names.size()), name);
     if (check.ok()) {
       applied.names.push_back(std::move(check.hosts_text));
     } else {
-      applied.dropped.push_back(std::string(kLinePrefix) + name);
+      applied.dropped.push_back(std::string(kLinePrefix).append(name));
     }
   }
 }
@@ -34,7 +34,7 @@ bool Add(EditApplied& applied, const std::string& name) {
     applied.refused = std::move(check);
     return false;
   }
-  applied.names.push_back(std::move(check.hosts_text));
+  applied.names.push_back(check.hosts_text);
   return true;
 }
 
@@ -50,8 +50,7 @@ void Remove(EditApplied& applied, const std::string& name) {
 
 }  // namespace
 
-std::vector<std::string> EarlierAdditions(const std::vector<std::string>& block_names) {
-  std::vector<std::string> additions = block_names;
+HostNames EarlierAdditions(HostNames additions) {
   for (const std::string_view name : kDefaultNames) {
     const auto found = std::find(additions.begin(), additions.end(), name);
     if (found != additions.end()) additions.erase(found);

@@ -27,7 +27,7 @@ using HostsEdit = std::vector<EditStep>;
 
 struct EditApplied {
   ItemCheck refused;                 // set when a step's name cannot stand on the list
-  std::vector<std::string> names;    // the block's names afterwards, in their hosts form
+  HostNames names;                   // the block's names afterwards, in their hosts form
   std::vector<std::string> dropped;  // lines of the block the fill could not take, as they stood
   bool ok() const { return refused.ok(); }
 };
@@ -38,6 +38,6 @@ EditApplied ApplyEdit(BlockNames block, const HostsEdit& edit);
 
 // The names an earlier run added: the block's names less one occurrence of
 // each default name.
-std::vector<std::string> EarlierAdditions(const std::vector<std::string>& block_names);
+HostNames EarlierAdditions(HostNames block_names);
 
 }  // namespace site_filter

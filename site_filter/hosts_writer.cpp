@@ -1,6 +1,7 @@
 #include "site_filter/hosts_writer.h"
 
 #include <cerrno>
+#include <memory>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -74,16 +75,19 @@ EditResult Failure(WriteResult write) {
 }  // namespace
 
 EditResult ChangeHostsFile(const std::string& path, const BlockChange& change, const TemporaryNameSource& names) {
-  const platform::FileRules rules = HostsFileRules(names);
-  const platform::WriteLockOutcome locked = platform::LockForWriting(path, rules);
+  // Resolved once for all the steps below; messages keep the path as given.
+  const platform::WriteTarget target = platform::ResolveForWriting(path, HostsFileRules(names));
+  const platform::FileRules& rules = target.rules;
+  const platform::WriteLockOutcome locked = platform::LockForWriting(target.path, rules);
   if (!locked.outcome.ok()) return Failure(FileFailure(path, locked.outcome));
-  const platform::FileOutcome tidied = platform::TidyAfterEndedWrites(path, rules, locked.lock.taken());
+  const platform::FileOutcome tidied = platform::TidyAfterEndedWrites(target.path, rules, locked.lock.taken());
   if (!tidied.ok()) return Failure(FileFailure(path, tidied));
   platform::FileOutcome written;
   for (int round = 0; round < kRounds; ++round) {
-    const platform::WholeFile old = platform::ReadWholeFile(path, rules);
-    if (!old.outcome.ok()) return Failure(FileFailure(path, old.outcome));
-    const BlockNames block = ReadBlockNames(old.content);
+    // Shared with the names read from it, which the result hands on.
+    const auto old = std::make_shared<const platform::WholeFile>(platform::ReadWholeFile(target.path, rules));
+    if (!old->outcome.ok()) return Failure(FileFailure(path, old->outcome));
+    BlockNames block = ReadBlockNames(std::shared_ptr<const std::string>(old, &old->content));
     if (block.state == BlockState::kDamaged) {
       WriteResult damaged = Refusal(path, WriteError::kDamagedBlock, path + ": " + block.error);
       damaged.damage = block.damage;
@@ -95,13 +99,13 @@ EditResult ChangeHostsFile(const std::string& path, const BlockChange& change, c
       refused.item_error = applied.refused.error;
       return Failure(std::move(refused));
     }
-    const SpliceResult spliced = SpliceBlock(old.content, applied.names, LineEndOf(old.content, kHostsLineEnd));
+    const SpliceResult spliced = SpliceBlock(old->content, applied.names, LineEndOf(old->content, kHostsLineEnd));
     EditResult result;
     result.names = std::move(applied.names);
     result.dropped = std::move(applied.dropped);
-    if (spliced.content == old.content && !old.missing) return result;
-    if (spliced.content.empty() && old.missing) return result;
-    written = platform::ReplaceWholeFile(path, spliced.content, rules, &old);
+    if (spliced.content == old->content && !old->missing) return result;
+    if (spliced.content.empty() && old->missing) return result;
+    written = platform::ReplaceWholeFile(target.path, spliced.content, rules, old.get());
     if (written.ok()) return result;
     if (!platform::ChangedMeanwhile(written)) break;
   }

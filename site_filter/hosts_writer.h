@@ -67,7 +67,7 @@ platform::FileRules HostsFileRules(const TemporaryNameSource& names = {});
 // (written, or found already so), or why the file was left as it was.
 struct EditResult {
   WriteResult write;
-  std::vector<std::string> names;    // in their hosts form, in order
+  HostNames names;                   // in their hosts form, in order
   std::vector<std::string> dropped;  // lines of the block the fill could not take, as they stood
 
   bool ok() const { return write.ok(); }

@@ -1,5 +1,6 @@
-// Writing a full deny list through the hosts writer against the bare minimum
-// of a safe replace (write, fsync, rename) of the same bytes.
+// Editing a full deny list through the hosts writer, as the window's buttons
+// do, against the bare minimum of a safe replace (write, fsync, rename) of the
+// same bytes on the same disk.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -7,25 +8,32 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "site_filter/deny_list.h"
 #include "site_filter/hosts_block.h"
 #include "site_filter/hosts_writer.h"
+#include "site_filter/list_editor.h"
 
 namespace {
 
 const char* const kForeign = "127.0.0.1\tlocalhost\n::1\tlocalhost ip6-localhost ip6-loopback\n";
 
-// Two lists that differ in their last name, so every write changes the file.
-std::vector<std::string> FullList(int variant) {
+// A list one name short of full, and the same with the name the edits add
+// and remove, so every write changes the file.
+constexpr std::string_view kAdded = "www.added.example.com";
+
+std::vector<std::string> FullList(bool with_added) {
   std::vector<std::string> items;
   items.reserve(site_filter::kMaxItems);
   for (int i = 0; i + 1 < site_filter::kMaxItems; ++i) {
     items.push_back("www.site" + std::to_string(i) + ".example.com");
   }
-  items.push_back("www.last" + std::to_string(variant) + ".example.com");
+  if (with_added) items.emplace_back(kAdded);
   return items;
 }
 
@@ -55,42 +63,46 @@ bool PlainReplace(const std::string& path, const std::string& temporary, const s
   return written && synced && rename(temporary.c_str(), path.c_str()) == 0;
 }
 
+// The two contents the edits alternate between, as a plain writer would
+// write them.
+std::string Content(bool with_added) { return site_filter::SpliceBlock(kForeign, FullList(with_added), "\n").content; }
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 void BM_WriteHostsFile(benchmark::State& state) {
   Scratch scratch;
   const std::string hosts = scratch.File("hosts");
-  const std::vector<std::string> lists[2] = {FullList(0), FullList(1)};
-  if (!scratch.ok() || !PlainReplace(hosts, scratch.File("seed"), kForeign)) {
+  if (!scratch.ok() || !PlainReplace(hosts, scratch.File("seed"), Content(false))) {
     state.SkipWithError("no scratch folder");
     return;
   }
+  // The writer the window holds, given the edits its buttons make: lock,
+  // tidy up, read the block, apply, splice, write, sync, compare again,
+  // rename.
+  const site_filter::HostsWriter write = site_filter::FileHostsWriter(hosts);
+  const site_filter::HostsEdit edits[2] = {{{site_filter::EditKind::kAdd, std::string(kAdded)}},
+                                           {{site_filter::EditKind::kRemove, std::string(kAdded)}}};
   int turn = 0;
   for (auto _ : state) {
-    // An edit as the window makes it: locked, read, one name changed,
-    // compared again, replaced.
-    const site_filter::EditResult result = site_filter::ChangeHostsFile(hosts, [&](site_filter::BlockNames block) {
-      site_filter::EditApplied applied;
-      applied.names = std::move(block.names);
-      if (applied.names.empty()) applied.names = lists[turn];
-      applied.names.back() = lists[turn].back();
-      return applied;
-    });
+    const site_filter::EditResult result = write(edits[turn]);
     if (!result.ok()) {
       state.SkipWithError(result.write.message.c_str());
       return;
     }
     turn ^= 1;
   }
+  // The same bytes as the peer writes, or the comparison means nothing.
+  if (FileBytes(hosts) != Content(turn == 1)) state.SkipWithError("the edits wrote other bytes than the peer");
 }
 
 void BM_PlainWriteSyncRename(benchmark::State& state) {
   Scratch scratch;
   const std::string hosts = scratch.File("hosts");
   const std::string temporary = scratch.File("hosts.new");
-  std::string contents[2];
-  for (int variant = 0; variant < 2; ++variant) {
-    std::vector<std::string> texts = FullList(variant);
-    contents[variant] = site_filter::SpliceBlock(kForeign, texts, "\n").content;
-  }
+  const std::string contents[2] = {Content(true), Content(false)};
   if (!scratch.ok()) {
     state.SkipWithError("no scratch folder");
     return;

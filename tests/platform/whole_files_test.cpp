@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/file_attributes.h"
 #include "platform/folder_names.h"
+#include "platform/temporary_name.h"
 #include "tests/support/temp_folder.h"
 
 #ifdef _WIN32
@@ -146,6 +149,51 @@ TEST(ReadWholeFile, ReadsOnlyRegularFiles) {
   EXPECT_TRUE(none.outcome.ok());
 }
 
+// The comparison just before the replace: a file another program changed
+// since it was read is left as that program wrote it, whatever the change
+// and wherever it falls in a file larger than one piece read.
+TEST(ReplaceWholeFile, ReplacesOnlyAFileStillAsItWasRead) {
+  const std::string read(200000, 'r');
+  std::string last_byte = read;
+  last_byte.back() = 'x';
+  std::string first_byte = read;
+  first_byte.front() = 'x';
+  struct Case {
+    const char* what;
+    std::optional<std::string> meanwhile;  // no value: the file removed
+    bool replaced;
+  };
+  const std::vector<Case> cases = {
+      {"unchanged", read, true},
+      {"its last byte changed", last_byte, false},
+      {"its first byte changed", first_byte, false},
+      {"a line appended", read + "x\n", false},
+      {"cut short", read.substr(0, read.size() - 1), false},
+      {"emptied", std::string(), false},
+      {"removed", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const std::string file = folder.Child("f");
+    PutFile(file, read);
+    const WholeFile before = ReadWholeFile(file, LockFileRules());
+    if (c.meanwhile) {
+      PutFile(file, *c.meanwhile);
+    } else {
+      ASSERT_FALSE(RemoveFile(file).has_value()) << c.what;
+    }
+    const FileOutcome outcome = ReplaceWholeFile(file, "new", LockFileRules(), &before);
+    EXPECT_EQ(outcome.ok(), c.replaced) << c.what;
+    EXPECT_EQ(ChangedMeanwhile(outcome), !c.replaced) << c.what;
+    if (c.meanwhile) {
+      EXPECT_EQ(FileBytes(file), c.replaced ? "new" : *c.meanwhile) << c.what;
+    } else {
+      EXPECT_FALSE(FileExistsNoFollow(file)) << c.what;
+    }
+    EXPECT_EQ(EntriesIn(folder.path()), c.meanwhile ? 1U : 0U) << c.what << ": a temporary file was left";
+  }
+}
+
 TEST(ReadWholeFile, FollowsLinksAndLimitsSizeOnlyWhereTheRulesSay) {
   TempFolder folder;
   const std::string file = folder.Child("f"), link = folder.Child("l");
@@ -171,6 +219,31 @@ TEST(ReadWholeFile, FollowsLinksAndLimitsSizeOnlyWhereTheRulesSay) {
     EXPECT_EQ(read.outcome.error.number, c.error) << row;
     EXPECT_EQ(read.content, c.error == 0 ? std::string(17, 'y') : "") << row;
   }
+}
+
+TEST(IsTemporaryName, KnowsOnlyTheNamesItsWritesGive) {
+  const std::string given =
+      TemporaryName("/etc/hosts", "tarvik", reinterpret_cast<const unsigned char*>("01234567"), 8);
+  struct Case {
+    std::string name;
+    bool ours;
+  };
+  const Case cases[] = {
+      {given, true},
+      {".hosts.tarvik-0123456789abcdef", true},
+      {".hosts.tarvik-0123456789abcdeF", false},  // not a digit it writes
+      {".hosts.tarvik-0123456789abcde", false},   // one digit short
+      {".hosts.tarvik-0123456789abcdef0", false},
+      {"hosts.tarvik-0123456789abcdef0", false},  // no leading dot, as long
+      {".hostsXtarvik-0123456789abcdef", false},
+      {".hosts.tarvikX0123456789abcdef", false},
+      {".hosts.tarvi-k0123456789abcdef", false},
+      {".other.tarvik-0123456789abcdef", false},
+      {".hosts.selmor-0123456789abcdef", false},
+      {".hosts.tarvik.undo", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsTemporaryName(c.name, "/etc/hosts", "tarvik"), c.ours) << c.name;
 }
 
 #ifndef _WIN32  // Windows files have no mode: a new one takes its folder's rights.
@@ -244,6 +317,38 @@ TEST(WholeFiles, RoundTripInFoldersOfAnyNameAndDepth) {
   // The standard library may not reach that deep: the folders go here.
   for (auto it = deep_folders.rbegin(); it != deep_folders.rend(); ++it) RemoveFolder(*it);
 }
+
+#ifndef _WIN32  // Wine makes no symbolic links, and Windows resolves at each step.
+TEST(ResolveForWriting, GivesTheFileALinkLeadsToAndFollowsNoMoreLinks) {
+  TempFolder folder;
+  const std::string file = folder.Child("f"), link = folder.Child("l"), dangling = folder.Child("d");
+  PutFile(file, "x");
+  ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
+  ASSERT_EQ(symlink(folder.Child("none").c_str(), dangling.c_str()), 0);
+  const std::string resolved = std::filesystem::canonical(file).string();
+  struct Case {
+    std::string path;
+    bool follow_links;
+    std::string target;
+    bool still_follows;  // whether the steps still follow links
+  };
+  const Case cases[] = {
+      {link, true, resolved, false},
+      {file, true, resolved, false},
+      {link, false, link, false},
+      // Left for the steps, which refuse a dangling link or make a new file.
+      {dangling, true, dangling, true},
+      {folder.Child("new"), true, folder.Child("new"), true},
+  };
+  for (const Case& c : cases) {
+    FileRules rules;
+    rules.follow_links = c.follow_links;
+    const WriteTarget target = ResolveForWriting(c.path, rules);
+    EXPECT_EQ(target.path, c.target) << c.path;
+    EXPECT_EQ(target.rules.follow_links, c.still_follows) << c.path;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace platform

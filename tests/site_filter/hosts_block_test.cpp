@@ -64,7 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "# BEGIN Ostrel Tarvik 2\n#END Ostrel Tarvik\n",
                    {"a.com"},
                    "\n",
-                   "# BEGIN Ostrel Tarvik 2\n#END Ostrel Tarvik\n" + Block({"a.com"})}),
+                   "# BEGIN Ostrel Tarvik 2\n#END Ostrel Tarvik\n" + Block({"a.com"})},
+        SpliceCase{"MarkerTextWithinALineIsForeign",
+                   "x" + kBegin + "\n  " + kEnd + "\n" + kBegin + "\r\r\n" + kEnd + "x",
+                   {"a.com"},
+                   "\n",
+                   "x" + kBegin + "\n  " + kEnd + "\n" + kBegin + "\r\r\n" + kEnd + "x\n" + Block({"a.com"})}),
     [](const testing::TestParamInfo<SpliceCase>& info) { return std::string(info.param.name); });
 
 struct DamagedCase {

@@ -80,7 +80,7 @@ TEST(ApplyEditFillTest, NamesTheLinesItCannotTake) {
 TEST(ApplyEditTest, AddToAFullListIsRefused) {
   BlockNames block;
   block.state = BlockState::kFound;
-  block.names.assign(kMaxItems, "a.com");
+  block.names = std::vector<std::string>(kMaxItems, "a.com");
   EXPECT_EQ(ApplyEdit(block, {{EditKind::kAdd, "b.com"}}).refused.error, ItemError::kListFull);
 }
 

@@ -1,0 +1,117 @@
+// The block's names held in one text with the place of each. A full block
+// holds 32 767 names, read back and handed on at every write: a string of
+// their own each would cost more than writing the file.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace site_filter {
+
+class HostNames {
+ public:
+  // Where a name stands in the text the names are held in.
+  struct Place {
+    std::size_t start = 0;
+    std::size_t length = 0;
+  };
+
+  class const_iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = std::string_view;
+
+    const_iterator() = default;
+    const_iterator(const HostNames* names, std::size_t index) : names_(names), index_(index) {}
+    std::string_view operator*() const { return (*names_)[index_]; }
+    const_iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++index_;
+      return before;
+    }
+    bool operator==(const const_iterator& other) const = default;
+    std::size_t index() const { return index_; }
+
+   private:
+    const HostNames* names_ = nullptr;
+    std::size_t index_ = 0;
+  };
+  using iterator = const_iterator;
+  using value_type = std::string_view;
+
+  HostNames() = default;
+  HostNames(std::initializer_list<std::string_view> names) : HostNames(names.begin(), names.end()) {}
+  // A list of names kept as strings converts as it is: they are the same list.
+  HostNames(const std::vector<std::string>& names) : HostNames(names.begin(), names.end()) {}  // NOLINT
+  template <typename Iterator>
+  HostNames(Iterator first, Iterator last) {
+    for (; first != last; ++first) push_back(*first);
+  }
+  // The names standing at `places` in `text`, which is shared rather than
+  // copied (it is usually the whole file the names were read from); a place
+  // beyond the text is left out.
+  HostNames(std::shared_ptr<const std::string> text, std::vector<Place> places);
+
+  std::size_t size() const { return places_.size(); }
+  bool empty() const { return places_.empty(); }
+  std::string_view operator[](std::size_t index) const {
+    const Place& place = places_[index];
+    const std::size_t shared_size = shared_ ? shared_->size() : 0;
+    if (place.start < shared_size) return std::string_view(*shared_).substr(place.start, place.length);
+    return std::string_view(added_).substr(place.start - shared_size, place.length);
+  }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, places_.size()}; }
+
+  void push_back(std::string_view name);
+  void erase(const_iterator position);
+  void clear();
+
+  // Calls `visit` with each run of names in order: a name, or several names
+  // that stand in the shared text one after another with exactly
+  // `separator` between each two, given with those separators in one piece.
+  // Names read back from a block are lines of it, so writing the block again
+  // copies a few long runs rather than every name on its own.
+  template <typename Visit>
+  void ForEachRun(std::string_view separator, Visit visit) const {
+    for (std::size_t first = 0; first < places_.size();) {
+      std::size_t last = first;
+      while (last + 1 < places_.size() && FollowsInSharedText(places_[last], places_[last + 1], separator)) ++last;
+      if (last == first) {
+        visit((*this)[first]);
+      } else {
+        const std::size_t stop = places_[last].start + places_[last].length;
+        visit(std::string_view(*shared_).substr(places_[first].start, stop - places_[first].start));
+      }
+      first = last + 1;
+    }
+  }
+
+  // The list as strings, for a caller that keeps them one by one.
+  std::vector<std::string> ToStrings() const;
+
+  friend bool operator==(const HostNames& a, const HostNames& b);
+
+ private:
+  bool FollowsInSharedText(const Place& name, const Place& next, std::string_view separator) const;
+
+  // A name's place counts into the shared text, then on into the names
+  // added since.
+  std::shared_ptr<const std::string> shared_;
+  std::string added_;
+  std::vector<Place> places_;
+};
+
+}  // namespace site_filter
