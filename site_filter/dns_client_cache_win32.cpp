@@ -2,19 +2,18 @@
 
 #include <windows.h>
 
+#include "platform/system_function.h"
 #include "site_filter/dns_client_cache.h"
 
 namespace site_filter {
 
 DnsFlush FlushDnsClientCache(const wchar_t* library, const char* entry) {
-  const HMODULE module = LoadLibraryW(library);
-  if (module == nullptr) return DnsFlush::kUnavailable;
-  using Flush = BOOL(WINAPI*)();
-  const auto flush = reinterpret_cast<Flush>(reinterpret_cast<void*>(GetProcAddress(module, entry)));
-  DnsFlush result = DnsFlush::kUnavailable;
-  if (flush != nullptr) result = flush() ? DnsFlush::kFlushed : DnsFlush::kFailed;
-  FreeLibrary(module);
-  return result;
+  // From the system folder only, as every library tarvik loads after start:
+  // a DLL of that name beside the program must not be run as administrator.
+  using Flush = BOOL WINAPI();
+  Flush* const flush = platform::SystemFunctionOrNull<Flush>(library, entry);
+  if (flush == nullptr) return DnsFlush::kUnavailable;
+  return flush() ? DnsFlush::kFlushed : DnsFlush::kFailed;
 }
 
 }  // namespace site_filter
