@@ -34,8 +34,6 @@ bool HostNames::FollowsInSharedText(const Place& name, const Place& next, std::s
          std::string_view(*shared_).substr(end, separator.size()) == separator;
 }
 
-std::vector<std::string> HostNames::ToStrings() const { return {begin(), end()}; }
-
 bool operator==(const HostNames& a, const HostNames& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }

@@ -99,9 +99,6 @@ class HostNames {
     }
   }
 
-  // The list as strings, for a caller that keeps them one by one.
-  std::vector<std::string> ToStrings() const;
-
   friend bool operator==(const HostNames& a, const HostNames& b);
 
  private:

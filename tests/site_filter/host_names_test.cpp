@@ -26,7 +26,7 @@ TEST(HostNamesTest, NamesReadBackOutliveTheTextTheyWereReadFrom) {
   block.names.erase(block.names.begin());
   EXPECT_EQ(copy, (HostNames{"b.com", "c.com"}));
   EXPECT_TRUE(block.names.empty()) << "the copy's changes are its own";
-  EXPECT_EQ(copy.ToStrings(), (std::vector<std::string>{"b.com", "c.com"}));
+  EXPECT_EQ(std::vector<std::string>(copy.begin(), copy.end()), (std::vector<std::string>{"b.com", "c.com"}));
 }
 
 TEST(HostNamesTest, KeepsEmptyNamesAndNamesAddedAfterTheSharedText) {
