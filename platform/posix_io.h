@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cerrno>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,8 @@ class Descriptor {
 
 // Writes all of `content` from offset 0.
 bool WriteAll(int fd, std::string_view content);
+// Writes the pieces one after the other from offset 0, many in one call.
+bool WriteAll(int fd, std::span<const std::string_view> pieces);
 
 struct Temporary {
   int fd = -1;

@@ -74,4 +74,13 @@ std::string_view StepName(FileStep step) {
 
 bool ChangedMeanwhile(const FileOutcome& outcome) { return outcome.failed_step == FileStep::kCompareAgain; }
 
+std::string JoinPieces(std::span<const std::string_view> pieces) {
+  std::size_t size = 0;
+  for (const std::string_view piece : pieces) size += piece.size();
+  std::string joined;
+  joined.reserve(size);
+  for (const std::string_view piece : pieces) joined.append(piece);
+  return joined;
+}
+
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,10 +45,15 @@ struct FileOutcome {
   bool ok() const { return failed_step == FileStep::kNone; }
 };
 
+class ChangeWatch;
+
 struct WholeFile {
   std::string content;
   bool missing = false;  // nothing at the path (content empty, outcome ok)
   FileOutcome outcome;
+  // Set where the rules ask for it and the system can watch the file: what
+  // the system saw happen to it since just before it was read.
+  std::shared_ptr<const ChangeWatch> watch;
 };
 
 // Yields the file name (no folder) to try for the temporary file; every call
@@ -84,6 +91,11 @@ struct FileRules {
   std::string_view temporary_tag = "tmp";
   // The names to try for the temporary file; empty for random ones.
   TemporaryNameSource temporary_names;
+  // A read file is watched for changes from just before its first byte is
+  // read, where the system can (Linux, on a local file system), so that
+  // comparing it again before it is replaced needs no second read when
+  // nothing touched it.
+  bool watch_changes = false;
 };
 
 // An unpredictable name beside `path`'s file name, marked with `tag`.
@@ -105,11 +117,19 @@ WriteTarget ResolveForWriting(const std::string& path, const FileRules& rules);
 // its old content or all of the new one. The in-place rewrite first saves an
 // undo record beside the file; TidyAfterEndedWrites puts back the old content
 // a killed rewrite left half done.
-// With `unchanged_since`, the file is read again just before it is replaced;
-// when it no longer holds that, nothing is replaced and the outcome says so
-// (ChangedMeanwhile): another program wrote it meanwhile.
+// With `unchanged_since`, the file is read again just before it is replaced
+// (unless its watch saw nothing touch it); when it no longer holds that,
+// nothing is replaced and the outcome says so (ChangedMeanwhile): another
+// program wrote it meanwhile.
 FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules,
                              const WholeFile* unchanged_since = nullptr);
+// The same for a content given as pieces, one after the other: a large file
+// made mostly of runs of another one's text is written from where they are.
+FileOutcome ReplaceWholeFile(const std::string& path, std::span<const std::string_view> pieces, const FileRules& rules,
+                             const WholeFile* unchanged_since = nullptr);
+
+// The pieces as one text.
+std::string JoinPieces(std::span<const std::string_view> pieces);
 
 bool ChangedMeanwhile(const FileOutcome& outcome);
 

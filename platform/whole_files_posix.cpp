@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/change_watch.h"
 #include "platform/held_folder.h"
 #include "platform/in_place_rewrite.h"
 #include "platform/kept_attributes.h"
@@ -54,7 +55,8 @@ struct OldFile {
 // Flags before the first byte, extended attributes (ACLs among them) while
 // this user still owns the file, then owner and mode; one sync after all of
 // them, so that it saves them with the bytes.
-FileOutcome FillTemporary(Descriptor& fd, std::string_view content, const OldFile& old, const FileRules& rules) {
+FileOutcome FillTemporary(Descriptor& fd, std::span<const std::string_view> content, const OldFile& old,
+                          const FileRules& rules) {
   if (old.exists) {
     const FileOutcome flags = KeepFlags(old.fd, fd.get());
     if (!flags.ok()) return flags;
@@ -73,8 +75,10 @@ FileOutcome FillTemporary(Descriptor& fd, std::string_view content, const OldFil
 
 // The content the in-place rewrite can be undone to: the one compared just
 // before, or the file as it is now.
-FileOutcome RewriteMounted(const std::string& target, std::string_view content, const FileRules& rules,
+FileOutcome RewriteMounted(const std::string& target, std::span<const std::string_view> pieces, const FileRules& rules,
                            const WholeFile* unchanged_since) {
+  // The undo record keeps both contents whole.
+  const std::string content = JoinPieces(pieces);
   if (unchanged_since) return RewriteInPlace(target, unchanged_since->content, content, rules);
   const WholeFile now = ReadWholeFile(target, rules);
   if (!now.outcome.ok()) return {FileStep::kRewriteInPlace, now.outcome.error};
@@ -83,8 +87,9 @@ FileOutcome RewriteMounted(const std::string& target, std::string_view content, 
 
 // `dir` is the folder descriptor the names are relative to (AT_FDCWD for plain
 // paths); the re-check and the in-place rewrite are asked for on plain paths only.
-FileOutcome PutInPlace(int dir, const std::string& temporary, const std::string& target, std::string_view content,
-                       const FileRules& rules, const WholeFile* unchanged_since) {
+FileOutcome PutInPlace(int dir, const std::string& temporary, const std::string& target,
+                       std::span<const std::string_view> content, const FileRules& rules,
+                       const WholeFile* unchanged_since) {
   if (unchanged_since) {
     const FileOutcome same = StillHolds(target, *unchanged_since, rules);
     if (!same.ok()) {
@@ -225,13 +230,14 @@ WholeFile ReadWholeFileAt(int dir, const std::string& path, const FileRules& rul
     file.outcome = Failed(FileStep::kRead, EFBIG);
     return file;
   }
+  if (rules.watch_changes) file.watch = ChangeWatch::Start(fd.get());
   file.outcome = ReadAll(fd.get(), file.content, static_cast<std::size_t>(status.st_size), rules.largest);
   if (!file.outcome.ok()) file.content.clear();
   return file;
 }
 
-FileOutcome ReplaceWholeFileAt(int dir, const std::string& path, std::string_view content, const FileRules& rules,
-                               const WholeFile* unchanged_since) {
+FileOutcome ReplaceWholeFileAt(int dir, const std::string& path, std::span<const std::string_view> content,
+                               const FileRules& rules, const WholeFile* unchanged_since) {
   const std::string target = rules.follow_links ? ResolvedTarget(path) : path;
   OldFile old;
   old.exists = fstatat(dir, target.c_str(), &old.status, rules.follow_links ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
@@ -302,7 +308,12 @@ WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
 
 FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules,
                              const WholeFile* unchanged_since) {
-  return ReplaceWholeFileAt(AT_FDCWD, path, content, rules, unchanged_since);
+  return ReplaceWholeFileAt(AT_FDCWD, path, {&content, 1}, rules, unchanged_since);
+}
+
+FileOutcome ReplaceWholeFile(const std::string& path, std::span<const std::string_view> pieces, const FileRules& rules,
+                             const WholeFile* unchanged_since) {
+  return ReplaceWholeFileAt(AT_FDCWD, path, pieces, rules, unchanged_since);
 }
 
 FileOutcome StillHolds(const std::string& path, const WholeFile& expected, const FileRules& rules) {
@@ -314,6 +325,7 @@ FileOutcome StillHolds(const std::string& path, const WholeFile& expected, const
   if (now.missing) return {};
   // Another size is another content, told without reading a byte.
   if (static_cast<std::size_t>(status.st_size) != expected.content.size()) return ChangedSince();
+  if (expected.watch && expected.watch->Untouched(status)) return {};
   return ReadsAs(fd.get(), expected.content);
 }
 
@@ -322,14 +334,15 @@ bool FileExistsNoFollow(const std::string& path) { return FileExistsAt(AT_FDCWD,
 MaybeError RemoveFile(const std::string& path) { return RemoveFileAt(AT_FDCWD, path); }
 
 WholeFile ReadWholeFile(const HeldFolder& folder, std::string_view name, const FileRules& rules) {
-  if (auto error = CheckNameInFolder(name)) return {{}, false, {FileStep::kRead, *error}};
+  if (auto error = CheckNameInFolder(name)) return {{}, false, {FileStep::kRead, *error}, nullptr};
   return ReadWholeFileAt(FolderDescriptor(folder), std::string(name), HeldFolderRules(rules));
 }
 
 FileOutcome ReplaceWholeFile(const HeldFolder& folder, std::string_view name, std::string_view content,
                              const FileRules& rules) {
   if (auto error = CheckNameInFolder(name)) return {FileStep::kReplace, *error};
-  return ReplaceWholeFileAt(FolderDescriptor(folder), std::string(name), content, HeldFolderRules(rules), nullptr);
+  return ReplaceWholeFileAt(FolderDescriptor(folder), std::string(name), {&content, 1}, HeldFolderRules(rules),
+                            nullptr);
 }
 
 bool FileExistsNoFollow(const HeldFolder& folder, std::string_view name) {

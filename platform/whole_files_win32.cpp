@@ -312,6 +312,13 @@ FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, 
   return PutInPlace(temporary.path, target, exists, content, rules, path, unchanged_since);
 }
 
+// The temporary file is made with its whole content in one call: the pieces
+// are joined first.
+FileOutcome ReplaceWholeFile(const std::string& path, std::span<const std::string_view> pieces, const FileRules& rules,
+                             const WholeFile* unchanged_since) {
+  return ReplaceWholeFile(path, JoinPieces(pieces), rules, unchanged_since);
+}
+
 // Only ours: named as ours and last written before the lock was taken (every
 // writer holds the lock while its temporary file exists). The owner is not
 // asked: an administrator's files belong to the Administrators group.
@@ -371,7 +378,7 @@ MaybeError RemoveFile(const std::string& path) {
 // The held folder's handle does not share its deletion, so the path keeps
 // naming it while it is held.
 WholeFile ReadWholeFile(const HeldFolder& folder, std::string_view name, const FileRules& rules) {
-  if (auto error = CheckNameInFolder(name)) return {{}, false, {FileStep::kRead, *error}};
+  if (auto error = CheckNameInFolder(name)) return {{}, false, {FileStep::kRead, *error}, nullptr};
   FileRules own = rules;
   own.follow_links = false;
   return ReadWholeFile(PathInHeldFolder(folder, name), own);

@@ -15,10 +15,14 @@ namespace site_filter {
 
 class HostNames {
  public:
-  // Where a name stands in the text the names are held in.
+  // Where a name stands in the text the names are held in; `after_joint`:
+  // right after the previous name, with the joint between them (see below).
+  // Sixteen bytes, not twenty-four: a full list's places are written and
+  // read at every write.
   struct Place {
     std::size_t start = 0;
-    std::size_t length = 0;
+    std::size_t length : 63 = 0;
+    std::size_t after_joint : 1 = 0;
   };
 
   class const_iterator {
@@ -61,8 +65,12 @@ class HostNames {
   }
   // The names standing at `places` in `text`, which is shared rather than
   // copied (it is usually the whole file the names were read from); a place
-  // beyond the text is left out.
-  HostNames(std::shared_ptr<const std::string> text, std::vector<Place> places);
+  // beyond the text is left out. A place marked `after_joint` is one that,
+  // where the gap in `text` between it and the place before it is as long as
+  // `joint`, has exactly `joint` there: the caller found it so (lines of a
+  // block, where such a gap is a line end and an address), so only the
+  // offsets are looked at here, not the bytes.
+  HostNames(std::shared_ptr<const std::string> text, std::vector<Place> places, std::string joint = {});
 
   std::size_t size() const { return places_.size(); }
   bool empty() const { return places_.empty(); }
@@ -86,9 +94,10 @@ class HostNames {
   // copies a few long runs rather than every name on its own.
   template <typename Visit>
   void ForEachRun(std::string_view separator, Visit visit) const {
+    const bool joins = !joint_.empty() && separator == joint_;
     for (std::size_t first = 0; first < places_.size();) {
       std::size_t last = first;
-      while (last + 1 < places_.size() && FollowsInSharedText(places_[last], places_[last + 1], separator)) ++last;
+      while (joins && last + 1 < places_.size() && FollowsAtJoint(places_[last], places_[last + 1])) ++last;
       if (last == first) {
         visit((*this)[first]);
       } else {
@@ -102,13 +111,17 @@ class HostNames {
   friend bool operator==(const HostNames& a, const HostNames& b);
 
  private:
-  bool FollowsInSharedText(const Place& name, const Place& next, std::string_view separator) const;
+  // Only offsets are compared: the bytes between were vouched for.
+  bool FollowsAtJoint(const Place& name, const Place& next) const {
+    return next.after_joint && next.start == name.start + name.length + joint_.size();
+  }
 
   // A name's place counts into the shared text, then on into the names
   // added since.
   std::shared_ptr<const std::string> shared_;
   std::string added_;
   std::vector<Place> places_;
+  std::string joint_;
 };
 
 }  // namespace site_filter

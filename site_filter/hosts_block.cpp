@@ -4,6 +4,9 @@
 #include <optional>
 #include <utility>
 
+#include "platform/whole_files.h"
+#include "site_filter/text_lines.h"
+
 namespace site_filter {
 namespace {
 
@@ -12,21 +15,6 @@ struct Line {
   std::size_t next;       // offset just past the line end (or the content's end)
   std::string_view text;  // without LF and without a CR before it
 };
-
-// Calls `visit` with every line in order.
-template <typename Visit>
-void ForEachLine(std::string_view content, Visit visit) {
-  std::size_t start = 0;
-  while (start < content.size()) {
-    const std::size_t lf = content.find('\n', start);
-    const std::size_t stop = lf == std::string_view::npos ? content.size() : lf;
-    std::string_view text = content.substr(start, stop - start);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    const std::size_t next = lf == std::string_view::npos ? content.size() : lf + 1;
-    visit(Line{start, next, text});
-    start = next;
-  }
-}
 
 struct BlockPlace {
   BlockState state = BlockState::kNoBlock;
@@ -108,19 +96,13 @@ BlockPlace LocateBlock(std::string_view content) {
   return place;
 }
 
-std::size_t BlockSize(const HostNames& host_texts, std::string_view line_end) {
-  if (host_texts.empty()) return 0;
-  std::size_t size = kBeginMarker.size() + kEndMarker.size() + 2 * line_end.size();
-  for (const std::string_view text : host_texts) size += kLinePrefix.size() + text.size() + line_end.size();
-  return size;
-}
-
-void AppendBlock(std::string& out, const HostNames& host_texts, std::string_view line_end) {
+// The block's lines as pieces: the runs of names stay where they are.
+void AppendBlock(std::vector<std::string_view>& out, const HostNames& host_texts, std::string_view line_end) {
   if (host_texts.empty()) return;
-  out.append(kBeginMarker).append(line_end);
+  out.insert(out.end(), {kBeginMarker, line_end});
   const std::string between = std::string(line_end).append(kLinePrefix);
-  host_texts.ForEachRun(between, [&](std::string_view run) { out.append(kLinePrefix).append(run).append(line_end); });
-  out.append(kEndMarker).append(line_end);
+  host_texts.ForEachRun(between, [&](std::string_view run) { out.insert(out.end(), {kLinePrefix, run, line_end}); });
+  out.insert(out.end(), {kEndMarker, line_end});
 }
 
 bool EndsOpen(std::string_view content) { return !content.empty() && content.back() != '\n'; }
@@ -133,6 +115,23 @@ std::string_view LineEndOf(std::string_view content, std::string_view fallback) 
   return lf > 0 && content[lf - 1] == '\r' ? "\r\n" : "\n";
 }
 
+SplicedPieces SpliceBlockPieces(std::string_view old_content, const BlockSpan& span, const HostNames& host_texts,
+                                std::string_view line_end) {
+  SplicedPieces result;
+  if (span.state == BlockState::kDamaged) return result;
+  if (span.state == BlockState::kFound) {
+    result.pieces.push_back(old_content.substr(0, span.start));
+    AppendBlock(result.pieces, host_texts, line_end);
+    result.pieces.push_back(old_content.substr(span.next));
+  } else {
+    result.pieces.push_back(old_content);
+    if (!host_texts.empty() && EndsOpen(old_content)) result.pieces.push_back(line_end);
+    AppendBlock(result.pieces, host_texts, line_end);
+  }
+  result.ok = true;
+  return result;
+}
+
 SpliceResult SpliceBlock(std::string_view old_content, const HostNames& host_texts, std::string_view line_end) {
   const BlockPlace place = LocateBlock(old_content);
   SpliceResult result;
@@ -140,16 +139,9 @@ SpliceResult SpliceBlock(std::string_view old_content, const HostNames& host_tex
     result.error = place.error;
     return result;
   }
-  result.content.reserve(old_content.size() + line_end.size() + BlockSize(host_texts, line_end));
-  if (place.state == BlockState::kFound) {
-    result.content.append(old_content.substr(0, place.begin.start));
-    AppendBlock(result.content, host_texts, line_end);
-    result.content.append(old_content.substr(place.end.next));
-  } else {
-    result.content.append(old_content);
-    if (!host_texts.empty() && EndsOpen(old_content)) result.content.append(line_end);
-    AppendBlock(result.content, host_texts, line_end);
-  }
+  const SplicedPieces spliced =
+      SpliceBlockPieces(old_content, {place.state, place.begin.start, place.end.next}, host_texts, line_end);
+  result.content = platform::JoinPieces(spliced.pieces);
   result.ok = true;
   return result;
 }
@@ -159,24 +151,44 @@ BlockNames ReadBlockNames(std::shared_ptr<const std::string> content) {
   const BlockPlace place = LocateBlock(text);
   BlockNames found;
   found.state = place.state;
+  found.span = {place.state, place.begin.start, place.end.next};
   found.error = place.error;
   found.damage = place.damage;
   if (place.state != BlockState::kFound) return found;
-  const std::string_view block = text.substr(place.begin.next, place.end.start - place.begin.next);
+  const std::size_t offset = place.begin.next;
+  const std::string_view block = text.substr(offset, place.end.start - offset);
   std::vector<HostNames::Place> places;
   // No more names than lines as short as a bare address line.
   places.reserve(block.size() / (kLinePrefix.size() + 1) + 1);
-  ForEachLine(block, [&](const Line& line) {
+  // Lines of another form are few: kept aside and looked at after the scan,
+  // which then does no more for each line than it must.
+  std::vector<HostNames::Place> others;
+  ForEachLine(block, [&](std::size_t start, std::size_t stop) {
+    const std::size_t end = stop > start && block[stop - 1] == '\r' ? stop - 1 : stop;
     // A compare of known length, which the compiler makes a few loads rather
     // than a call: it is made for each of up to 32 767 lines.
-    if (line.text.size() >= kLinePrefix.size() &&
-        std::memcmp(line.text.data(), kLinePrefix.data(), kLinePrefix.size()) == 0) {
-      places.push_back({place.begin.next + line.start + kLinePrefix.size(), line.text.size() - kLinePrefix.size()});
-    } else if (line.text.find_first_not_of(" \t\r") != std::string_view::npos) {
-      found.foreign_lines.emplace_back(line.text);
+    if (end - start >= kLinePrefix.size() &&
+        std::memcmp(block.data() + start, kLinePrefix.data(), kLinePrefix.size()) == 0) {
+      places.push_back({offset + start + kLinePrefix.size(), end - start - kLinePrefix.size(), 1});
+    } else {
+      others.push_back({start, end - start, 0});
     }
   });
-  found.names = HostNames(std::move(content), std::move(places));
+  for (const HostNames::Place& other : others) {
+    const std::string_view line = block.substr(other.start, other.length);
+    if (line.find_first_not_of(" \t\r") != std::string_view::npos) found.foreign_lines.emplace_back(line);
+  }
+  // Two name lines one after the other are joined by the first one's line
+  // end and the second one's address, which is the joint wherever the gap
+  // between the two names has the joint's length (an LF or a CRLF before the
+  // address): so every place may follow the one before it, and the names
+  // keep the offsets that show which do. The joint is the first name line's.
+  std::string joint;
+  if (!places.empty()) {
+    const std::size_t first_end = places.front().start + places.front().length;
+    joint = std::string(text.substr(first_end, 1) == "\r" ? "\r\n" : "\n").append(kLinePrefix);
+  }
+  found.names = HostNames(std::move(content), std::move(places), std::move(joint));
   return found;
 }
 

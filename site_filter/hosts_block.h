@@ -28,11 +28,32 @@ struct SpliceResult {
 // block (a marker without its partner, or more than one block) is refused.
 SpliceResult SpliceBlock(std::string_view old_content, const HostNames& host_texts, std::string_view line_end);
 
+enum class BlockState { kNoBlock, kFound, kDamaged };
+
+// Where a found block stands in the content it was read from: from the
+// first character of its begin line to just past its end line's line end.
+struct BlockSpan {
+  BlockState state = BlockState::kNoBlock;
+  std::size_t start = 0;
+  std::size_t next = 0;
+};
+
+// The same new file as pieces to be written one after the other, each a view
+// into `old_content`, into `host_texts` or into constant text: a full block
+// is over a megabyte, nearly all of it runs of the old file's lines, which
+// are written from where they are instead of being copied into one string.
+// `span` is where ReadBlockNames found the block in `old_content`; a damaged
+// block gives no pieces (not ok).
+struct SplicedPieces {
+  bool ok = false;
+  std::vector<std::string_view> pieces;
+};
+SplicedPieces SpliceBlockPieces(std::string_view old_content, const BlockSpan& span, const HostNames& host_texts,
+                                std::string_view line_end);
+
 // The line end `content` uses, judged by its first line: CRLF or LF. A file
 // without a line end yet (new or empty) takes `fallback`.
 std::string_view LineEndOf(std::string_view content, std::string_view fallback);
-
-enum class BlockState { kNoBlock, kFound, kDamaged };
 
 // How a damaged block is damaged, so that a message can say what to mend.
 enum class BlockDamage {
@@ -45,6 +66,7 @@ enum class BlockDamage {
 
 struct BlockNames {
   BlockState state = BlockState::kNoBlock;
+  BlockSpan span;   // where the block stands in the content
   HostNames names;  // the items of the block's lines, in order
   // Lines of another form inside the block (a hand-edited address, a comment):
   // not names the program wrote, so not taken back; blank lines are not kept.

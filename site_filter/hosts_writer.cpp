@@ -46,6 +46,7 @@ platform::FileRules HostsFileRules(const TemporaryNameSource& names) {
   rules.sync_folder = false;
   rules.temporary_tag = "tarvik";
   rules.temporary_names = names;
+  rules.watch_changes = true;
   return rules;
 }
 
@@ -61,6 +62,23 @@ bool WriteResult::RightsMissing() const {
 }
 
 namespace {
+
+std::size_t SizeOf(const std::vector<std::string_view>& pieces) {
+  std::size_t size = 0;
+  for (const std::string_view piece : pieces) size += piece.size();
+  return size;
+}
+
+// Whether the pieces, one after the other, are `text`.
+bool SameText(const std::vector<std::string_view>& pieces, std::string_view text) {
+  if (SizeOf(pieces) != text.size()) return false;
+  std::size_t at = 0;
+  for (const std::string_view piece : pieces) {
+    if (text.substr(at, piece.size()) != piece) return false;
+    at += piece.size();
+  }
+  return true;
+}
 
 // Another program that keeps rewriting the file wins after this many rounds:
 // the user is told instead of the file being overwritten.
@@ -93,20 +111,25 @@ EditResult ChangeHostsFile(const std::string& path, const BlockChange& change, c
       damaged.damage = block.damage;
       return Failure(std::move(damaged));
     }
+    const BlockSpan span = block.span;
     EditApplied applied = change(std::move(block));
     if (!applied.ok()) {
       WriteResult refused = Refusal(path, WriteError::kRefusedItem, applied.refused.message);
       refused.item_error = applied.refused.error;
       return Failure(std::move(refused));
     }
-    const SpliceResult spliced = SpliceBlock(old->content, applied.names, LineEndOf(old->content, kHostsLineEnd));
-    EditResult result;
-    result.names = std::move(applied.names);
-    result.dropped = std::move(applied.dropped);
-    if (spliced.content == old->content && !old->missing) return result;
-    if (spliced.content.empty() && old->missing) return result;
-    written = platform::ReplaceWholeFile(target.path, spliced.content, rules, old.get());
-    if (written.ok()) return result;
+    // Views into the old content and into the names, which stay where they
+    // are until the file is written.
+    const SplicedPieces spliced =
+        SpliceBlockPieces(old->content, span, applied.names, LineEndOf(old->content, kHostsLineEnd));
+    const bool unchanged = old->missing ? SizeOf(spliced.pieces) == 0 : SameText(spliced.pieces, old->content);
+    if (!unchanged) written = platform::ReplaceWholeFile(target.path, spliced.pieces, rules, old.get());
+    if (unchanged || written.ok()) {
+      EditResult result;
+      result.names = std::move(applied.names);
+      result.dropped = std::move(applied.dropped);
+      return result;
+    }
     if (!platform::ChangedMeanwhile(written)) break;
   }
   return Failure(FileFailure(path, written));

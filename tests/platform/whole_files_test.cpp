@@ -151,46 +151,80 @@ TEST(ReadWholeFile, ReadsOnlyRegularFiles) {
 
 // The comparison just before the replace: a file another program changed
 // since it was read is left as that program wrote it, whatever the change
-// and wherever it falls in a file larger than one piece read.
+// and wherever it falls in a file larger than one piece read; with the file
+// watched as well (where the system can, the read is skipped when nothing
+// touched the file), and a file only written again with the same bytes, or
+// another file with them renamed over it, is still replaced.
 TEST(ReplaceWholeFile, ReplacesOnlyAFileStillAsItWasRead) {
   const std::string read(200000, 'r');
   std::string last_byte = read;
   last_byte.back() = 'x';
   std::string first_byte = read;
   first_byte.front() = 'x';
+  enum class Meanwhile { kNothing, kWritten, kRenamedOver, kRemoved };
   struct Case {
     const char* what;
-    std::optional<std::string> meanwhile;  // no value: the file removed
+    Meanwhile meanwhile;
+    std::string bytes;  // what the file holds after that
     bool replaced;
   };
   const std::vector<Case> cases = {
-      {"unchanged", read, true},
-      {"its last byte changed", last_byte, false},
-      {"its first byte changed", first_byte, false},
-      {"a line appended", read + "x\n", false},
-      {"cut short", read.substr(0, read.size() - 1), false},
-      {"emptied", std::string(), false},
-      {"removed", std::nullopt, false},
+      {"untouched", Meanwhile::kNothing, read, true},
+      {"written again with the same bytes", Meanwhile::kWritten, read, true},
+      {"another file with the same bytes renamed over it", Meanwhile::kRenamedOver, read, true},
+      {"its last byte changed", Meanwhile::kWritten, last_byte, false},
+      {"its first byte changed", Meanwhile::kWritten, first_byte, false},
+      {"another file with its first byte changed renamed over it", Meanwhile::kRenamedOver, first_byte, false},
+      {"a line appended", Meanwhile::kWritten, read + "x\n", false},
+      {"cut short", Meanwhile::kWritten, read.substr(0, read.size() - 1), false},
+      {"emptied", Meanwhile::kWritten, std::string(), false},
+      {"removed", Meanwhile::kRemoved, std::string(), false},
   };
-  for (const Case& c : cases) {
+  for (const bool watched : {false, true}) {
+    FileRules rules = LockFileRules();
+    rules.watch_changes = watched;
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.what) + (watched ? ", watched" : "");
+      TempFolder folder;
+      const std::string file = folder.Child("f");
+      PutFile(file, read);
+      const WholeFile before = ReadWholeFile(file, rules);
+      switch (c.meanwhile) {
+        case Meanwhile::kNothing: break;
+        case Meanwhile::kWritten: PutFile(file, c.bytes); break;
+        case Meanwhile::kRenamedOver:
+          PutFile(folder.Child("other"), c.bytes);
+          std::filesystem::rename(folder.Child("other"), file);
+          break;
+        case Meanwhile::kRemoved: ASSERT_FALSE(RemoveFile(file).has_value()) << what; break;
+      }
+      const FileOutcome outcome = ReplaceWholeFile(file, "new", rules, &before);
+      EXPECT_EQ(outcome.ok(), c.replaced) << what;
+      EXPECT_EQ(ChangedMeanwhile(outcome), !c.replaced) << what;
+      if (c.meanwhile != Meanwhile::kRemoved) {
+        EXPECT_EQ(FileBytes(file), c.replaced ? "new" : c.bytes) << what;
+      } else {
+        EXPECT_FALSE(FileExistsNoFollow(file)) << what;
+      }
+      const std::size_t left = c.meanwhile != Meanwhile::kRemoved ? 1U : 0U;
+      EXPECT_EQ(EntriesIn(folder.path()), left) << what << ": a temporary file was left";
+    }
+  }
+}
+
+// More pieces than one system call takes, empty ones among them, and an
+// empty piece alone: the file holds them one after the other.
+TEST(ReplaceWholeFile, WritesPiecesOneAfterTheOther) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 3000; ++i) texts.push_back(i % 7 == 0 ? std::string() : "line " + std::to_string(i) + "\n");
+  for (const long count : {1L, 2L, static_cast<long>(texts.size())}) {
+    const std::vector<std::string_view> pieces(texts.begin(), texts.begin() + count);
     TempFolder folder;
     const std::string file = folder.Child("f");
-    PutFile(file, read);
-    const WholeFile before = ReadWholeFile(file, LockFileRules());
-    if (c.meanwhile) {
-      PutFile(file, *c.meanwhile);
-    } else {
-      ASSERT_FALSE(RemoveFile(file).has_value()) << c.what;
-    }
-    const FileOutcome outcome = ReplaceWholeFile(file, "new", LockFileRules(), &before);
-    EXPECT_EQ(outcome.ok(), c.replaced) << c.what;
-    EXPECT_EQ(ChangedMeanwhile(outcome), !c.replaced) << c.what;
-    if (c.meanwhile) {
-      EXPECT_EQ(FileBytes(file), c.replaced ? "new" : *c.meanwhile) << c.what;
-    } else {
-      EXPECT_FALSE(FileExistsNoFollow(file)) << c.what;
-    }
-    EXPECT_EQ(EntriesIn(folder.path()), c.meanwhile ? 1U : 0U) << c.what << ": a temporary file was left";
+    ASSERT_TRUE(ReplaceWholeFile(file, pieces, LockFileRules()).ok()) << count;
+    std::string expected;
+    for (const std::string_view piece : pieces) expected.append(piece);
+    EXPECT_EQ(FileBytes(file), expected) << count;
   }
 }
 

@@ -1,0 +1,38 @@
+// Whether anything touched a file since it was opened for reading, told by
+// the system instead of by reading the whole file again. The hosts writer
+// compares the file with what it read just before replacing it; a full list
+// is over a megabyte, and reading it back costs more than writing it, while
+// a watch costs a few system calls.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace platform {
+
+class ChangeWatch {
+ public:
+  // Watches the regular file open at `fd` from now on; null where the system
+  // cannot (no watch left for this user) or would not see every writer: a
+  // file system other than the local ones, whose other machines' writes it
+  // is never told of.
+  static std::shared_ptr<const ChangeWatch> Start(int fd);
+
+  ~ChangeWatch();
+  ChangeWatch(const ChangeWatch&) = delete;
+  ChangeWatch& operator=(const ChangeWatch&) = delete;
+
+  // True only when `now` (the file at the path, as it stands) is the same
+  // file with the same size and times, and the system told of no write,
+  // truncation, attribute change, rename or removal of it since Start.
+  bool Untouched(const struct stat& now) const;
+
+ private:
+  ChangeWatch(int queue, const struct stat& status) : queue_(queue), status_(status) {}
+
+  int queue_;
+  struct stat status_;
+};
+
+}  // namespace platform
