@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ class HostNames {
   // read at every write.
   struct Place {
     std::size_t start = 0;
-    std::size_t length : 63 = 0;
+    std::size_t length : std::numeric_limits<std::size_t>::digits - 1 = 0;
     std::size_t after_joint : 1 = 0;
   };
 

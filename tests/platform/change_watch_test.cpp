@@ -46,15 +46,18 @@ TEST(ChangeWatch, TellsOfEveryChangeToTheFileAfterItWasOpened) {
          close(fd);
        }},
       {"made read-only", [](const std::string& file) { ASSERT_EQ(chmod(file.c_str(), 0444), 0); }},
-      {"renamed over", [](const std::string& file) {
+      {"renamed over",
+       [](const std::string& file) {
          PutFile(file + ".new", "old\n");
          ASSERT_EQ(std::rename((file + ".new").c_str(), file.c_str()), 0);
        }},
-      {"removed and made anew", [](const std::string& file) {
+      {"removed and made anew",
+       [](const std::string& file) {
          ASSERT_EQ(unlink(file.c_str()), 0);
          PutFile(file, "old\n");
        }},
-      {"written through a memory mapping", [](const std::string& file) {
+      {"written through a memory mapping",
+       [](const std::string& file) {
          usleep(20000);
          const int fd = open(file.c_str(), O_RDWR);
          void* bytes = mmap(nullptr, 4, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
