@@ -1,12 +1,13 @@
 // Finding a text's lines. A full block is 32 767 short lines read back at
 // every write; a search for each line's end of its own (memchr) costs more
 // per line than the bytes it looks at, so where the processor compares 16
-// bytes at once (SSE2, every x86-64), the text is searched 16 bytes at a time
-// and each line end taken from the mask.
+// bytes at once (SSE2, every x86-64), the text is searched 64 bytes at a time
+// and each line end taken from their mask.
 #pragma once
 
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -27,10 +28,15 @@ void ForEachLine(std::string_view text, Visit visit) {
   std::size_t start = 0;
   std::size_t searched = 0;  // every LF before this offset has been visited
 #ifdef OSTREL_TEXT_LINES_SSE2
+  // 64 bytes a round: one mask of their line feeds, taken a bit at a time.
   const __m128i line_feeds = _mm_set1_epi8('\n');
-  for (; searched + 16 <= size; searched += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + searched));
-    auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, line_feeds)));
+  const auto mask16 = [&](std::size_t at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, line_feeds))));
+  };
+  for (; searched + 64 <= size; searched += 64) {
+    std::uint64_t found =
+        mask16(searched) | mask16(searched + 16) << 16 | mask16(searched + 32) << 32 | mask16(searched + 48) << 48;
     while (found != 0) {
       const std::size_t stop = searched + static_cast<std::size_t>(std::countr_zero(found));
       found &= found - 1;
