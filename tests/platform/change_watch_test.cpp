@@ -85,5 +85,14 @@ TEST(ChangeWatch, TellsOfEveryChangeToTheFileAfterItWasOpened) {
   }
 }
 
+// Where the kernel is not told of every write (here /proc, whose files change
+// without one), no watch is made and the caller compares the bytes.
+TEST(ChangeWatch, WatchesOnlyLocalFileSystems) {
+  const int fd = open("/proc/self/status", O_RDONLY);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(ChangeWatch::Start(fd), nullptr);
+  close(fd);
+}
+
 }  // namespace
 }  // namespace platform
