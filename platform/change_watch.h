@@ -29,9 +29,9 @@ class ChangeWatch {
   bool Untouched(const struct stat& now) const;
 
  private:
-  ChangeWatch(int queue, const struct stat& status) : queue_(queue), status_(status) {}
+  ChangeWatch(int watch, const struct stat& status) : watch_(watch), status_(status) {}
 
-  int queue_;
+  int watch_;  // in the process's one queue
   struct stat status_;
 };
 

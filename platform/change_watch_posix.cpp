@@ -2,11 +2,15 @@
 
 #include <linux/magic.h>
 #include <sys/inotify.h>
-#include <sys/ioctl.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
 
 namespace platform {
@@ -31,25 +35,101 @@ bool SameTime(const struct timespec& a, const struct timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
+// One queue for the process, kept open: closing a queue waits for the
+// kernel to retire its watches (about a tenth of a millisecond here), which
+// every write would pay. Each file watched at the moment has its entry,
+// marked when an event names it.
+class WatchQueue {
+ public:
+  static WatchQueue& Get() {
+    static WatchQueue queue;
+    return queue;
+  }
+
+  // The watch of the file open at `fd`, or -1.
+  int Add(int fd) {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    if (queue_ < 0) queue_ = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (queue_ < 0) return -1;
+    // Events of watches removed before this one, whose number it may
+    // reuse, are taken out first.
+    Drain();
+    // The file itself, through its descriptor, not a path another program
+    // may have pointed elsewhere meanwhile.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    constexpr std::uint32_t kEvents = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVE_SELF | IN_DELETE_SELF;
+    const int watch = inotify_add_watch(queue_, self.c_str(), kEvents);
+    if (watch < 0) return -1;
+    // The same file watched twice is one watch: marked for both.
+    Entry& entry = entries_[watch];
+    if (entry.users++ == 0) entry.touched = false;
+    return watch;
+  }
+
+  bool Touched(int watch) {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    Drain();
+    const auto found = entries_.find(watch);
+    return found == entries_.end() || found->second.touched;
+  }
+
+  void Remove(int watch) {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    Drain();
+    const auto found = entries_.find(watch);
+    if (found == entries_.end() || --found->second.users > 0) return;
+    entries_.erase(found);
+    // Gone already where the file was removed and closed.
+    inotify_rm_watch(queue_, watch);
+  }
+
+ private:
+  struct Entry {
+    int users = 0;
+    bool touched = false;
+  };
+
+  // Marks the files the queued events name; an overflowed queue, or one
+  // that cannot be read, marks them all.
+  void Drain() {
+    alignas(inotify_event) std::array<char, 4096> events;
+    for (;;) {
+      const ssize_t got = read(queue_, events.data(), events.size());
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+      if (got <= 0) {
+        for (auto& [watch, entry] : entries_) entry.touched = true;
+        return;
+      }
+      for (ssize_t at = 0; at < got;) {
+        inotify_event event;
+        std::memcpy(&event, events.data() + at, sizeof event);
+        at += static_cast<ssize_t>(sizeof event + event.len);
+        if (event.mask & IN_Q_OVERFLOW) {
+          for (auto& [watch, entry] : entries_) entry.touched = true;
+        } else if (const auto found = entries_.find(event.wd); found != entries_.end()) {
+          found->second.touched = true;
+        }
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  int queue_ = -1;
+  std::map<int, Entry> entries_;
+};
+
 }  // namespace
 
 std::shared_ptr<const ChangeWatch> ChangeWatch::Start(int fd) {
   struct stat status {};
   if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || !WatchableFileSystem(fd)) return nullptr;
-  const int queue = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-  if (queue < 0) return nullptr;
-  // The file itself, through its descriptor, not a path another program may
-  // have pointed elsewhere meanwhile.
-  const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  constexpr std::uint32_t kEvents = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVE_SELF | IN_DELETE_SELF;
-  if (inotify_add_watch(queue, self.c_str(), kEvents) < 0) {
-    close(queue);
-    return nullptr;
-  }
-  return std::shared_ptr<const ChangeWatch>(new ChangeWatch(queue, status));
+  const int watch = WatchQueue::Get().Add(fd);
+  if (watch < 0) return nullptr;
+  return std::shared_ptr<const ChangeWatch>(new ChangeWatch(watch, status));
 }
 
-ChangeWatch::~ChangeWatch() { close(queue_); }
+ChangeWatch::~ChangeWatch() { WatchQueue::Get().Remove(watch_); }
 
 bool ChangeWatch::Untouched(const struct stat& now) const {
   // A write through a memory mapping is not told of; its times are.
@@ -57,11 +137,9 @@ bool ChangeWatch::Untouched(const struct stat& now) const {
       !SameTime(now.st_mtim, status_.st_mtim) || !SameTime(now.st_ctim, status_.st_ctim)) {
     return false;
   }
-  // Nothing queued: nothing happened to the file. An event, the queue
-  // overflowing or an error is taken as a change; the queue is only looked
-  // at, so asking again answers the same.
-  int queued = 0;
-  return ioctl(queue_, FIONREAD, &queued) == 0 && queued == 0;
+  // Nothing queued for this file: nothing happened to it. The mark stays,
+  // so asking again answers the same.
+  return !WatchQueue::Get().Touched(watch_);
 }
 
 }  // namespace platform

@@ -85,6 +85,29 @@ TEST(ChangeWatch, TellsOfEveryChangeToTheFileAfterItWasOpened) {
   }
 }
 
+// The process keeps one queue for every watch: two watches of one file at
+// once are told of its change both, ending one leaves the other watching,
+// and a watch started after others ended starts untouched.
+TEST(ChangeWatch, WatchesOfOneFileAtOnceAreEachTold) {
+  TempFolder folder;
+  const std::string file = folder.Child("hosts");
+  PutFile(file, "old\n");
+  const int fd = open(file.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  auto first = ChangeWatch::Start(fd);
+  auto second = ChangeWatch::Start(fd);
+  if (!first || !second) GTEST_SKIP() << "the temporary folder's file system is not watched here";
+  first.reset();
+  EXPECT_TRUE(second->Untouched(StatusOf(file)));
+  PutFile(file, "new\n");
+  EXPECT_FALSE(second->Untouched(StatusOf(file)));
+  second.reset();
+  const auto fresh = ChangeWatch::Start(fd);
+  ASSERT_TRUE(fresh);
+  EXPECT_TRUE(fresh->Untouched(StatusOf(file)));
+  close(fd);
+}
+
 // Where the kernel is not told of every write (here /proc, whose files change
 // without one), no watch is made and the caller compares the bytes.
 TEST(ChangeWatch, WatchesOnlyLocalFileSystems) {
