@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/whole_files.h"
 #include "site_filter/hosts_block.h"
 #include "site_filter/hosts_writer.h"
 #include "site_filter/item_rules.h"
@@ -35,20 +36,21 @@ std::string_view AfterBlock(std::string_view content) {
 }
 
 void CheckSplice(std::string_view content, const BlockNames& found, const HostNames& texts) {
-  const SpliceResult spliced = SpliceBlock(content, texts, kHostsLineEnd);
+  const SplicedPieces spliced = SpliceBlock(content, found.span, texts, kHostsLineEnd);
   Check(spliced.ok == (found.state != BlockState::kDamaged));
   if (!spliced.ok) {
-    Check(!spliced.error.empty());
+    Check(!found.error.empty());
     return;
   }
-  const BlockNames back = ReadBlockNames(spliced.content);
+  const std::string file = platform::JoinPieces(spliced.pieces);
+  const BlockNames back = ReadBlockNames(file);
   Check(back.state == (texts.empty() ? BlockState::kNoBlock : BlockState::kFound));
   Check(back.names == texts);
   if (found.state == BlockState::kFound) {
-    Check(spliced.content.starts_with(BeforeBlock(content)));
-    Check(spliced.content.ends_with(AfterBlock(content)));
+    Check(file.starts_with(BeforeBlock(content)));
+    Check(file.ends_with(AfterBlock(content)));
   } else {
-    Check(spliced.content.starts_with(content));
+    Check(file.starts_with(content));
   }
 }
 
@@ -80,5 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(filled.ok());
   CheckSplice(content, found, filled.names);
   CheckSplice(content, found, {});
+  // The block's own names, written back in runs, and with one taken out of
+  // the middle of a run.
+  CheckSplice(content, found, found.names);
+  if (found.names.size() > 2) {
+    HostNames fewer = found.names;
+    fewer.erase(HostNames::const_iterator(&fewer, fewer.size() / 2));
+    CheckSplice(content, found, fewer);
+  }
   return 0;
 }

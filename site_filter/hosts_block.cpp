@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "platform/whole_files.h"
 #include "site_filter/text_lines.h"
 
 namespace site_filter {
@@ -115,8 +114,8 @@ std::string_view LineEndOf(std::string_view content, std::string_view fallback) 
   return lf > 0 && content[lf - 1] == '\r' ? "\r\n" : "\n";
 }
 
-SplicedPieces SpliceBlockPieces(std::string_view old_content, const BlockSpan& span, const HostNames& host_texts,
-                                std::string_view line_end) {
+SplicedPieces SpliceBlock(std::string_view old_content, const BlockSpan& span, const HostNames& host_texts,
+                          std::string_view line_end) {
   SplicedPieces result;
   if (span.state == BlockState::kDamaged) return result;
   if (span.state == BlockState::kFound) {
@@ -128,20 +127,6 @@ SplicedPieces SpliceBlockPieces(std::string_view old_content, const BlockSpan& s
     if (!host_texts.empty() && EndsOpen(old_content)) result.pieces.push_back(line_end);
     AppendBlock(result.pieces, host_texts, line_end);
   }
-  result.ok = true;
-  return result;
-}
-
-SpliceResult SpliceBlock(std::string_view old_content, const HostNames& host_texts, std::string_view line_end) {
-  const BlockPlace place = LocateBlock(old_content);
-  SpliceResult result;
-  if (place.state == BlockState::kDamaged) {
-    result.error = place.error;
-    return result;
-  }
-  const SplicedPieces spliced =
-      SpliceBlockPieces(old_content, {place.state, place.begin.start, place.end.next}, host_texts, line_end);
-  result.content = platform::JoinPieces(spliced.pieces);
   result.ok = true;
   return result;
 }

@@ -16,18 +16,6 @@ inline constexpr std::string_view kEndMarker = "# END Ostrel Tarvik";
 // Address and separator in front of every item: "127.0.0.1" and seven spaces.
 inline constexpr std::string_view kLinePrefix = "127.0.0.1       ";
 
-struct SpliceResult {
-  bool ok = false;
-  std::string content;  // the whole new file when ok
-  std::string error;    // why the file must not be touched otherwise
-};
-
-// Builds the new file: `old_content` with the block replaced by one line per
-// entry of `host_texts` (already in their hosts form), the block appended when
-// there was none, and the block removed when `host_texts` is empty. A damaged
-// block (a marker without its partner, or more than one block) is refused.
-SpliceResult SpliceBlock(std::string_view old_content, const HostNames& host_texts, std::string_view line_end);
-
 enum class BlockState { kNoBlock, kFound, kDamaged };
 
 // Where a found block stands in the content it was read from: from the
@@ -38,18 +26,22 @@ struct BlockSpan {
   std::size_t next = 0;
 };
 
-// The same new file as pieces to be written one after the other, each a view
-// into `old_content`, into `host_texts` or into constant text: a full block
-// is over a megabyte, nearly all of it runs of the old file's lines, which
-// are written from where they are instead of being copied into one string.
+// The new file, as pieces to be written one after the other: `old_content`
+// with the block replaced by one line per entry of `host_texts` (already in
+// their hosts form), the block appended when there was none, and the block
+// removed when `host_texts` is empty. Each piece is a view into
+// `old_content`, into `host_texts` or into constant text: a full block is
+// over a megabyte, nearly all of it runs of the old file's lines, which are
+// written from where they are instead of being copied into one string.
 // `span` is where ReadBlockNames found the block in `old_content`; a damaged
-// block gives no pieces (not ok).
+// block (a marker without its partner, or more than one block) gives no
+// pieces (not ok).
 struct SplicedPieces {
   bool ok = false;
   std::vector<std::string_view> pieces;
 };
-SplicedPieces SpliceBlockPieces(std::string_view old_content, const BlockSpan& span, const HostNames& host_texts,
-                                std::string_view line_end);
+SplicedPieces SpliceBlock(std::string_view old_content, const BlockSpan& span, const HostNames& host_texts,
+                          std::string_view line_end);
 
 // The line end `content` uses, judged by its first line: CRLF or LF. A file
 // without a line end yet (new or empty) takes `fallback`.

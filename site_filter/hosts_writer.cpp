@@ -121,7 +121,7 @@ EditResult ChangeHostsFile(const std::string& path, const BlockChange& change, c
     // Views into the old content and into the names, which stay where they
     // are until the file is written.
     const SplicedPieces spliced =
-        SpliceBlockPieces(old->content, span, applied.names, LineEndOf(old->content, kHostsLineEnd));
+        SpliceBlock(old->content, span, applied.names, LineEndOf(old->content, kHostsLineEnd));
     const bool unchanged = old->missing ? SizeOf(spliced.pieces) == 0 : SameText(spliced.pieces, old->content);
     if (!unchanged) written = platform::ReplaceWholeFile(target.path, spliced.pieces, rules, old.get());
     if (unchanged || written.ok()) {

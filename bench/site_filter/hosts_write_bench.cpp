@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/whole_files.h"
 #include "site_filter/deny_list.h"
 #include "site_filter/hosts_block.h"
 #include "site_filter/hosts_writer.h"
@@ -65,7 +66,10 @@ bool PlainReplace(const std::string& path, const std::string& temporary, const s
 
 // The two contents the edits alternate between, as a plain writer would
 // write them.
-std::string Content(bool with_added) { return site_filter::SpliceBlock(kForeign, FullList(with_added), "\n").content; }
+std::string Content(bool with_added) {
+  const site_filter::HostNames names = FullList(with_added);
+  return platform::JoinPieces(site_filter::SpliceBlock(kForeign, {}, names, "\n").pieces);
+}
 
 std::string FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,4 +1,5 @@
 #include "site_filter/hosts_block.h"
+#include "tests/site_filter/support/spliced_file.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,9 @@ class SpliceBlockTest : public testing::TestWithParam<SpliceCase> {};
 
 TEST_P(SpliceBlockTest, KeepsForeignLinesAndPlacesTheBlock) {
   const SpliceCase& c = GetParam();
-  const SpliceResult result = SpliceBlock(c.old_content, c.items, c.line_end);
-  ASSERT_TRUE(result.ok) << result.error;
-  EXPECT_EQ(result.content, c.expected);
+  const std::optional<std::string> file = site_filter_test::SplicedFile(c.old_content, c.items, c.line_end);
+  ASSERT_TRUE(file.has_value());
+  EXPECT_EQ(*file, c.expected);
 }
 
 const std::string kLocal = "127.0.0.1 localhost\n::1 localhost ip6-localhost\n";
@@ -83,11 +84,9 @@ class DamagedBlockTest : public testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedBlockTest, IsRefusedAndNotRead) {
   const DamagedCase& c = GetParam();
-  const SpliceResult spliced = SpliceBlock(c.content, {"a.com"}, "\n");
-  EXPECT_FALSE(spliced.ok);
-  EXPECT_TRUE(spliced.content.empty());
-  EXPECT_NE(spliced.error.find(c.reason_part), std::string::npos) << spliced.error;
+  EXPECT_FALSE(site_filter_test::SplicedFile(c.content, {"a.com"}, "\n").has_value());
   const BlockNames names = ReadBlockNames(c.content);
+  EXPECT_NE(names.error.find(c.reason_part), std::string::npos) << names.error;
   EXPECT_EQ(names.state, BlockState::kDamaged);
   EXPECT_TRUE(names.names.empty());
   EXPECT_EQ(names.damage, c.damage);
@@ -144,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BlockRoundTrip, SplicedItemsReadBackUnchanged) {
   const std::vector<std::string> items = {"a.com", "", " b.com  c.com", "xn--bcher-kva.de"};
   for (const char* eol : {"\n", "\r\n"}) {
-    const SpliceResult spliced = SpliceBlock("x y\nz", items, eol);
-    ASSERT_TRUE(spliced.ok);
-    EXPECT_EQ(ReadBlockNames(spliced.content).names, items) << eol;
+    const std::optional<std::string> file = site_filter_test::SplicedFile("x y\nz", items, eol);
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(ReadBlockNames(*file).names, items) << eol;
   }
 }
 

@@ -20,6 +20,7 @@
 #include "site_filter/hosts_writer.h"
 #include "support/write_list.h"
 #include "tests/support/temp_folder.h"
+#include "tests/site_filter/support/spliced_file.h"
 
 namespace site_filter {
 namespace {
@@ -40,7 +41,7 @@ std::vector<std::string> Names(int count, const std::string& suffix) {
 }
 
 std::string Expected(const std::vector<std::string>& names) {
-  return SpliceBlock(kForeign, names, kHostsLineEnd).content;
+  return site_filter_test::SplicedFile(kForeign, names, kHostsLineEnd).value();
 }
 
 // The seed of the kill moments: OSTREL_TEST_SEED when set, else a fixed one.

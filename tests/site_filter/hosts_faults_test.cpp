@@ -14,6 +14,7 @@
 #include "support/write_list.h"
 #include "support/private_mounts.h"
 #include "tests/support/temp_folder.h"
+#include "tests/site_filter/support/spliced_file.h"
 
 namespace site_filter {
 namespace {
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HostsFaultTest, AMountPointShrinksInPlace) {
   TempFolder folder;
   const ChildRun run = InPrivateMountNamespace([&] {
-    PutFile(folder.Child("source"), SpliceBlock(kForeign, ManyNames(), kHostsLineEnd).content);
+    PutFile(folder.Child("source"), site_filter_test::SplicedFile(kForeign, ManyNames(), kHostsLineEnd).value());
     PutFile(folder.Child("hosts"), "");
     BindMount(folder.Child("source"), folder.Child("hosts"), false);
     const WriteResult result = WriteList(folder.Child("hosts"), {"a.com"});

@@ -8,6 +8,7 @@
 #include "site_filter/default_names.h"
 #include "site_filter/hosts_block.h"
 #include "tests/support/temp_folder.h"
+#include "tests/site_filter/support/spliced_file.h"
 
 namespace site_filter {
 namespace {
@@ -32,7 +33,7 @@ std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<st
 // The tests' files use LF, which the block follows; a file the writer makes
 // new gets the system's line end.
 std::string BlockOf(const std::vector<std::string>& items, std::string_view line_end = "\n") {
-  return SpliceBlock("", items, line_end).content;
+  return site_filter_test::SplicedFile("", items, line_end).value();
 }
 
 // A window's list over the file at `path`, edited directly.
