@@ -1,6 +1,7 @@
 // An existing hosts file is outside data: other tools and people edit it. The
 // block is found, its names read back as the start fill does, and a new block
 // spliced in as the writer does.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -83,7 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckSplice(content, found, filled.names);
   CheckSplice(content, found, {});
   // The block's own names, written back in runs, and with one taken out of
-  // the middle of a run.
+  // the middle of a run (where each reads back as itself: a CR that ends a
+  // name becomes its line's end).
+  const bool ends_in_cr =
+      std::any_of(found.names.begin(), found.names.end(), [](std::string_view name) { return name.ends_with('\r'); });
+  if (ends_in_cr) return 0;
   CheckSplice(content, found, found.names);
   if (found.names.size() > 2) {
     HostNames fewer = found.names;
