@@ -181,3 +181,13 @@ function(ostrel_win32_program program library resources)
     install(TARGETS ${program} RUNTIME DESTINATION .)
   endif()
 endfunction()
+
+# ostrel_soname(VAR LIBRARY): the soname LIBRARY (a path, a development link
+# included) is loaded by, for a library the programs load when first needed.
+function(ostrel_soname var library)
+  execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${library} OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT headers MATCHES "SONAME +([^\n]+)")
+    message(FATAL_ERROR "${library} names no soname")
+  endif()
+  set(${var} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()

@@ -16,11 +16,25 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# The libraries come from dpkg-shlibdeps; these are what the programs start or load
-# at run time: pkexec for the hosts helper, Qt's platform plugins for any window,
+# The linked libraries come from dpkg-shlibdeps; these are what the programs start
+# or load at run time: pkexec for the hosts helper, Qt's platform plugins for any window,
 # and the metric twin of the font the windows' layouts name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "pkexec, qt6-qpa-plugins")
+# Libraries loaded when first needed rather than linked: their packages, as the
+# system that builds names them.
+get_property(loaded_libraries GLOBAL PROPERTY OSTREL_LOADED_LIBRARIES)
+find_program(DPKG_QUERY dpkg-query)
+foreach(library IN LISTS loaded_libraries)
+  if(NOT DPKG_QUERY)
+    break()
+  endif()
+  file(REAL_PATH ${library} library_file)
+  execute_process(COMMAND ${DPKG_QUERY} --search ${library_file} OUTPUT_VARIABLE owner RESULT_VARIABLE searched)
+  if(searched EQUAL 0 AND owner MATCHES "^([^:,]+)")
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${CMAKE_MATCH_1}")
+  endif()
+endforeach()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-crosextra-carlito")
 
 # The licence and the history, where Debian looks for them: copyright in the

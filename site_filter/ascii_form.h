@@ -16,6 +16,11 @@ struct AsciiForm {
   bool strict = false;
 };
 
+// Empty where this system converts international names; otherwise why it
+// cannot (the library that converts them could not be loaded), naming what is
+// missing. Loads that library at the first call.
+std::string ConverterMissing();
+
 // The form browsers look a name (UTF-8, no spaces) up by: the nontransitional
 // one ("fa\u00df.de" gives "xn--fa-hia.de"), or the transitional one for a name
 // only that processing takes. No value when neither does. Linux and Windows

@@ -62,10 +62,15 @@ std::wstring Units(const std::u32string& points) {
 // Loaded at the first international name, not at start, which checks none.
 // Without it no name gets a form, so every name is refused rather than
 // written unnormalised.
-decltype(&::NormalizeString) NormalizeFunction() {
+const platform::Result<decltype(&::NormalizeString)>& LoadedNormalize() {
   static const auto normalize =
-      platform::SystemFunctionOrNull<decltype(::NormalizeString)>(L"normaliz.dll", "NormalizeString");
+      platform::SystemFunction<decltype(::NormalizeString)>(L"normaliz.dll", "NormalizeString");
   return normalize;
+}
+
+decltype(&::NormalizeString) NormalizeFunction() {
+  const auto& normalize = LoadedNormalize();
+  return normalize.ok() ? normalize.value() : nullptr;
 }
 
 std::optional<std::wstring> Normalized(NORM_FORM form, const std::wstring& text) {
@@ -241,6 +246,11 @@ std::optional<LabelForm> FormOfLabel(const std::u32string& label) {
 }
 
 }  // namespace
+
+std::string ConverterMissing() {
+  const auto& normalize = LoadedNormalize();
+  return normalize.ok() ? std::string() : normalize.error().reason;
+}
 
 std::optional<std::string> CompatibilityForm(std::string_view utf8) {
   const auto wide = platform::WideFromUtf8(utf8);

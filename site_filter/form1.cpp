@@ -98,7 +98,7 @@ void Form1::ShowStart(const StartResult& started) {
 
 void Form1::ShowAdded(const std::string& name, const WriteResult& result) {
   if (result.error == WriteError::kRefusedItem) {
-    view_.ShowMessage(RefusedNameText(name, result.item_error));
+    view_.ShowMessage(RefusedNameText(name, result));
   } else if (!result.ok()) {
     ShowWriteFailure(result);
   }

@@ -190,6 +190,9 @@ ItemCheck ValidateItem(std::string_view item) {
     return check;
   }
   if (auto refused = CheckLength(CharactersIn(item), "The name")) return *refused;
+  if (std::string missing = ConverterMissing(); !missing.empty()) {
+    return Refuse(ItemError::kNoConverter, "International names cannot be converted on this system: " + missing + ".");
+  }
   if (auto refused = CheckLookAlikes(item)) return *refused;
   auto converted = HostsFormOfItem(item);
   if (auto* refused = std::get_if<ItemCheck>(&converted)) return std::move(*refused);

@@ -14,6 +14,7 @@ enum class ItemError {
   kColon,
   kHash,          // would turn the rest of the line into a comment
   kNoAsciiForm,   // an international name without a resolver form
+  kNoConverter,   // an international name, where the converting library is missing
   kListFull,      // the list already holds as many items as it can
   kTooLong,       // longer than a host name can be
   kLabelTooLong,  // a part between dots longer than a label can be

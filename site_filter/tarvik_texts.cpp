@@ -14,7 +14,7 @@ struct Reason {
   const char* text;
 };
 
-constexpr std::array<Reason, 8> kRefusalReasons = {{
+constexpr std::array<Reason, 9> kRefusalReasons = {{
     {ItemError::kControlCharacter,
      "nama itu mengandung karakter kontrol (misalnya baris baru) yang akan merusak berkas hosts"},
     {ItemError::kSlash,
@@ -23,6 +23,9 @@ constexpr std::array<Reason, 8> kRefusalReasons = {{
     {ItemError::kHash, "nama itu mengandung \"#\", yang menjadikan sisa baris sebuah komentar"},
     {ItemError::kNoAsciiForm,
      "nama internasional itu tidak mempunyai bentuk ASCII (IDNA) yang dapat dicocokkan oleh sistem"},
+    {ItemError::kNoConverter,
+     "nama internasional tidak dapat diubah ke bentuk ASCII (IDNA) di sistem ini, karena pustaka pengubahnya "
+     "tidak dapat dimuat"},
     {ItemError::kListFull, "daftar sudah penuh (32767 nama)"},
     {ItemError::kTooLong, "nama itu terlalu panjang: nama host paling banyak 253 karakter"},
     {ItemError::kLabelTooLong,
@@ -145,9 +148,11 @@ forms::MessageText NothingSelectedText() {
   return Titled("Silahkan Pilih Web yang Akan Di Hapus", platform::MessageBoxIcon::kCritical);
 }
 
-forms::MessageText RefusedNameText(const std::string& name, ItemError error) {
-  return Titled("Web \"" + ShownName(name) + "\" tidak dapat ditambahkan: " + ReasonFor(error) + ".",
-                platform::MessageBoxIcon::kWarning);
+forms::MessageText RefusedNameText(const std::string& name, const WriteResult& result) {
+  std::string text = "Web \"" + ShownName(name) + "\" tidak dapat ditambahkan: " + ReasonFor(result.item_error) + ".";
+  // Only the system can say which library is missing and why.
+  if (result.item_error == ItemError::kNoConverter) text += "\n\n" + result.message;
+  return Titled(std::move(text), platform::MessageBoxIcon::kWarning);
 }
 
 forms::MessageText WriteFailedText(const WriteResult& result) {

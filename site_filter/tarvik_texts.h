@@ -18,7 +18,7 @@ inline constexpr std::size_t kShownNameLength = 60;
 
 forms::MessageText NothingSelectedText();
 // Why the typed name cannot be added to the list.
-forms::MessageText RefusedNameText(const std::string& name, ItemError error);
+forms::MessageText RefusedNameText(const std::string& name, const WriteResult& result);
 // The hosts file was not written: where, why, and how to gain the rights.
 forms::MessageText WriteFailedText(const WriteResult& result);
 // Lines of the block that the list could not take at start; `written` says

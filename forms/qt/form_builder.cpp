@@ -114,7 +114,7 @@ void ApplyBackColor(QWidget& widget, QPalette::ColorRole role, std::uint32_t col
 }
 
 QWidget* MakeTextBox(const ControlLayout& control, QWidget* parent) {
-  auto* edit = new QLineEdit(QString::fromStdString(control.text), parent);
+  auto* edit = new QLineEdit(parent);
   if (!control.password_char.empty()) {
     SetPasswordChar(*edit, QString::fromStdString(control.password_char).front());
     edit->setEchoMode(QLineEdit::Password);
@@ -129,12 +129,24 @@ QWidget* MakeListBox(const ControlLayout&, QWidget* parent) {
   return list;
 }
 
-QWidget* MakeCheckBox(const ControlLayout& control, QWidget* parent) {
-  return new QCheckBox(QString::fromStdString(control.text), parent);
-}
+QWidget* MakeCheckBox(const ControlLayout&, QWidget* parent) { return new QCheckBox(parent); }
 
-QWidget* MakeLabel(const ControlLayout& control, QWidget* parent) {
-  return new QLabel(QString::fromStdString(control.text), parent);
+QWidget* MakeLabel(const ControlLayout&, QWidget* parent) { return new QLabel(parent); }
+
+// The controls are made without their text and given it once their font is
+// set: a text box lays its text out as the text is set, so one made with its
+// text would shape it in the desktop's font first, ahead of the first paint,
+// for a look never shown.
+void SetStoredText(QWidget& widget, const ControlLayout& control) {
+  if (control.text.empty()) return;
+  const QString text = QString::fromStdString(control.text);
+  switch (control.kind) {
+    case ControlKind::kTextBox: static_cast<QLineEdit&>(widget).setText(text); break;
+    case ControlKind::kCheckBox: static_cast<QCheckBox&>(widget).setText(text); break;
+    case ControlKind::kLabel: static_cast<QLabel&>(widget).setText(text); break;
+    case ControlKind::kListBox:
+    case ControlKind::kKovaButton: break;
+  }
 }
 
 // The role a control fills its background with: a check box fills with Button, not Window.
@@ -157,6 +169,7 @@ void ApplyControlLook(QWidget& widget, const ControlLayout& control) {
   widget.setObjectName(QString::fromStdString(control.Key()));
   if (!control.accessible_name.empty()) widget.setAccessibleName(QString::fromStdString(control.accessible_name));
   if (control.font) widget.setFont(ToQFont(*control.font));
+  SetStoredText(widget, control);
   if (control.back_color && !control.transparent) {
     ApplyBackColor(widget, BackRole(widget, control.kind), *control.back_color);
   }

@@ -39,6 +39,22 @@ TEST(TarvikTexts, HelperFailuresSayWhy) {
   }
 }
 
+// A missing converter is a fault of the system, not of the name: the text says
+// so and carries the loader's own words, which name the library.
+TEST(TarvikTexts, AMissingConverterIsNamed) {
+  WriteResult result;
+  result.error = WriteError::kRefusedItem;
+  result.item_error = ItemError::kNoConverter;
+  result.message =
+      "International names cannot be converted on this system: libidn2.so.0: cannot open shared "
+      "object file: No such file or directory (on Debian: sudo apt-get install libidn2-0).";
+  const std::string text = RefusedNameText("fa\u00df.de", result).text;
+  EXPECT_TRUE(Holds(text, "pustaka pengubahnya tidak dapat dimuat")) << text;
+  EXPECT_TRUE(Holds(text, result.message)) << text;
+  result.item_error = ItemError::kNoAsciiForm;
+  EXPECT_FALSE(Holds(RefusedNameText("fa\u00df.de", result).text, "libidn2")) << text;
+}
+
 TEST(TarvikTexts, NoWayToAskForRightsNamesWhatIsMissing) {
   WriteResult result;
   result.error = WriteError::kNoElevation;
