@@ -87,8 +87,6 @@ KovaButtonWindow::KovaButtonWindow(HWND parent, std::string_view name, int id, c
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
   theme_.SetWindow(hwnd_);
   button_ = std::make_unique<KovaButton>(*host_, PaintEngines{&text_, &theme_, &colors_});
-  // Pointer leave, color and theme changes reach the control's hooks from here.
-  FeedHooksFrom(hwnd_);
   KovaButtonEvents& events = button_->events;
   events.Click = [this] {
     if (onClicked) onClicked();
@@ -305,7 +303,9 @@ LRESULT CALLBACK KovaButtonWindow::WindowProc(HWND window, UINT message, WPARAM 
   // its OK button): the object then goes once the outermost message is handled,
   // not under the control's feet.
   ++self->handling_;
-  const LRESULT result = self->Handle(message, wparam, lparam);
+  // Pointer leave, color and theme changes reach the control's hooks from here.
+  const LRESULT result = DeliverThroughHooks(window, message, wparam, lparam,
+                                             [self](UINT m, WPARAM w, LPARAM l) { return self->Handle(m, w, l); });
   if (--self->handling_ == 0 && self->delete_pending_) delete self;
   return result;
 }

@@ -20,19 +20,9 @@ LRESULT CALLBACK HookedWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
     RemoveWindowSubclass(window, HookedWindowProc, kSubclassId);
     return DefSubclassProc(window, message, wparam, lparam);
   }
-  WindowProcedures& procedures = WindowProcedures::ForThisThread();
-  const auto handle = reinterpret_cast<WindowHandle>(window);
-  LRESULT result = 0;
-  if (!procedures.IsHooked(handle)) {
-    result = DefSubclassProc(window, message, wparam, lparam);
-  } else {
-    const HookedMessage hooked{handle, static_cast<std::int32_t>(message), static_cast<std::intptr_t>(wparam),
-                               static_cast<std::intptr_t>(lparam)};
-    result = procedures.Deliver(hooked, [window](HookedMessage& m) {
-      return static_cast<std::intptr_t>(DefSubclassProc(window, static_cast<UINT>(m.message),
-                                                        static_cast<WPARAM>(m.wParam), static_cast<LPARAM>(m.lParam)));
-    });
-  }
+  const LRESULT result = DeliverThroughHooks(window, message, wparam, lparam, [window](UINT m, WPARAM w, LPARAM l) {
+    return DefSubclassProc(window, m, w, l);
+  });
   // Only top-level windows hear of new system colors; their buttons are told
   // here, as a window tells its common controls.
   if (message == WM_SYSCOLORCHANGE && KovaButtonWindow::FromHandle(window) == nullptr) {
@@ -42,6 +32,19 @@ LRESULT CALLBACK HookedWindowProc(HWND window, UINT message, WPARAM wparam, LPAR
 }
 
 }  // namespace
+
+LRESULT DeliverThroughHooks(HWND window, UINT message, WPARAM wparam, LPARAM lparam, const OwnHandling& own) {
+  WindowProcedures& procedures = WindowProcedures::ForThisThread();
+  const auto handle = reinterpret_cast<WindowHandle>(window);
+  // The window's last message goes to it alone, as a subclass leaves before it.
+  if (message == WM_NCDESTROY || !procedures.IsHooked(handle)) return own(message, wparam, lparam);
+  const HookedMessage hooked{handle, static_cast<std::int32_t>(message), static_cast<std::intptr_t>(wparam),
+                             static_cast<std::intptr_t>(lparam)};
+  return procedures.Deliver(hooked, [&own](HookedMessage& m) {
+    return static_cast<std::intptr_t>(
+        own(static_cast<UINT>(m.message), static_cast<WPARAM>(m.wParam), static_cast<LPARAM>(m.lParam)));
+  });
+}
 
 bool FeedHooksFrom(HWND window) {
   if (window == nullptr) return false;
