@@ -7,6 +7,7 @@
 #include "forms/win32/layout_resource.h"
 #include "platform/utf16_text.h"
 #include "styled_button/record/twips.h"
+#include "styled_button/win32/window_hooks.h"
 
 namespace forms {
 namespace {
@@ -261,10 +262,15 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam, 
     auto* created = reinterpret_cast<CREATESTRUCTW*>(lparam);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created->lpCreateParams));
     static_cast<FormWindow*>(created->lpCreateParams)->hwnd_ = hwnd;
+    // The buttons' hooks on the window are fed from here rather than from a
+    // subclass, which under Wine asks the server for its window property at
+    // every message.
+    styled_button::FeedsOwnHooks(hwnd);
   }
   auto* form = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!form) return DefWindowProcW(hwnd, message, wparam, lparam);
-  return form->Handle(message, wparam, lparam);
+  return styled_button::DeliverThroughHooks(hwnd, message, wparam, lparam, [form, hwnd](UINT m, WPARAM w, LPARAM l) {
+    return form ? form->Handle(m, w, l) : DefWindowProcW(hwnd, m, w, l);
+  });
 }
 
 LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
