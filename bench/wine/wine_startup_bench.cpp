@@ -53,8 +53,12 @@ Start StartToFirstPaint(const std::string& program) {
   return {code == 0, took.count(), usage.ru_maxrss / 1024.0, code};
 }
 
-// Each iteration starts the peer, then the program, so both see the same load
-// on the machine; the iteration's time is the program's, the figures compare
+// Each iteration starts both, so both see the same load on the machine, in
+// turns: the peer first in one iteration, the program first in the next, so
+// that neither always follows the other's exit (whose clean-up in the server,
+// the desktop process and the X server may overlap the next start). A start
+// of each before the timed ones has the desktop process running and the files
+// read for both. The iteration's time is the program's; the figures compare
 // medians.
 void WineStart(benchmark::State& state, const char* label, const char* relative) {
   if (const std::string why = wine_bench::PrepareEnvironment(); !why.empty()) {
@@ -64,9 +68,19 @@ void WineStart(benchmark::State& state, const char* label, const char* relative)
   const std::string peer_program = wine_bench::WindowsProgram("bench/wine/minimal_window_win32.exe");
   const std::string program = wine_bench::WindowsProgram(relative);
   bench::StartFigures figures;
+  StartToFirstPaint(peer_program);
+  StartToFirstPaint(program);
+  bool peer_first = true;
   for (auto _ : state) {
-    const Start peer = StartToFirstPaint(peer_program);
-    const Start ours = StartToFirstPaint(program);
+    Start peer, ours;
+    if (peer_first) {
+      peer = StartToFirstPaint(peer_program);
+      ours = StartToFirstPaint(program);
+    } else {
+      ours = StartToFirstPaint(program);
+      peer = StartToFirstPaint(peer_program);
+    }
+    peer_first = !peer_first;
     if (!peer.ok || !ours.ok) {
       const std::string why = std::string(peer.ok ? label : "the minimal window") + " exited with " +
                               std::to_string(peer.ok ? ours.exit_code : peer.exit_code);
@@ -81,12 +95,12 @@ void WineStart(benchmark::State& state, const char* label, const char* relative)
 BENCHMARK_CAPTURE(WineStart, tarvik, "tarvik.exe under Wine", "apps/tarvik/win32/tarvik.exe")
     ->Name("WineTarvik")
     ->UseManualTime()
-    ->Iterations(30)
+    ->Iterations(60)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WineStart, selmor, "selmor.exe under Wine", "apps/selmor/win32/selmor.exe")
     ->Name("WineSelmor")
     ->UseManualTime()
-    ->Iterations(30)
+    ->Iterations(60)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "forms/win32/accessible_name.h"
 
-#include <commctrl.h>
-
+#include <map>
 #include <string>
 
 #include "styled_button/win32/standard_accessible.h"
@@ -10,7 +9,20 @@ namespace forms {
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0x4F41;  // "OA"
+// The named controls of this thread, each with the procedure it had. A
+// control's messages are handled on the thread that made it, so no other
+// thread reads this. Kept here rather than in a SetWindowSubclass record:
+// under Wine that record is a window property, which every message to the
+// control asks the server for (twice).
+struct Named {
+  WNDPROC own = nullptr;
+  std::string name;
+};
+
+std::map<HWND, Named>& NamedControls() {
+  thread_local std::map<HWND, Named> named;
+  return named;
+}
 
 class NamedAccessible final : public styled_button::StandardAccessible {
  public:
@@ -25,24 +37,37 @@ class NamedAccessible final : public styled_button::StandardAccessible {
   std::string name_;
 };
 
-LRESULT CALLBACK NamedControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR data) {
-  auto* name = reinterpret_cast<std::string*>(data);
+LRESULT CALLBACK NamedControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  std::map<HWND, Named>& named = NamedControls();
+  const auto it = named.find(window);
+  if (it == named.end()) return DefWindowProcW(window, message, wparam, lparam);
+  const WNDPROC own = it->second.own;
   if (message == WM_GETOBJECT && static_cast<LONG>(lparam) == OBJID_CLIENT) {
     if (IAccessible* standard = styled_button::StandardClientObject(window)) {
-      return styled_button::HandOver(new NamedAccessible(standard, *name), wparam);
+      return styled_button::HandOver(new NamedAccessible(standard, it->second.name), wparam);
     }
   } else if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(window, NamedControlProc, kSubclassId);
-    delete name;
+    // The window's last message: the entry goes, the control's own procedure
+    // ends the window.
+    named.erase(it);
   }
-  return DefSubclassProc(window, message, wparam, lparam);
+  return CallWindowProcW(own, window, message, wparam, lparam);
 }
 
 }  // namespace
 
 void NameForScreenReaders(HWND control, std::string_view name) {
-  auto* kept = new std::string(name);
-  if (!SetWindowSubclass(control, NamedControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(kept))) delete kept;
+  if (!control) return;
+  std::map<HWND, Named>& named = NamedControls();
+  if (const auto it = named.find(control); it != named.end()) {
+    it->second.name = std::string(name);
+    return;
+  }
+  Named& entry = named[control];
+  entry.name = std::string(name);
+  // The entry first: the control may be sent a message as its procedure is set.
+  entry.own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC));
+  if (!SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NamedControlProc))) named.erase(control);
 }
 
 }  // namespace forms

@@ -20,12 +20,18 @@ const wchar_t* ReceiverClass() {
 
 }  // namespace
 
-BackgroundRunner::BackgroundRunner() {
+// Made at the first work rather than with the window: a window is made
+// before the first paint for nothing the user sees, costing the start the
+// window system's round trips (under Wine, the server's), while most runs
+// start their first work only after the window is up.
+bool BackgroundRunner::MakeReceiver() {
+  if (receiver_) return true;
   receiver_ = CreateWindowExW(0, ReceiverClass(), L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
                               nullptr);
-  if (!receiver_) return;
+  if (!receiver_) return false;
   SetWindowLongPtrW(receiver_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(receiver_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BackgroundRunner::WindowProc));
+  return true;
 }
 
 BackgroundRunner::~BackgroundRunner() {
@@ -35,7 +41,7 @@ BackgroundRunner::~BackgroundRunner() {
 }
 
 void BackgroundRunner::Run(BackgroundWork work) {
-  if (!receiver_) {
+  if (!MakeReceiver()) {
     // No way back to the window thread: the work runs on it, as it would
     // have without a thread of its own.
     if (std::function<void()> result = work()) result();

@@ -1,10 +1,13 @@
 #include "forms/win32/form_window.h"
 
+#include <cwchar>
+
 #include "forms/layout_rules.h"
 #include "forms/win32/control_windows.h"
 #include "forms/win32/layout_resource.h"
 #include "platform/utf16_text.h"
 #include "styled_button/record/twips.h"
+#include "styled_button/win32/window_hooks.h"
 
 namespace forms {
 namespace {
@@ -46,6 +49,14 @@ ScreenRect ToScreenRect(const RECT& rect) {
   return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// A form with the program icon is of its own class, which holds the icon: the
+// window system reads a class's icons as it makes each window, where icons set
+// on the window afterwards (WM_SETICON) are read and converted again, once for
+// each size (Wine's X11 driver makes the icon's pixmaps and property anew
+// each time, in every start).
+constexpr wchar_t kPlainClass[] = L"OstrelForm";
+constexpr wchar_t kIconClass[] = L"OstrelFormWithIcon";
+
 HICON ProgramIcon(int metric_x, int metric_y) {
   return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIconId), IMAGE_ICON,
                                        GetSystemMetrics(metric_x), GetSystemMetrics(metric_y), LR_DEFAULTCOLOR));
@@ -58,27 +69,41 @@ COLORREF ToColorRef(std::uint32_t color_ref) {
 
 }  // namespace
 
-const wchar_t* FormWindowClass() {
-  static const wchar_t* name = [] {
-    WNDCLASSEXW window_class = {};
-    window_class.cbSize = sizeof(window_class);
-    window_class.style = CS_DBLCLKS;
-    window_class.lpfnWndProc = &FormWindow::WindowProc;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    window_class.lpszClassName = L"OstrelForm";
-    RegisterClassExW(&window_class);
-    return L"OstrelForm";
-  }();
+const wchar_t* FormWindow::RegisterWindowClass(const wchar_t* name, bool with_icon) {
+  WNDCLASSEXW window_class = {};
+  window_class.cbSize = sizeof(window_class);
+  window_class.style = CS_DBLCLKS;
+  window_class.lpfnWndProc = &FormWindow::WindowProc;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  if (with_icon) {
+    window_class.hIcon = ProgramIcon(SM_CXICON, SM_CYICON);
+    window_class.hIconSm = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
+  }
+  window_class.lpszClassName = name;
+  RegisterClassExW(&window_class);
   return name;
+}
+
+const wchar_t* FormWindowClass(bool with_icon) {
+  if (with_icon) {
+    static const wchar_t* const name = FormWindow::RegisterWindowClass(kIconClass, true);
+    return name;
+  }
+  static const wchar_t* const name = FormWindow::RegisterWindowClass(kPlainClass, false);
+  return name;
+}
+
+bool IsFormWindow(HWND window) {
+  wchar_t name[32] = {};
+  if (!window || !GetClassNameW(window, name, 32)) return false;
+  return std::wcscmp(name, kPlainClass) == 0 || std::wcscmp(name, kIconClass) == 0;
 }
 
 FormWindow::~FormWindow() {
   if (hwnd_) DestroyWindow(hwnd_);
   for (auto& [color, brush] : brushes_) DeleteObject(brush);
   for (HFONT font : fonts_) DeleteObject(font);
-  if (big_icon_) DestroyIcon(big_icon_);
-  if (small_icon_) DestroyIcon(small_icon_);
 }
 
 std::string FormWindow::Build(const WindowLayout& layout, HWND owner, const ButtonFactory& make_button) {
@@ -87,16 +112,11 @@ std::string FormWindow::Build(const WindowLayout& layout, HWND owner, const Butt
   owner_ = owner;
   RECT frame = {0, 0, TwipsToPixels(layout_.client_width), TwipsToPixels(layout_.client_height)};
   AdjustWindowRectEx(&frame, StyleFor(layout_), FALSE, ExStyleFor(layout_));
-  hwnd_ = CreateWindowExW(ExStyleFor(layout_), FormWindowClass(), platform::Widen(layout_.caption).c_str(),
-                          StyleFor(layout_), CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                          frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), this);
+  hwnd_ = CreateWindowExW(ExStyleFor(layout_), FormWindowClass(!layout_.icon.empty()),
+                          platform::Widen(layout_.caption).c_str(), StyleFor(layout_), CW_USEDEFAULT, CW_USEDEFAULT,
+                          frame.right - frame.left, frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr),
+                          this);
   if (!hwnd_) return layout_.name + ": the window could not be created (error " + std::to_string(GetLastError()) + ")";
-  if (!layout_.icon.empty()) {
-    big_icon_ = ProgramIcon(SM_CXICON, SM_CYICON);
-    small_icon_ = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
-    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big_icon_));
-    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
-  }
   if (std::string fault = CreateControls(make_button); !fault.empty()) {
     // Never shown: a window without one of its controls leaves its handlers nothing to act on.
     DestroyWindow(hwnd_);
@@ -242,10 +262,15 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam, 
     auto* created = reinterpret_cast<CREATESTRUCTW*>(lparam);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created->lpCreateParams));
     static_cast<FormWindow*>(created->lpCreateParams)->hwnd_ = hwnd;
+    // The buttons' hooks on the window are fed from here rather than from a
+    // subclass, which under Wine asks the server for its window property at
+    // every message.
+    styled_button::FeedsOwnHooks(hwnd);
   }
   auto* form = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!form) return DefWindowProcW(hwnd, message, wparam, lparam);
-  return form->Handle(message, wparam, lparam);
+  return styled_button::DeliverThroughHooks(hwnd, message, wparam, lparam, [form, hwnd](UINT m, WPARAM w, LPARAM l) {
+    return form ? form->Handle(m, w, l) : DefWindowProcW(hwnd, m, w, l);
+  });
 }
 
 LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -305,6 +330,11 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (target) SetFocus(target);
       return 0;
     }
+    case WM_GETICON:
+      // The program icon is the class's: asked for the window's icon (as
+      // taskbars ask), the window answers with it unless one was set on it.
+      if (const LRESULT set = DefWindowProcW(hwnd, message, wparam, lparam)) return set;
+      return static_cast<LRESULT>(GetClassLongPtrW(hwnd, wparam == ICON_BIG ? GCLP_HICON : GCLP_HICONSM));
     case WM_PAINT:
       if (after_first_paint_ && !first_paint_seen_) return PaintFirstTime();
       break;

@@ -73,7 +73,8 @@ class FormWindow {
   void SetModalOwner(HWND owner) { modal_owner_ = owner; }
 
  private:
-  friend const wchar_t* FormWindowClass();
+  friend const wchar_t* FormWindowClass(bool with_icon);
+  static const wchar_t* RegisterWindowClass(const wchar_t* name, bool with_icon);
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT ControlColor(HDC dc, HWND control);
@@ -101,11 +102,13 @@ class FormWindow {
   bool first_paint_seen_ = false;
   std::map<std::uint32_t, HBRUSH> brushes_;
   std::vector<HFONT> fonts_;
-  HICON big_icon_ = nullptr;
-  HICON small_icon_ = nullptr;
 };
 
-// The program's window class for every form; registered once.
-const wchar_t* FormWindowClass();
+// The program's window classes for every form, each registered once: the one
+// `with_icon` shows the program icon (the .ico of its resources), the other none.
+const wchar_t* FormWindowClass(bool with_icon);
+
+// Whether `window` is a form's (of either class).
+bool IsFormWindow(HWND window);
 
 }  // namespace forms

@@ -8,12 +8,15 @@ namespace forms {
 
 HWND MakeKovaButton(const ControlLayout& control, HWND parent, int id) {
   using styled_button::TwipsToPixels;
-  styled_button::KovaButtonWindow* button =
-      styled_button::CreateKovaButtonWindow(BagOf(control), parent, control.Key(), id);
-  if (!button) return nullptr;
   const TwipsRect& place = control.place;
-  button->setGeometry(TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(place.width),
-                      TwipsToPixels(place.height));
+  const int left = TwipsToPixels(place.left), top = TwipsToPixels(place.top);
+  const int width = TwipsToPixels(place.width), height = TwipsToPixels(place.height);
+  styled_button::KovaButtonWindow* button = styled_button::CreateKovaButtonWindow(
+      BagOf(control), parent, control.Key(), id, RECT{left, top, left + width, top + height});
+  if (!button) return nullptr;
+  // Placed again as the layout says, should reading the properties have
+  // changed the size: as a button read at another size and then placed.
+  button->setGeometry(left, top, width, height);
   // The windows answer Click as they answer the system's buttons.
   const HWND surface = button->hwnd();
   button->onClicked = [parent, id, surface] {

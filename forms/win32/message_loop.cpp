@@ -1,24 +1,13 @@
 #include "forms/win32/message_loop.h"
 
-#include <cwchar>
-
 #include "forms/win32/form_window.h"
 #include "styled_button/win32/kova_button_window.h"
 
 namespace forms {
-namespace {
-
-bool IsForm(HWND window) {
-  wchar_t name[32] = {};
-  return window && GetClassNameW(window, name, 32) && std::wcscmp(name, FormWindowClass()) == 0;
-}
-
-}  // namespace
-
 void DispatchOne(MSG& message) {
   if (styled_button::KovaButtonWindow::TranslateAccessKey(message)) return;
   HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-  if (IsForm(root) && IsDialogMessageW(root, &message)) return;
+  if (IsFormWindow(root) && IsDialogMessageW(root, &message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }

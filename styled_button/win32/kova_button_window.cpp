@@ -76,18 +76,17 @@ bool FocusWantsKey(const MSG& message) {
 
 // --- creation and end ---------------------------------------------------------------------------
 
-KovaButtonWindow::KovaButtonWindow(HWND parent, std::string_view name, int id)
+KovaButtonWindow::KovaButtonWindow(HWND parent, std::string_view name, int id, const RECT& place)
     : name_(name),
       colors_(DesktopSystemColors()),
       host_(std::make_unique<Win32ControlHost>(*this, static_cast<Win32Surface&>(*this))) {
   RegisterSurfaceClass(WindowProc);
   const std::wstring title = platform::Widen(name);
-  hwnd_ = CreateWindowExW(0, kClassName, title.c_str(), WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0, 97, 25, parent,
+  hwnd_ = CreateWindowExW(0, kClassName, title.c_str(), WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS, place.left, place.top,
+                          place.right - place.left, place.bottom - place.top, parent,
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
   theme_.SetWindow(hwnd_);
   button_ = std::make_unique<KovaButton>(*host_, PaintEngines{&text_, &theme_, &colors_});
-  // Pointer leave, color and theme changes reach the control's hooks from here.
-  FeedHooksFrom(hwnd_);
   KovaButtonEvents& events = button_->events;
   events.Click = [this] {
     if (onClicked) onClicked();
@@ -121,8 +120,9 @@ UINT KovaButtonWindow::MoveFocusMessage() {
   return message;
 }
 
-KovaButtonWindow* CreateKovaButtonWindow(const PropertyBag& bag, HWND parent, std::string_view name, int id) {
-  auto* window = new KovaButtonWindow(parent, name, id);
+KovaButtonWindow* CreateKovaButtonWindow(const PropertyBag& bag, HWND parent, std::string_view name, int id,
+                                         const RECT& place) {
+  auto* window = new KovaButtonWindow(parent, name, id, place);
   window->WatchParentWindow();
   window->control().ReadProperties(bag);
   return window;
@@ -303,7 +303,9 @@ LRESULT CALLBACK KovaButtonWindow::WindowProc(HWND window, UINT message, WPARAM 
   // its OK button): the object then goes once the outermost message is handled,
   // not under the control's feet.
   ++self->handling_;
-  const LRESULT result = self->Handle(message, wparam, lparam);
+  // Pointer leave, color and theme changes reach the control's hooks from here.
+  const LRESULT result = DeliverThroughHooks(window, message, wparam, lparam,
+                                             [self](UINT m, WPARAM w, LPARAM l) { return self->Handle(m, w, l); });
   if (--self->handling_ == 0 && self->delete_pending_) delete self;
   return result;
 }

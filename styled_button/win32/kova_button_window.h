@@ -32,14 +32,17 @@ class KovaButtonWindow final : private Win32Surface {
  public:
   // The surface's registered window class.
   static constexpr const wchar_t* kClassName = L"OstrelKovaButton";
+  // Where a button is made when no place is given: a push button's size.
+  static constexpr RECT kDefaultPlace = {0, 0, 97, 25};
 
-  // Creates the surface as a child of `parent` (hidden until shown; place it with
-  // SetWindowPos or setGeometry) and the control (its Initialize); give it its
-  // properties next with InitProperties or ReadProperties. `name` (UTF-8) is the
-  // ambient DisplayName, `id` the child window id. The window owns this object:
-  // it is deleted when the surface is destroyed (with its parent, or by
-  // DestroyWindow), as a Qt parent deletes its children.
-  KovaButtonWindow(HWND parent, std::string_view name, int id = 0);
+  // Creates the surface as a child of `parent` at `place` (in its client area;
+  // hidden until shown; moved later with SetWindowPos or setGeometry) and the
+  // control (its Initialize); give it its properties next with InitProperties
+  // or ReadProperties. `name` (UTF-8) is the ambient DisplayName, `id` the child
+  // window id. The window owns this object: it is deleted when the surface is
+  // destroyed (with its parent, or by DestroyWindow), as a Qt parent deletes
+  // its children.
+  KovaButtonWindow(HWND parent, std::string_view name, int id = 0, const RECT& place = kDefaultPlace);
   // The control's Terminate; destroys the surface if it still exists.
   ~KovaButtonWindow();
   KovaButtonWindow(const KovaButtonWindow&) = delete;
@@ -112,7 +115,8 @@ class KovaButtonWindow final : private Win32Surface {
   static UINT MoveFocusMessage();
 
  private:
-  friend KovaButtonWindow* CreateKovaButtonWindow(const PropertyBag& bag, HWND parent, std::string_view name, int id);
+  friend KovaButtonWindow* CreateKovaButtonWindow(const PropertyBag& bag, HWND parent, std::string_view name, int id,
+                                                  const RECT& place);
 
   // Win32Surface: what the host asks of the window.
   void ShowPaintedFace() override;
@@ -163,8 +167,12 @@ class KovaButtonWindow final : private Win32Surface {
 };
 
 // A button made from a stored layout's property bag: created, given its name,
-// placed under `parent`, then its ReadProperties (in run mode, hooks included).
-KovaButtonWindow* CreateKovaButtonWindow(const PropertyBag& bag, HWND parent, std::string_view name, int id = 0);
+// placed under `parent` at `place`, then its ReadProperties (in run mode, hooks
+// included). Made where the layout places it, its face is drawn at that size
+// as the properties are read, not first at the default size and again as it
+// is moved there.
+KovaButtonWindow* CreateKovaButtonWindow(const PropertyBag& bag, HWND parent, std::string_view name, int id = 0,
+                                         const RECT& place = KovaButtonWindow::kDefaultPlace);
 
 // A new button as a designer places one: its InitProperties.
 KovaButtonWindow* NewKovaButtonWindow(HWND parent, std::string_view name, int id = 0);

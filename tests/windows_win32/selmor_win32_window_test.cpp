@@ -122,6 +122,7 @@ TEST_F(SelmorWin32Window, MainWindowOpensAsItsLayoutSays) {
   EXPECT_LE(std::abs((frame.left + frame.right) - (area.left + area.right)), 1);
   EXPECT_LE(std::abs((frame.top + frame.bottom) - (area.top + area.bottom)), 1);
   EXPECT_NE(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0), 0);
+  EXPECT_NE(SendMessageW(hwnd, WM_GETICON, ICON_SMALL, 0), 0);  // the caption's
   EXPECT_EQ(test_support::WindowBackColor(hwnd), RGB(255, 255, 192));
 
   EXPECT_FALSE(IsWindowVisible(Control("txtFolder")));

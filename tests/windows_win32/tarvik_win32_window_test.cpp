@@ -114,6 +114,7 @@ TEST_F(TarvikWin32Window, OpensAsItsLayoutSays) {
   EXPECT_TRUE(style & WS_SYSMENU);
   EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
   EXPECT_NE(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0), 0);
+  EXPECT_NE(SendMessageW(hwnd, WM_GETICON, ICON_SMALL, 0), 0);  // the caption's
   EXPECT_EQ(test_support::WindowBackColor(hwnd), RGB(255, 128, 0));
   EXPECT_EQ(test_support::ControlBackColor(hwnd, Control("List1"), WM_CTLCOLORLISTBOX), RGB(255, 255, 255));
 
