@@ -17,7 +17,8 @@ namespace site_filter {
 class HostNames {
  public:
   // Where a name stands in the text the names are held in; `after_joint`:
-  // right after the previous name, with the joint between them (see below).
+  // where it stands right after the previous name with a gap as long as the
+  // joint, that gap is the joint (see below).
   // Sixteen bytes, not twenty-four: a full list's places are written and
   // read at every write.
   struct Place {
