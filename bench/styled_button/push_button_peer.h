@@ -14,13 +14,8 @@
 
 namespace styled_button::bench {
 
-inline FontSpec CaptionFont() {
-  FontSpec f;
-  f.faceName = "Tahoma";
-  f.sizePoints = 8.25;
-  f.weight = kFontWeightNormal;
-  return f;
-}
+// The caption's font, on both sides: the windows' buttons' own.
+inline FontSpec CaptionFont() { return DialogFont(); }
 
 // `look` adds what a pushbutton's own option carries: mouse-over when hot, sunken when down.
 inline void DrawPushButtonLoop(benchmark::State& state, int width, int height, const char* caption, QStyle::State look,

@@ -38,13 +38,7 @@ constexpr int kWidth = 97;
 constexpr int kHeight = 25;
 constexpr int kRepaintsPerBlock = 4;
 
-FontSpec CaptionFont() {
-  FontSpec font;
-  font.faceName = "Tahoma";
-  font.sizePoints = 8.25;
-  font.weight = kFontWeightNormal;
-  return font;
-}
+FontSpec CaptionFont() { return DialogFont(); }
 
 // A face as the control stands after its style was chosen: defaults applied,
 // window shape set.

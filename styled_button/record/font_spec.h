@@ -24,4 +24,8 @@ struct FontSpec {
   friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
+// The font a dialog's controls take where the host gives none: Tahoma 8.25 pt,
+// normal weight.
+inline FontSpec DialogFont() { return FontSpec{"Tahoma", 8.25, kFontWeightNormal}; }
+
 }  // namespace styled_button

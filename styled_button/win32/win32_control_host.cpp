@@ -192,7 +192,7 @@ FontSpec Win32ControlHost::AmbientFont() const {
   auto font = reinterpret_cast<HFONT>(parent != nullptr ? SendMessageW(parent, WM_GETFONT, 0, 0) : 0);
   if (font == nullptr) font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   LOGFONTW log{};
-  if (font == nullptr || GetObjectW(font, sizeof(log), &log) == 0) return FontSpec{"Tahoma", 8.25, 400};
+  if (font == nullptr || GetObjectW(font, sizeof(log), &log) == 0) return DialogFont();
   return FontSpecOf(log);
 }
 

@@ -138,13 +138,7 @@ bool ApplySetting(PreviewRequest& r, const std::string& name, const std::string&
 
 }  // namespace
 
-FontSpec AmbientFont() {
-  FontSpec f;
-  f.faceName = "Tahoma";
-  f.sizePoints = 8.25;
-  f.weight = kFontWeightNormal;
-  return f;
-}
+FontSpec AmbientFont() { return DialogFont(); }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
   PreviewRequest request;
