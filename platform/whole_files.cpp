@@ -74,11 +74,15 @@ std::string_view StepName(FileStep step) {
 
 bool ChangedMeanwhile(const FileOutcome& outcome) { return outcome.failed_step == FileStep::kCompareAgain; }
 
-std::string JoinPieces(std::span<const std::string_view> pieces) {
+std::size_t SizeOfPieces(std::span<const std::string_view> pieces) {
   std::size_t size = 0;
   for (const std::string_view piece : pieces) size += piece.size();
+  return size;
+}
+
+std::string JoinPieces(std::span<const std::string_view> pieces) {
   std::string joined;
-  joined.reserve(size);
+  joined.reserve(SizeOfPieces(pieces));
   for (const std::string_view piece : pieces) joined.append(piece);
   return joined;
 }

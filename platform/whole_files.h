@@ -128,7 +128,8 @@ FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, 
 FileOutcome ReplaceWholeFile(const std::string& path, std::span<const std::string_view> pieces, const FileRules& rules,
                              const WholeFile* unchanged_since = nullptr);
 
-// The pieces as one text.
+// The pieces' length one after the other, and the pieces as one text.
+std::size_t SizeOfPieces(std::span<const std::string_view> pieces);
 std::string JoinPieces(std::span<const std::string_view> pieces);
 
 bool ChangedMeanwhile(const FileOutcome& outcome);

@@ -63,15 +63,9 @@ bool WriteResult::RightsMissing() const {
 
 namespace {
 
-std::size_t SizeOf(const std::vector<std::string_view>& pieces) {
-  std::size_t size = 0;
-  for (const std::string_view piece : pieces) size += piece.size();
-  return size;
-}
-
 // Whether the pieces, one after the other, are `text`.
 bool SameText(const std::vector<std::string_view>& pieces, std::string_view text) {
-  if (SizeOf(pieces) != text.size()) return false;
+  if (platform::SizeOfPieces(pieces) != text.size()) return false;
   std::size_t at = 0;
   for (const std::string_view piece : pieces) {
     if (text.substr(at, piece.size()) != piece) return false;
@@ -122,7 +116,8 @@ EditResult ChangeHostsFile(const std::string& path, const BlockChange& change, c
     // are until the file is written.
     const SplicedPieces spliced =
         SpliceBlock(old->content, span, applied.names, LineEndOf(old->content, kHostsLineEnd));
-    const bool unchanged = old->missing ? SizeOf(spliced.pieces) == 0 : SameText(spliced.pieces, old->content);
+    const bool unchanged =
+        old->missing ? platform::SizeOfPieces(spliced.pieces) == 0 : SameText(spliced.pieces, old->content);
     if (!unchanged) written = platform::ReplaceWholeFile(target.path, spliced.pieces, rules, old.get());
     if (unchanged || written.ok()) {
       EditResult result;
