@@ -110,8 +110,11 @@ FileOutcome KeepExtendedAttributes(int old_fd, int temporary_fd) {
       return failed;
     }
   }
-  if (!Holds(names, kAclName) && fremovexattr(temporary_fd, kAclName.data()) != 0 && errno != ENODATA &&
-      errno != ENOTSUP) {
+  // Only an access list the new file took from its folder's default one is
+  // removed: removing one that is not there is a journalled change of the
+  // inode all the same.
+  if (!Holds(names, kAclName) && fgetxattr(temporary_fd, kAclName.data(), nullptr, 0) >= 0 &&
+      fremovexattr(temporary_fd, kAclName.data()) != 0 && errno != ENODATA && errno != ENOTSUP) {
     return Failed(FileStep::kKeepAttributes, errno);
   }
   return {};
