@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace platform {
@@ -18,6 +19,13 @@ class ChangeWatch {
   // file system other than the local ones, whose other machines' writes it
   // is never told of.
   static std::shared_ptr<const ChangeWatch> Start(int fd);
+  // Watches the file this process has just written at `fd` and is about to
+  // close and rename into place, told only of writes, truncation and
+  // attribute changes: the close and the rename are its own. Placed() then
+  // takes the file's status once it stands at its name.
+  static std::shared_ptr<ChangeWatch> StartOwn(int fd);
+  // False when `placed` is another file than the one watched.
+  bool Placed(const struct stat& placed);
 
   ~ChangeWatch();
   ChangeWatch(const ChangeWatch&) = delete;
@@ -30,6 +38,7 @@ class ChangeWatch {
 
  private:
   ChangeWatch(int watch, const struct stat& status) : watch_(watch), status_(status) {}
+  static std::shared_ptr<ChangeWatch> Begin(int fd, std::uint32_t events);
 
   int watch_;  // in the process's one queue
   struct stat status_;

@@ -41,13 +41,15 @@ bool SameTime(const struct timespec& a, const struct timespec& b) {
 // marked when an event names it.
 class WatchQueue {
  public:
+  // Never destroyed: watches held by other objects of static lifetime end
+  // after it would.
   static WatchQueue& Get() {
-    static WatchQueue queue;
-    return queue;
+    static WatchQueue* const queue = new WatchQueue;
+    return *queue;
   }
 
-  // The watch of the file open at `fd`, or -1.
-  int Add(int fd) {
+  // The watch of the file open at `fd` for `events`, or -1.
+  int Add(int fd, std::uint32_t events) {
     const std::lock_guard<std::mutex> hold(mutex_);
     if (queue_ < 0) queue_ = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
     if (queue_ < 0) return -1;
@@ -57,8 +59,8 @@ class WatchQueue {
     // The file itself, through its descriptor, not a path another program
     // may have pointed elsewhere meanwhile.
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    constexpr std::uint32_t kEvents = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVE_SELF | IN_DELETE_SELF;
-    const int watch = inotify_add_watch(queue_, self.c_str(), kEvents);
+    // Added to what another watch of the same file asks for, never less.
+    const int watch = inotify_add_watch(queue_, self.c_str(), events | IN_MASK_ADD);
     if (watch < 0) return -1;
     // The same file watched twice is one watch: marked for both.
     Entry& entry = entries_[watch];
@@ -119,14 +121,31 @@ class WatchQueue {
   std::map<int, Entry> entries_;
 };
 
+constexpr std::uint32_t kContentEvents = IN_MODIFY | IN_ATTRIB;
+
 }  // namespace
 
-std::shared_ptr<const ChangeWatch> ChangeWatch::Start(int fd) {
+std::shared_ptr<ChangeWatch> ChangeWatch::Begin(int fd, std::uint32_t events) {
   struct stat status {};
   if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || !WatchableFileSystem(fd)) return nullptr;
-  const int watch = WatchQueue::Get().Add(fd);
+  const int watch = WatchQueue::Get().Add(fd, events);
   if (watch < 0) return nullptr;
-  return std::shared_ptr<const ChangeWatch>(new ChangeWatch(watch, status));
+  return std::shared_ptr<ChangeWatch>(new ChangeWatch(watch, status));
+}
+
+std::shared_ptr<ChangeWatch> ChangeWatch::StartOwn(int fd) { return Begin(fd, kContentEvents); }
+
+std::shared_ptr<const ChangeWatch> ChangeWatch::Start(int fd) {
+  // A write through a memory mapping is told of only by the writer's close;
+  // a rename or removal gives the name to another file, or to none.
+  return Begin(fd, kContentEvents | IN_CLOSE_WRITE | IN_MOVE_SELF | IN_DELETE_SELF);
+}
+
+bool ChangeWatch::Placed(const struct stat& placed) {
+  if (placed.st_dev != status_.st_dev || placed.st_ino != status_.st_ino) return false;
+  // The rename gave it a new change time.
+  status_ = placed;
+  return true;
 }
 
 ChangeWatch::~ChangeWatch() { WatchQueue::Get().Remove(watch_); }

@@ -72,6 +72,10 @@ std::string_view StepName(FileStep step) {
   return kNames[static_cast<std::size_t>(step)];
 }
 
+bool StillUnchanged(const std::string& path, const WholeFile& since, const FileRules& rules) {
+  return StillHolds(path, since, rules).ok();
+}
+
 bool ChangedMeanwhile(const FileOutcome& outcome) { return outcome.failed_step == FileStep::kCompareAgain; }
 
 std::size_t SizeOfPieces(std::span<const std::string_view> pieces) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,6 +55,10 @@ struct WholeFile {
   // Set where the rules ask for it and the system can watch the file: what
   // the system saw happen to it since just before it was read.
   std::shared_ptr<const ChangeWatch> watch;
+  // Set instead of `content` for a file known by its watch alone, as this
+  // process wrote it (see ReplaceWholeFile): the number of its bytes. It
+  // holds them still only where the watch saw nothing touch it.
+  std::optional<std::size_t> unheld_size;
 };
 
 // Yields the file name (no folder) to try for the temporary file; every call
@@ -125,8 +130,17 @@ FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, 
                              const WholeFile* unchanged_since = nullptr);
 // The same for a content given as pieces, one after the other: a large file
 // made mostly of runs of another one's text is written from where they are.
+// With `written`, where the rules watch changes and the new file took the
+// name by a rename, it is set to that file, watched from before the rename,
+// its bytes unheld: the next write can start from what it wrote without
+// reading it back while nothing touched it.
 FileOutcome ReplaceWholeFile(const std::string& path, std::span<const std::string_view> pieces, const FileRules& rules,
-                             const WholeFile* unchanged_since = nullptr);
+                             const WholeFile* unchanged_since = nullptr, WholeFile* written = nullptr);
+
+// Whether the file at `path` still holds what `since` held: told by its
+// watch where it has one, otherwise read again, and false for unheld bytes
+// whose watch saw the file touched.
+bool StillUnchanged(const std::string& path, const WholeFile& since, const FileRules& rules);
 
 // The pieces' length one after the other, and the pieces as one text.
 std::size_t SizeOfPieces(std::span<const std::string_view> pieces);

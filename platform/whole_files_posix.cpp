@@ -54,9 +54,11 @@ struct OldFile {
 
 // Flags before the first byte, extended attributes (ACLs among them) while
 // this user still owns the file, then owner and mode; one sync after all of
-// them, so that it saves them with the bytes.
+// them, so that it saves them with the bytes. With `watch`, the file is
+// watched from then on: nothing after is this process's own but the close
+// and the rename.
 FileOutcome FillTemporary(Descriptor& fd, std::span<const std::string_view> content, const OldFile& old,
-                          const FileRules& rules) {
+                          const FileRules& rules, std::shared_ptr<ChangeWatch>* watch) {
   if (old.exists) {
     const FileOutcome flags = KeepFlags(old.fd, fd.get());
     if (!flags.ok()) return flags;
@@ -69,27 +71,40 @@ FileOutcome FillTemporary(Descriptor& fd, std::span<const std::string_view> cont
   const FileOutcome kept = KeepOwnerAndMode(fd.get(), old.exists ? &old.status : nullptr, rules);
   if (!kept.ok()) return kept;
   if (fsync(fd.get()) != 0) return Failed(FileStep::kSyncTemporary, errno);
+  if (watch) *watch = ChangeWatch::StartOwn(fd.get());
   if (!fd.Close()) return Failed(FileStep::kWriteTemporary, errno);
   return {};
 }
 
 // The content the in-place rewrite can be undone to: the one compared just
-// before, or the file as it is now.
+// before, or the file as it is now (also where those bytes are not held).
 FileOutcome RewriteMounted(const std::string& target, std::span<const std::string_view> pieces, const FileRules& rules,
                            const WholeFile* unchanged_since) {
   // The undo record keeps both contents whole.
   const std::string content = JoinPieces(pieces);
-  if (unchanged_since) return RewriteInPlace(target, unchanged_since->content, content, rules);
+  if (unchanged_since && !unchanged_since->unheld_size)
+    return RewriteInPlace(target, unchanged_since->content, content, rules);
   const WholeFile now = ReadWholeFile(target, rules);
   if (!now.outcome.ok()) return {FileStep::kRewriteInPlace, now.outcome.error};
   return RewriteInPlace(target, now.content, content, rules);
+}
+
+// The file renamed into place as `watch` saw it from before the rename:
+// unset where the name now leads to another file.
+void KeepWritten(int dir, const std::string& target, std::size_t size, std::shared_ptr<ChangeWatch> watch,
+                 WholeFile& written) {
+  struct stat placed {};
+  if (fstatat(dir, target.c_str(), &placed, AT_SYMLINK_NOFOLLOW) != 0 || !watch->Placed(placed)) return;
+  written = WholeFile{};
+  written.unheld_size = size;
+  written.watch = std::move(watch);
 }
 
 // `dir` is the folder descriptor the names are relative to (AT_FDCWD for plain
 // paths); the re-check and the in-place rewrite are asked for on plain paths only.
 FileOutcome PutInPlace(int dir, const std::string& temporary, const std::string& target,
                        std::span<const std::string_view> content, const FileRules& rules,
-                       const WholeFile* unchanged_since) {
+                       const WholeFile* unchanged_since, std::shared_ptr<ChangeWatch> watch, WholeFile* written) {
   if (unchanged_since) {
     const FileOutcome same = StillHolds(target, *unchanged_since, rules);
     if (!same.ok()) {
@@ -99,6 +114,7 @@ FileOutcome PutInPlace(int dir, const std::string& temporary, const std::string&
   }
   if (renameat(dir, temporary.c_str(), dir, target.c_str()) == 0) {
     if (rules.sync_folder) SyncFolder(dir, FolderOf(target));
+    if (watch && written) KeepWritten(dir, target, SizeOfPieces(content), std::move(watch), *written);
     return {};
   }
   const int rename_error = errno;
@@ -237,7 +253,7 @@ WholeFile ReadWholeFileAt(int dir, const std::string& path, const FileRules& rul
 }
 
 FileOutcome ReplaceWholeFileAt(int dir, const std::string& path, std::span<const std::string_view> content,
-                               const FileRules& rules, const WholeFile* unchanged_since) {
+                               const FileRules& rules, const WholeFile* unchanged_since, WholeFile* written) {
   const std::string target = rules.follow_links ? ResolvedTarget(path) : path;
   OldFile old;
   old.exists = fstatat(dir, target.c_str(), &old.status, rules.follow_links ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
@@ -256,12 +272,13 @@ FileOutcome ReplaceWholeFileAt(int dir, const std::string& path, std::span<const
   Temporary temporary = CreateTemporary(dir, FolderOf(target), names, mode);
   if (!temporary.outcome.ok()) return temporary.outcome;
   Descriptor fd(temporary.fd);
-  const FileOutcome filled = FillTemporary(fd, content, old, rules);
+  std::shared_ptr<ChangeWatch> watch;
+  const FileOutcome filled = FillTemporary(fd, content, old, rules, written && rules.watch_changes ? &watch : nullptr);
   if (!filled.ok()) {
     unlinkat(dir, temporary.path.c_str(), 0);
     return filled;
   }
-  return PutInPlace(dir, temporary.path, target, content, rules, unchanged_since);
+  return PutInPlace(dir, temporary.path, target, content, rules, unchanged_since, std::move(watch), written);
 }
 
 bool FileExistsAt(int dir, const std::string& path) {
@@ -308,12 +325,12 @@ WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
 
 FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, const FileRules& rules,
                              const WholeFile* unchanged_since) {
-  return ReplaceWholeFileAt(AT_FDCWD, path, {&content, 1}, rules, unchanged_since);
+  return ReplaceWholeFileAt(AT_FDCWD, path, {&content, 1}, rules, unchanged_since, nullptr);
 }
 
 FileOutcome ReplaceWholeFile(const std::string& path, std::span<const std::string_view> pieces, const FileRules& rules,
-                             const WholeFile* unchanged_since) {
-  return ReplaceWholeFileAt(AT_FDCWD, path, pieces, rules, unchanged_since);
+                             const WholeFile* unchanged_since, WholeFile* written) {
+  return ReplaceWholeFileAt(AT_FDCWD, path, pieces, rules, unchanged_since, written);
 }
 
 FileOutcome StillHolds(const std::string& path, const WholeFile& expected, const FileRules& rules) {
@@ -324,8 +341,12 @@ FileOutcome StillHolds(const std::string& path, const WholeFile& expected, const
   if (now.missing != expected.missing) return ChangedSince();
   if (now.missing) return {};
   // Another size is another content, told without reading a byte.
-  if (static_cast<std::size_t>(status.st_size) != expected.content.size()) return ChangedSince();
+  if (static_cast<std::size_t>(status.st_size) != expected.unheld_size.value_or(expected.content.size())) {
+    return ChangedSince();
+  }
   if (expected.watch && expected.watch->Untouched(status)) return {};
+  // Bytes not held cannot be compared: they may have been written again.
+  if (expected.unheld_size) return ChangedSince();
   return ReadsAs(fd.get(), expected.content);
 }
 
@@ -334,14 +355,14 @@ bool FileExistsNoFollow(const std::string& path) { return FileExistsAt(AT_FDCWD,
 MaybeError RemoveFile(const std::string& path) { return RemoveFileAt(AT_FDCWD, path); }
 
 WholeFile ReadWholeFile(const HeldFolder& folder, std::string_view name, const FileRules& rules) {
-  if (auto error = CheckNameInFolder(name)) return {{}, false, {FileStep::kRead, *error}, nullptr};
+  if (auto error = CheckNameInFolder(name)) return {{}, false, {FileStep::kRead, *error}, nullptr, std::nullopt};
   return ReadWholeFileAt(FolderDescriptor(folder), std::string(name), HeldFolderRules(rules));
 }
 
 FileOutcome ReplaceWholeFile(const HeldFolder& folder, std::string_view name, std::string_view content,
                              const FileRules& rules) {
   if (auto error = CheckNameInFolder(name)) return {FileStep::kReplace, *error};
-  return ReplaceWholeFileAt(FolderDescriptor(folder), std::string(name), {&content, 1}, HeldFolderRules(rules),
+  return ReplaceWholeFileAt(FolderDescriptor(folder), std::string(name), {&content, 1}, HeldFolderRules(rules), nullptr,
                             nullptr);
 }
 

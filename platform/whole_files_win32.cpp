@@ -272,6 +272,7 @@ WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
 }
 
 FileOutcome StillHolds(const std::string& path, const WholeFile& expected, const FileRules& rules) {
+  if (expected.unheld_size) return {FileStep::kCompareAgain, {0, "another program changed it meanwhile"}};
   const WholeFile now = ReadWholeFile(path, rules);
   if (!now.outcome.ok()) return {FileStep::kCompareAgain, now.outcome.error};
   if (now.missing == expected.missing && now.content == expected.content) return {};
@@ -314,8 +315,9 @@ FileOutcome ReplaceWholeFile(const std::string& path, std::string_view content, 
 
 // The temporary file is made with its whole content in one call: the pieces
 // are joined first.
+// No file is watched here: `written` is left as it is.
 FileOutcome ReplaceWholeFile(const std::string& path, std::span<const std::string_view> pieces, const FileRules& rules,
-                             const WholeFile* unchanged_since) {
+                             const WholeFile* unchanged_since, WholeFile*) {
   return ReplaceWholeFile(path, JoinPieces(pieces), rules, unchanged_since);
 }
 
@@ -378,7 +380,7 @@ MaybeError RemoveFile(const std::string& path) {
 // The held folder's handle does not share its deletion, so the path keeps
 // naming it while it is held.
 WholeFile ReadWholeFile(const HeldFolder& folder, std::string_view name, const FileRules& rules) {
-  if (auto error = CheckNameInFolder(name)) return {{}, false, {FileStep::kRead, *error}, nullptr};
+  if (auto error = CheckNameInFolder(name)) return {{}, false, {FileStep::kRead, *error}, nullptr, std::nullopt};
   FileRules own = rules;
   own.follow_links = false;
   return ReadWholeFile(PathInHeldFolder(folder, name), own);
