@@ -74,16 +74,16 @@ class HostNames {
   // offsets are looked at here, not the bytes.
   HostNames(std::shared_ptr<const std::string> text, std::vector<Place> places, std::string joint = {});
 
-  std::size_t size() const { return places_.size(); }
-  bool empty() const { return places_.empty(); }
+  std::size_t size() const { return held_ ? held_->places.size() : 0; }
+  bool empty() const { return size() == 0; }
   std::string_view operator[](std::size_t index) const {
-    const Place& place = places_[index];
-    const std::size_t shared_size = shared_ ? shared_->size() : 0;
-    if (place.start < shared_size) return std::string_view(*shared_).substr(place.start, place.length);
-    return std::string_view(added_).substr(place.start - shared_size, place.length);
+    const Place& place = held_->places[index];
+    const std::size_t shared_size = held_->shared ? held_->shared->size() : 0;
+    if (place.start < shared_size) return std::string_view(*held_->shared).substr(place.start, place.length);
+    return std::string_view(held_->added).substr(place.start - shared_size, place.length);
   }
   const_iterator begin() const { return {this, 0}; }
-  const_iterator end() const { return {this, places_.size()}; }
+  const_iterator end() const { return {this, size()}; }
 
   void push_back(std::string_view name);
   void erase(const_iterator position);
@@ -96,15 +96,17 @@ class HostNames {
   // copies a few long runs rather than every name on its own.
   template <typename Visit>
   void ForEachRun(std::string_view separator, Visit visit) const {
-    const bool joins = !joint_.empty() && separator == joint_;
-    for (std::size_t first = 0; first < places_.size();) {
+    if (!held_) return;
+    const std::vector<Place>& places = held_->places;
+    const bool joins = !held_->joint.empty() && separator == held_->joint;
+    for (std::size_t first = 0; first < places.size();) {
       std::size_t last = first;
-      while (joins && last + 1 < places_.size() && FollowsAtJoint(places_[last], places_[last + 1])) ++last;
+      while (joins && last + 1 < places.size() && FollowsAtJoint(places[last], places[last + 1])) ++last;
       if (last == first) {
         visit((*this)[first]);
       } else {
-        const std::size_t stop = places_[last].start + places_[last].length;
-        visit(std::string_view(*shared_).substr(places_[first].start, stop - places_[first].start));
+        const std::size_t stop = places[last].start + places[last].length;
+        visit(std::string_view(*held_->shared).substr(places[first].start, stop - places[first].start));
       }
       first = last + 1;
     }
@@ -115,15 +117,23 @@ class HostNames {
  private:
   // Only offsets are compared: the bytes between were vouched for.
   bool FollowsAtJoint(const Place& name, const Place& next) const {
-    return next.after_joint && next.start == name.start + name.length + joint_.size();
+    return next.after_joint && next.start == name.start + name.length + held_->joint.size();
   }
 
   // A name's place counts into the shared text, then on into the names
   // added since.
-  std::shared_ptr<const std::string> shared_;
-  std::string added_;
-  std::vector<Place> places_;
-  std::string joint_;
+  struct Held {
+    std::shared_ptr<const std::string> shared;
+    std::string added;
+    std::vector<Place> places;
+    std::string joint;
+  };
+  // Held by this list alone before it changes.
+  Held& Own();
+
+  // Shared by copies until one of them changes: the writer keeps the names
+  // it wrote for the next edit and hands the same names on to the window.
+  std::shared_ptr<Held> held_;
 };
 
 }  // namespace site_filter

@@ -98,6 +98,9 @@ BlockPlace LocateBlock(std::string_view content) {
 // The block's lines as pieces: the runs of names stay where they are.
 void AppendBlock(std::vector<std::string_view>& out, const HostNames& host_texts, std::string_view line_end) {
   if (host_texts.empty()) return;
+  // Room for the markers and a few runs before any is added, which also
+  // keeps the compiler from taking a growth it cannot follow for an overflow.
+  out.reserve(out.size() + 16);
   out.insert(out.end(), {kBeginMarker, line_end});
   const std::string between = std::string(line_end).append(kLinePrefix);
   host_texts.ForEachRun(between, [&](std::string_view run) { out.insert(out.end(), {kLinePrefix, run, line_end}); });
@@ -120,13 +123,14 @@ SplicedPieces SpliceBlock(std::string_view old_content, const BlockSpan& span, c
   if (span.state == BlockState::kDamaged) return result;
   if (span.state == BlockState::kFound) {
     result.pieces.push_back(old_content.substr(0, span.start));
-    AppendBlock(result.pieces, host_texts, line_end);
-    result.pieces.push_back(old_content.substr(span.next));
   } else {
     result.pieces.push_back(old_content);
     if (!host_texts.empty() && EndsOpen(old_content)) result.pieces.push_back(line_end);
-    AppendBlock(result.pieces, host_texts, line_end);
   }
+  result.block_begin = result.pieces.size();
+  AppendBlock(result.pieces, host_texts, line_end);
+  result.block_end = result.pieces.size();
+  if (span.state == BlockState::kFound) result.pieces.push_back(old_content.substr(span.next));
   result.ok = true;
   return result;
 }

@@ -39,6 +39,10 @@ struct BlockSpan {
 struct SplicedPieces {
   bool ok = false;
   std::vector<std::string_view> pieces;
+  // The block's own pieces, pieces[block_begin] up to before
+  // pieces[block_end]; none where the names are empty.
+  std::size_t block_begin = 0;
+  std::size_t block_end = 0;
 };
 SplicedPieces SpliceBlock(std::string_view old_content, const BlockSpan& span, const HostNames& host_texts,
                           std::string_view line_end);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -9,6 +10,7 @@
 
 #include "platform/write_lock.h"
 #include "site_filter/hosts_block.h"
+#include "site_filter/written_block.h"
 
 namespace site_filter {
 namespace {
@@ -84,6 +86,46 @@ EditResult Failure(WriteResult write) {
   return result;
 }
 
+// What an edit starts from: the file as read, or as this process last wrote
+// it where nothing touched it since, its bytes unheld.
+struct EditBase {
+  std::shared_ptr<const platform::WholeFile> file;  // compared again before the replace
+  std::shared_ptr<const std::string> text;          // the text the new block goes into
+  BlockNames block;
+  std::string_view line_end;
+};
+
+EditBase ReadBase(const std::string& path, const platform::FileRules& rules) {
+  EditBase base;
+  base.file = std::make_shared<const platform::WholeFile>(platform::ReadWholeFile(path, rules));
+  // Shared with the names read from it, which the result hands on.
+  base.text = std::shared_ptr<const std::string>(base.file, &base.file->content);
+  if (!base.file->outcome.ok()) return base;
+  base.block = ReadBlockNames(base.text);
+  base.line_end = LineEndOf(*base.text, kHostsLineEnd);
+  return base;
+}
+
+EditBase WrittenBase(WrittenBlock written) {
+  EditBase base;
+  base.file = std::move(written.file);
+  base.text = std::move(written.outside);
+  base.block.state = written.span.state;
+  base.block.span = written.span;
+  base.block.names = std::move(written.names);
+  base.line_end = written.line_end;
+  return base;
+}
+
+// Whether the pieces would write what the file holds already; unset where
+// that takes the file's bytes, which are not held.
+std::optional<bool> Unchanged(const platform::WholeFile& file, const SplicedPieces& spliced) {
+  const std::size_t size = platform::SizeOfPieces(spliced.pieces);
+  if (file.unheld_size) return size == *file.unheld_size ? std::nullopt : std::optional<bool>(false);
+  if (file.missing) return size == 0;
+  return SameText(spliced.pieces, file.content);
+}
+
 }  // namespace
 
 EditResult ChangeHostsFile(const std::string& path, const BlockChange& change, const TemporaryNameSource& names) {
@@ -94,35 +136,43 @@ EditResult ChangeHostsFile(const std::string& path, const BlockChange& change, c
   if (!locked.outcome.ok()) return Failure(FileFailure(path, locked.outcome));
   const platform::FileOutcome tidied = platform::TidyAfterEndedWrites(target.path, rules, locked.lock.taken());
   if (!tidied.ok()) return Failure(FileFailure(path, tidied));
+  std::optional<WrittenBlock> kept = TakeWrittenBlock(target.path, rules);
   platform::FileOutcome written;
   for (int round = 0; round < kRounds; ++round) {
-    // Shared with the names read from it, which the result hands on.
-    const auto old = std::make_shared<const platform::WholeFile>(platform::ReadWholeFile(target.path, rules));
-    if (!old->outcome.ok()) return Failure(FileFailure(path, old->outcome));
-    BlockNames block = ReadBlockNames(std::shared_ptr<const std::string>(old, &old->content));
-    if (block.state == BlockState::kDamaged) {
-      WriteResult damaged = Refusal(path, WriteError::kDamagedBlock, path + ": " + block.error);
-      damaged.damage = block.damage;
+    EditBase base = kept ? WrittenBase(std::move(*kept)) : ReadBase(target.path, rules);
+    kept.reset();
+    if (!base.file->outcome.ok()) return Failure(FileFailure(path, base.file->outcome));
+    if (base.block.state == BlockState::kDamaged) {
+      WriteResult damaged = Refusal(path, WriteError::kDamagedBlock, path + ": " + base.block.error);
+      damaged.damage = base.block.damage;
       return Failure(std::move(damaged));
     }
-    const BlockSpan span = block.span;
-    EditApplied applied = change(std::move(block));
+    const BlockSpan span = base.block.span;
+    EditApplied applied = change(std::move(base.block));
     if (!applied.ok()) {
       WriteResult refused = Refusal(path, WriteError::kRefusedItem, applied.refused.message);
       refused.item_error = applied.refused.error;
       return Failure(std::move(refused));
     }
-    // Views into the old content and into the names, which stay where they
-    // are until the file is written.
-    const SplicedPieces spliced =
-        SpliceBlock(old->content, span, applied.names, LineEndOf(old->content, kHostsLineEnd));
-    const bool unchanged =
-        old->missing ? platform::SizeOfPieces(spliced.pieces) == 0 : SameText(spliced.pieces, old->content);
-    if (!unchanged) written = platform::ReplaceWholeFile(target.path, spliced.pieces, rules, old.get());
-    if (unchanged || written.ok()) {
+    // Views into the text and into the names, which stay where they are
+    // until the file is written.
+    const SplicedPieces spliced = SpliceBlock(*base.text, span, applied.names, base.line_end);
+    const std::optional<bool> unchanged = Unchanged(*base.file, spliced);
+    // As long as the file as written: the edit is made again on the file as
+    // read, which tells.
+    if (!unchanged) continue;
+    platform::WholeFile as_written;
+    if (!*unchanged) {
+      written = platform::ReplaceWholeFile(target.path, spliced.pieces, rules, base.file.get(), &as_written);
+    }
+    if (*unchanged || written.ok()) {
       EditResult result;
-      result.names = std::move(applied.names);
+      result.names = applied.names;
       result.dropped = std::move(applied.dropped);
+      if (as_written.unheld_size) {
+        KeepWrittenBlock(BlockAsWritten(target.path, std::move(as_written), spliced, std::move(applied.names),
+                                        base.line_end, kHostsLineEnd));
+      }
       return result;
     }
     if (!platform::ChangedMeanwhile(written)) break;
