@@ -154,7 +154,9 @@ TEST(ReadWholeFile, ReadsOnlyRegularFiles) {
 // and wherever it falls in a file larger than one piece read; with the file
 // watched as well (where the system can, the read is skipped when nothing
 // touched the file), and a file only written again with the same bytes, or
-// another file with them renamed over it, is still replaced.
+// another file with them renamed over it, is still replaced. Known only as
+// this process wrote it (its watch, not its bytes), a file is replaced only
+// where nothing touched it: same bytes or not, a write counts as a change.
 TEST(ReplaceWholeFile, ReplacesOnlyAFileStillAsItWasRead) {
   const std::string read(200000, 'r');
   std::string last_byte = read;
@@ -180,15 +182,26 @@ TEST(ReplaceWholeFile, ReplacesOnlyAFileStillAsItWasRead) {
       {"emptied", Meanwhile::kWritten, std::string(), false},
       {"removed", Meanwhile::kRemoved, std::string(), false},
   };
-  for (const bool watched : {false, true}) {
+  enum class Known { kRead, kReadWatched, kAsWritten };
+  for (const Known known : {Known::kRead, Known::kReadWatched, Known::kAsWritten}) {
     FileRules rules = LockFileRules();
-    rules.watch_changes = watched;
+    rules.watch_changes = known != Known::kRead;
+    const char* const how[] = {"", ", watched", ", as written"};
     for (const Case& c : cases) {
-      const std::string what = std::string(c.what) + (watched ? ", watched" : "");
+      const std::string what = std::string(c.what) + how[static_cast<int>(known)];
       TempFolder folder;
       const std::string file = folder.Child("f");
-      PutFile(file, read);
-      const WholeFile before = ReadWholeFile(file, rules);
+      WholeFile before;
+      if (known == Known::kAsWritten) {
+        const std::string_view piece = read;
+        ASSERT_TRUE(ReplaceWholeFile(file, {&piece, 1}, rules, nullptr, &before).ok()) << what;
+        if (!before.watch) GTEST_SKIP() << "the temporary folder's file system is not watched here";
+        EXPECT_EQ(before.unheld_size, read.size()) << what;
+      } else {
+        PutFile(file, read);
+        before = ReadWholeFile(file, rules);
+      }
+      const bool replaced = c.replaced && (known != Known::kAsWritten || c.meanwhile == Meanwhile::kNothing);
       switch (c.meanwhile) {
         case Meanwhile::kNothing: break;
         case Meanwhile::kWritten: PutFile(file, c.bytes); break;
@@ -199,10 +212,10 @@ TEST(ReplaceWholeFile, ReplacesOnlyAFileStillAsItWasRead) {
         case Meanwhile::kRemoved: ASSERT_FALSE(RemoveFile(file).has_value()) << what; break;
       }
       const FileOutcome outcome = ReplaceWholeFile(file, "new", rules, &before);
-      EXPECT_EQ(outcome.ok(), c.replaced) << what;
-      EXPECT_EQ(ChangedMeanwhile(outcome), !c.replaced) << what;
+      EXPECT_EQ(outcome.ok(), replaced) << what;
+      EXPECT_EQ(ChangedMeanwhile(outcome), !replaced) << what;
       if (c.meanwhile != Meanwhile::kRemoved) {
-        EXPECT_EQ(FileBytes(file), c.replaced ? "new" : c.bytes) << what;
+        EXPECT_EQ(FileBytes(file), replaced ? "new" : c.bytes) << what;
       } else {
         EXPECT_FALSE(FileExistsNoFollow(file)) << what;
       }

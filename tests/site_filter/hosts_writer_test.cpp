@@ -158,6 +158,85 @@ TEST(WriteHostsFileTest, UnchangedContentIsNotRewritten) {
   EXPECT_EQ(InodeOf(hosts), before);
 }
 
+// Overwrites bytes at `at` without changing the file's size, times taken
+// as the kernel's clock has them: often the same tick as the write before.
+void OverwriteAt(const std::string& path, off_t at, const std::string& bytes) {
+  const int fd = open(path.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(pwrite(fd, bytes.data(), bytes.size(), at), static_cast<ssize_t>(bytes.size()));
+  close(fd);
+}
+
+// The writer starts an edit from the file as it wrote it last, without
+// reading it, only while nothing touched it: whatever another program did to
+// it meanwhile, at once and without changing its size included, the next
+// edit is made on top of it, as an edit of a fresh process makes it.
+TEST(WriteHostsFileTest, TheNextEditTakesInWhatAnotherProgramChangedSince) {
+  const std::string start = "127.0.0.1\tlocalhost\n" + kBlockAB;
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& hosts, const TempFolder& folder)> change;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", nullptr},
+      {"a byte outside the block", [](const std::string& hosts, const TempFolder&) { OverwriteAt(hosts, 0, "8"); }},
+      {"a name in the block",
+       [&](const std::string& hosts, const TempFolder&) {
+         OverwriteAt(hosts, static_cast<off_t>(start.find("a.com")), "c");
+       }},
+      {"a line appended",
+       [](const std::string& hosts, const TempFolder&) {
+         const int fd = open(hosts.c_str(), O_WRONLY | O_APPEND);
+         ASSERT_EQ(write(fd, "10.1.1.1 other\n", 15), 15);
+         close(fd);
+       }},
+      {"another file renamed over it",
+       [&](const std::string& hosts, const TempFolder& folder) {
+         PutFile(folder.Child("other"), "10.2.2.2 renamed\n" + kBlockAB);
+         std::filesystem::rename(folder.Child("other"), hosts);
+       }},
+      {"removed", [](const std::string& hosts, const TempFolder&) { std::filesystem::remove(hosts); }},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const std::string hosts = folder.Child("hosts");
+    PutFile(hosts, "127.0.0.1\tlocalhost\n");
+    ASSERT_TRUE(WriteList(hosts, {"a.com", "b.com"}).ok()) << c.what;
+    ASSERT_EQ(FileBytes(hosts), start) << c.what;
+    if (c.change) c.change(hosts, folder);
+    const std::string changed = std::filesystem::exists(hosts) ? FileBytes(hosts) : std::string();
+    const EditResult edited = EditHostsFile(hosts, {{EditKind::kAdd, "z.com"}});
+    ASSERT_TRUE(edited.ok()) << c.what;
+    // The same edit by a writer that has written nothing yet: it reads.
+    const std::string fresh = folder.Child("fresh");
+    if (std::filesystem::exists(hosts)) PutFile(fresh, changed);
+    const EditResult expected = EditHostsFile(fresh, {{EditKind::kAdd, "z.com"}});
+    ASSERT_TRUE(expected.ok()) << c.what;
+    EXPECT_EQ(FileBytes(hosts), FileBytes(fresh)) << c.what;
+    EXPECT_EQ(edited.names, expected.names) << c.what;
+  }
+}
+
+// From the file as it wrote it, the writer tells an unchanged block from a
+// changed one of the same length: the one is not written again, the other is.
+TEST(WriteHostsFileTest, AnEditAfterAWriteTellsUnchangedFromSameLength) {
+  TempFolder folder;
+  const std::string hosts = folder.Child("hosts");
+  ASSERT_TRUE(WriteList(hosts, {"a.com", "b.com"}).ok());
+  const ino_t written = InodeOf(hosts);
+  const auto keep = [](BlockNames block) { return EditApplied{{}, std::move(block.names), {}}; };
+  ASSERT_TRUE(ChangeHostsFile(hosts, keep).ok());
+  EXPECT_EQ(InodeOf(hosts), written);
+  const auto swap_first = [](BlockNames block) {
+    HostNames names{"c.com"};
+    for (auto name = ++block.names.begin(); name != block.names.end(); ++name) names.push_back(*name);
+    return EditApplied{{}, std::move(names), {}};
+  };
+  ASSERT_TRUE(ChangeHostsFile(hosts, swap_first).ok());
+  EXPECT_EQ(FileBytes(hosts),
+            "# BEGIN Ostrel Tarvik\n127.0.0.1       c.com\n127.0.0.1       b.com\n# END Ostrel Tarvik\n");
+}
+
 TEST(WriteHostsFileTest, NeverOpensALinkPlantedAtTheTemporaryName) {
   TempFolder folder;
   const std::string hosts = folder.Child("hosts");
