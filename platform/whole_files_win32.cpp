@@ -272,10 +272,12 @@ WholeFile ReadWholeFile(const std::string& path, const FileRules& rules) {
 }
 
 FileOutcome StillHolds(const std::string& path, const WholeFile& expected, const FileRules& rules) {
-  if (expected.unheld_size) return {FileStep::kCompareAgain, {0, "another program changed it meanwhile"}};
-  const WholeFile now = ReadWholeFile(path, rules);
-  if (!now.outcome.ok()) return {FileStep::kCompareAgain, now.outcome.error};
-  if (now.missing == expected.missing && now.content == expected.content) return {};
+  // No file is watched here, so bytes not held never compare equal.
+  if (!expected.unheld_size) {
+    const WholeFile now = ReadWholeFile(path, rules);
+    if (!now.outcome.ok()) return {FileStep::kCompareAgain, now.outcome.error};
+    if (now.missing == expected.missing && now.content == expected.content) return {};
+  }
   return {FileStep::kCompareAgain, {0, "another program changed it meanwhile"}};
 }
 
