@@ -56,39 +56,47 @@ std::uint32_t MixPixel(std::uint32_t redBlue, std::uint32_t green, std::uint32_t
   return 0xFF000000u | rb | (g << 8);
 }
 
-// Blends `color` through the covered pixels of a w x h mask placed at (x, y), clipped to the
-// surface; a mask wholly on the surface, as a caption nearly always is, skips the clipping.
-void BlendCoverage(RasterSurface& surface, const std::vector<CoveredPixel>& covered, const Rect& mask, Color color) {
+// Blends `color` through the covered pixels of a mask placed at (x, y), clipped to the
+// surface. Fully covered pixels, most of a large caption's strokes, take the color as it is:
+// the blend would give exactly that.
+void BlendCoverage(RasterSurface& surface, const Coverage& covered, const Rect& mask, Color color) {
   const Channels c = SplitChannels(color);
   const auto redBlue = static_cast<std::uint32_t>((c.r << 16) | c.b);
   const auto green = static_cast<std::uint32_t>(c.g);
+  const std::uint32_t solid = 0xFF000000u | (redBlue & 0x00FF00FFu) | (green << 8);
   const int width = surface.PixelWidth();
   const int height = surface.PixelHeight();
   std::uint32_t* bits = surface.Bits();
-  if (mask.left >= 0 && mask.top >= 0 && mask.right <= width && mask.bottom <= height) {
-    std::uint32_t* origin = bits + static_cast<std::size_t>(mask.top) * width + mask.left;
-    for (const CoveredPixel& p : covered) {
-      std::uint32_t& dst = origin[static_cast<std::size_t>(p.y) * width + p.x];
-      dst = MixPixel(redBlue, green, dst, p.a);
+  for (const Coverage::Run& run : covered.runs) {
+    const int y = mask.top + run.y;
+    if (y < 0 || y >= height) continue;
+    const int start = mask.left + run.x;
+    const int from = std::max(start, 0);
+    const int to = std::min(start + run.length, width);
+    if (from >= to) continue;
+    const std::uint8_t* values = covered.values.data() + run.first + (from - start);
+    std::uint32_t* dst = bits + static_cast<std::size_t>(y) * width;
+    for (int x = from; x < to; ++x, ++values) {
+      const std::uint32_t a = *values;
+      dst[x] = a == 255 ? solid : MixPixel(redBlue, green, dst[x], a);
     }
-    return;
-  }
-  for (const CoveredPixel& p : covered) {
-    const int px = mask.left + p.x;
-    const int py = mask.top + p.y;
-    if (px < 0 || px >= width || py < 0 || py >= height) continue;
-    std::uint32_t& dst = bits[static_cast<std::size_t>(py) * width + px];
-    dst = MixPixel(redBlue, green, dst, p.a);
   }
 }
 
-// A caption's mask is mostly empty: only its covered pixels are kept, row by row.
-std::vector<CoveredPixel> CoveredPixels(const QImage& coverage) {
-  std::vector<CoveredPixel> covered;
-  for (int y = 0; y < coverage.height(); ++y) {
-    const uchar* line = coverage.constScanLine(y);
-    for (int x = 0; x < coverage.width(); ++x) {
-      if (line[x] != 0) covered.push_back({x, y, line[x]});
+// A caption's mask is mostly empty: only its runs of covered pixels are kept.
+Coverage CoveredRuns(const QImage& mask) {
+  Coverage covered;
+  for (int y = 0; y < mask.height(); ++y) {
+    const uchar* line = mask.constScanLine(y);
+    for (int x = 0; x < mask.width();) {
+      if (line[x] == 0) {
+        ++x;
+        continue;
+      }
+      Coverage::Run run{x, y, 0, covered.values.size()};
+      for (; x < mask.width() && line[x] != 0; ++x) covered.values.push_back(line[x]);
+      run.length = x - run.x;
+      covered.runs.push_back(run);
     }
   }
   return covered;
@@ -144,9 +152,9 @@ QImage QtTextEngine::RenderCoverage(const LayoutKey& key) {
   return coverage;
 }
 
-const std::vector<CoveredPixel>& QtTextEngine::CoverageFor(const LayoutKey& key) {
+const Coverage& QtTextEngine::CoverageFor(const LayoutKey& key) {
   if (const Mask* known = FindKept(masks_, key)) return known->covered;
-  return Keep(masks_, Mask{key, CoveredPixels(RenderCoverage(key))}).covered;
+  return Keep(masks_, Mask{key, CoveredRuns(RenderCoverage(key))}).covered;
 }
 
 void QtTextEngine::Draw(RasterSurface& surface, std::string_view text, const FontSpec& font, const Rect& rect,

@@ -17,12 +17,17 @@
 
 namespace styled_button {
 
-// A pixel of a caption's coverage mask that the text reaches: its place in the mask and
-// its coverage, 1 to 255.
-struct CoveredPixel {
-  int x = 0;
-  int y = 0;
-  std::uint32_t a = 0;
+// What a caption's coverage mask holds where the text reaches: each row's runs of covered
+// pixels, their coverage values (1 to 255) side by side, so a blend walks along a row.
+struct Coverage {
+  struct Run {
+    int x = 0;
+    int y = 0;
+    int length = 0;
+    std::size_t first = 0;  // the run's first value in `values`
+  };
+  std::vector<Run> runs;
+  std::vector<std::uint8_t> values;
 };
 
 class QtTextEngine : public TextEngine {
@@ -56,11 +61,11 @@ class QtTextEngine : public TextEngine {
   struct Mask {
     LayoutKey key;
     // The pixels the text covers, laid out in a box of key.width x key.height, in device pixels.
-    std::vector<CoveredPixel> covered;
+    Coverage covered;
   };
 
   const QFont& CachedFont(const FontSpec& font);
-  const std::vector<CoveredPixel>& CoverageFor(const LayoutKey& key);
+  const Coverage& CoverageFor(const LayoutKey& key);
   QImage RenderCoverage(const LayoutKey& key);
 
   std::optional<std::pair<FontSpec, QFont>> lastFont_;
