@@ -1,8 +1,8 @@
 // Runs the button benchmarks under a QApplication (offscreen unless a platform is set) and,
-// after the table, prints each "ours against peer" pair as a ratio of CPU times per
-// iteration (medians when repeated), which a machine busy with other work disturbs least.
-// A pair is two benchmarks named "<Case>/ours" and "<Case>/peer". Cases named
-// "<Table>/<row>:<n>/<column>:<m>" print as one table per <Table>, rows and columns by number.
+// after the table, prints each case's ratio of our repaint's time to its peer's (the
+// counter "ratio" of in_turns.h: medians of blocks timed in turns; with repetitions, the
+// median of the repetitions' ratios). Cases named "<Table>/<row>:<n>/<column>:<m>" print as
+// one table per <Table>, rows and columns by number; the others a line each.
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -57,7 +57,7 @@ struct Table {
 constexpr double kTargetRatio = 0.30;
 
 void PrintTable(const std::string& name, const Table& t) {
-  std::printf("%s: ours / peer (CPU time per redraw)\n%-10s", name.c_str(), "");
+  std::printf("%s: ours / peer (time per redraw)\n%-10s", name.c_str(), "");
   for (const int c : t.columns) std::printf(" %7s:%-2d", t.columnLabel.c_str(), c);
   std::printf("\n");
   int withinTarget = 0;
@@ -95,43 +95,37 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (run.error_occurred) continue;
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.run_type != Run::RT_Iteration && !median) continue;
-      const std::string& name = run.run_name.function_name;
-      const auto slash = name.rfind('/');
-      if (slash == std::string::npos) continue;
-      Times& t = times_[name.substr(0, slash)];
-      const std::string side = name.substr(slash + 1);
-      if (side != "ours" && side != "peer") continue;
-      (side == "ours" ? (median ? t.oursMedian : t.ours) : (median ? t.peerMedian : t.peer)) = run.GetAdjustedCPUTime();
+      const auto ratio = run.counters.find("ratio");
+      if (ratio == run.counters.end()) continue;
+      // A median, once reported, stands for the case; until then its one run does.
+      Ratio& r = ratios_[run.run_name.function_name];
+      if (median || !r.median) r = {ratio->second.value, median};
     }
   }
 
   void PrintRatios() const {
     std::map<std::string, Table> tables;
-    for (const auto& [name, t] : times_) {
-      const double ours = t.oursMedian > 0 ? t.oursMedian : t.ours;
-      const double peer = t.peerMedian > 0 ? t.peerMedian : t.peer;
-      if (ours <= 0 || peer <= 0) continue;
+    for (const auto& [name, r] : ratios_) {
+      if (r.value <= 0) continue;
       if (const auto cell = CellOf(name)) {
         Table& table = tables[cell->table];
         table.rowLabel = cell->rowLabel;
         table.columnLabel = cell->columnLabel;
         table.columns.insert(cell->column);
-        table.ratios[cell->row][cell->column] = ours / peer;
+        table.ratios[cell->row][cell->column] = r.value;
         continue;
       }
-      std::printf("%s: ours / peer = %.3f (CPU time per redraw)\n", name.c_str(), ours / peer);
+      std::printf("%s: ours / peer = %.3f (time per redraw)\n", name.c_str(), r.value);
     }
     for (const auto& [name, table] : tables) PrintTable(name, table);
   }
 
  private:
-  struct Times {
-    double ours = 0;
-    double peer = 0;
-    double oursMedian = 0;
-    double peerMedian = 0;
+  struct Ratio {
+    double value = 0;
+    bool median = false;
   };
-  std::map<std::string, Times> times_;
+  std::map<std::string, Ratio> ratios_;
 };
 
 }  // namespace

@@ -18,26 +18,32 @@ namespace styled_button::bench {
 inline FontSpec CaptionFont() { return DialogFont(); }
 
 // `look` adds what a pushbutton's own option carries: mouse-over when hot, sunken when down.
-inline void DrawPushButtonLoop(benchmark::State& state, int width, int height, const char* caption, QStyle::State look,
-                               qreal ratio = 1) {
-  QImage image(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32);
-  image.setDevicePixelRatio(ratio);
-  QStyleOptionButton option;
-  option.rect = QRect(0, 0, width, height);
-  option.text = QString::fromUtf8(caption);
-  option.state = QStyle::State_Enabled | look;
-  option.palette = QApplication::palette();
-  const QFont font = QtTextEngine::DrawingFont(CaptionFont());
-  option.fontMetrics = QFontMetrics(font);
-  QStyle* style = QApplication::style();
-  for (auto _ : state) {
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    style->drawControl(QStyle::CE_PushButton, &option, &painter, nullptr);
-    painter.end();
-    benchmark::DoNotOptimize(image.constBits());
+class PushButtonPeer {
+ public:
+  PushButtonPeer(int width, int height, const char* caption, QStyle::State look, qreal ratio = 1)
+      : image_(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32),
+        font_(QtTextEngine::DrawingFont(CaptionFont())) {
+    image_.setDevicePixelRatio(ratio);
+    option_.rect = QRect(0, 0, width, height);
+    option_.text = QString::fromUtf8(caption);
+    option_.state = QStyle::State_Enabled | look;
+    option_.palette = QApplication::palette();
+    option_.fontMetrics = QFontMetrics(font_);
   }
-}
+
+  void Draw() {
+    image_.fill(Qt::white);
+    QPainter painter(&image_);
+    painter.setFont(font_);
+    QApplication::style()->drawControl(QStyle::CE_PushButton, &option_, &painter, nullptr);
+    painter.end();
+    benchmark::DoNotOptimize(image_.constBits());
+  }
+
+ private:
+  QImage image_;
+  QFont font_;
+  QStyleOptionButton option_;
+};
 
 }  // namespace styled_button::bench
