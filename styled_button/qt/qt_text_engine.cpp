@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "styled_button/drawing/raster_surface.h"
 
@@ -56,48 +57,71 @@ std::uint32_t MixPixel(std::uint32_t redBlue, std::uint32_t green, std::uint32_t
   return 0xFF000000u | rb | (g << 8);
 }
 
-// Blends `color` through the covered pixels of a mask placed at (x, y), clipped to the
-// surface. Fully covered pixels, most of a large caption's strokes, take the color as it is:
-// the blend would give exactly that.
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Words16 = std::uint16_t __attribute__((vector_size(32)));
+constexpr int kVectorPixels = 4;
+
+// Four copies of a pixel word as bytes, in the surface's own byte order.
+Bytes16 FourPixels(std::uint32_t pixel) {
+  const std::uint32_t words[kVectorPixels] = {pixel, pixel, pixel, pixel};
+  Bytes16 bytes;
+  std::memcpy(&bytes, words, sizeof bytes);
+  return bytes;
+}
+
+// Four pixels under `color` (one channel a lane) at their coverage: MixPixel's arithmetic
+// on all sixteen channels at once.
+void MixFour(std::uint32_t* dst, const std::uint16_t* alphas, const Words16& color, const Bytes16& opaque) {
+  Words16 a;
+  std::memcpy(&a, alphas, sizeof a);
+  Bytes16 under;
+  std::memcpy(&under, dst, sizeof under);
+  Words16 t = color * a + __builtin_convertvector(under, Words16) * (255 - a) + 127;
+  t = (t + (t >> 8) + 1) >> 8;
+  const Bytes16 out = __builtin_convertvector(t, Bytes16) | opaque;
+  std::memcpy(dst, &out, sizeof out);
+}
+
+// Blends `color` through the covered spans of a mask placed at (x, y), clipped to the surface.
 void BlendCoverage(RasterSurface& surface, const Coverage& covered, const Rect& mask, Color color) {
   const Channels c = SplitChannels(color);
   const auto redBlue = static_cast<std::uint32_t>((c.r << 16) | c.b);
   const auto green = static_cast<std::uint32_t>(c.g);
-  const std::uint32_t solid = 0xFF000000u | (redBlue & 0x00FF00FFu) | (green << 8);
+  const Words16 lanes =
+      __builtin_convertvector(FourPixels(0xFF000000u | (redBlue & 0x00FF00FFu) | (green << 8)), Words16);
+  const Bytes16 opaque = FourPixels(0xFF000000u);
   const int width = surface.PixelWidth();
   const int height = surface.PixelHeight();
   std::uint32_t* bits = surface.Bits();
-  for (const Coverage::Run& run : covered.runs) {
-    const int y = mask.top + run.y;
+  for (const Coverage::Span& span : covered.spans) {
+    const int y = mask.top + span.y;
     if (y < 0 || y >= height) continue;
-    const int start = mask.left + run.x;
+    const int start = mask.left + span.x;
     const int from = std::max(start, 0);
-    const int to = std::min(start + run.length, width);
+    const int to = std::min(start + span.length, width);
     if (from >= to) continue;
-    const std::uint8_t* values = covered.values.data() + run.first + (from - start);
+    const std::uint16_t* alphas = covered.alphas.data() + 4 * (span.first + (from - start));
     std::uint32_t* dst = bits + static_cast<std::size_t>(y) * width;
-    for (int x = from; x < to; ++x, ++values) {
-      const std::uint32_t a = *values;
-      dst[x] = a == 255 ? solid : MixPixel(redBlue, green, dst[x], a);
-    }
+    int x = from;
+    for (; x + kVectorPixels <= to; x += kVectorPixels, alphas += 4 * kVectorPixels)
+      MixFour(dst + x, alphas, lanes, opaque);
+    for (; x < to; ++x, alphas += 4) dst[x] = MixPixel(redBlue, green, dst[x], *alphas);
   }
 }
 
-// A caption's mask is mostly empty: only its runs of covered pixels are kept.
-Coverage CoveredRuns(const QImage& mask) {
+// A caption's mask is mostly empty: only each row's span from its first covered pixel to its
+// last is kept.
+Coverage CoveredSpans(const QImage& mask) {
   Coverage covered;
   for (int y = 0; y < mask.height(); ++y) {
     const uchar* line = mask.constScanLine(y);
-    for (int x = 0; x < mask.width();) {
-      if (line[x] == 0) {
-        ++x;
-        continue;
-      }
-      Coverage::Run run{x, y, 0, covered.values.size()};
-      for (; x < mask.width() && line[x] != 0; ++x) covered.values.push_back(line[x]);
-      run.length = x - run.x;
-      covered.runs.push_back(run);
-    }
+    int first = 0;
+    int end = mask.width();
+    while (first < end && line[first] == 0) ++first;
+    while (end > first && line[end - 1] == 0) --end;
+    if (first == end) continue;
+    covered.spans.push_back({first, y, end - first, covered.alphas.size() / 4});
+    for (int x = first; x < end; ++x) covered.alphas.insert(covered.alphas.end(), 4, line[x]);
   }
   return covered;
 }
@@ -154,7 +178,7 @@ QImage QtTextEngine::RenderCoverage(const LayoutKey& key) {
 
 const Coverage& QtTextEngine::CoverageFor(const LayoutKey& key) {
   if (const Mask* known = FindKept(masks_, key)) return known->covered;
-  return Keep(masks_, Mask{key, CoveredRuns(RenderCoverage(key))}).covered;
+  return Keep(masks_, Mask{key, CoveredSpans(RenderCoverage(key))}).covered;
 }
 
 void QtTextEngine::Draw(RasterSurface& surface, std::string_view text, const FontSpec& font, const Rect& rect,

@@ -17,17 +17,18 @@
 
 namespace styled_button {
 
-// What a caption's coverage mask holds where the text reaches: each row's runs of covered
-// pixels, their coverage values (1 to 255) side by side, so a blend walks along a row.
+// What a caption's coverage mask holds where the text reaches: for each row with covered
+// pixels, the span from its first to its last, and the span's coverage (0 to 255), each
+// value four times over, once per channel, so a blend works on several pixels at a time.
 struct Coverage {
-  struct Run {
+  struct Span {
     int x = 0;
     int y = 0;
     int length = 0;
-    std::size_t first = 0;  // the run's first value in `values`
+    std::size_t first = 0;  // the span's first pixel in `alphas`, counted in pixels
   };
-  std::vector<Run> runs;
-  std::vector<std::uint8_t> values;
+  std::vector<Span> spans;
+  std::vector<std::uint16_t> alphas;
 };
 
 class QtTextEngine : public TextEngine {
