@@ -71,7 +71,8 @@ Bytes16 FourPixels(std::uint32_t pixel) {
 
 // Four pixels under `color` (one channel a lane) at their coverage: MixPixel's arithmetic
 // on all sixteen channels at once.
-void MixFour(std::uint32_t* dst, const std::uint16_t* alphas, const Words16& color, const Bytes16& opaque) {
+[[gnu::always_inline]] inline void MixFour(std::uint32_t* dst, const std::uint16_t* alphas, const Words16& color,
+                                           const Bytes16& opaque) {
   Words16 a;
   std::memcpy(&a, alphas, sizeof a);
   Bytes16 under;
@@ -83,13 +84,19 @@ void MixFour(std::uint32_t* dst, const std::uint16_t* alphas, const Words16& col
 }
 
 // Blends `color` through the covered spans of a mask placed at (x, y), clipped to the surface.
+// Where the processor has 256-bit registers, one holds four pixels' sixteen channels: at a
+// device pixel ratio of 2 that halved a face's repaint.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
 void BlendCoverage(RasterSurface& surface, const Coverage& covered, const Rect& mask, Color color) {
   const Channels c = SplitChannels(color);
   const auto redBlue = static_cast<std::uint32_t>((c.r << 16) | c.b);
   const auto green = static_cast<std::uint32_t>(c.g);
-  const Words16 lanes =
-      __builtin_convertvector(FourPixels(0xFF000000u | (redBlue & 0x00FF00FFu) | (green << 8)), Words16);
+  const std::uint32_t solid = 0xFF000000u | (redBlue & 0x00FF00FFu) | (green << 8);
+  const Words16 lanes = __builtin_convertvector(FourPixels(solid), Words16);
   const Bytes16 opaque = FourPixels(0xFF000000u);
+  const Bytes16 solidFour = FourPixels(solid);
   const int width = surface.PixelWidth();
   const int height = surface.PixelHeight();
   std::uint32_t* bits = surface.Bits();
@@ -100,12 +107,26 @@ void BlendCoverage(RasterSurface& surface, const Coverage& covered, const Rect& 
     const int from = std::max(start, 0);
     const int to = std::min(start + span.length, width);
     if (from >= to) continue;
-    const std::uint16_t* alphas = covered.alphas.data() + 4 * (span.first + (from - start));
+    const std::size_t offset = span.first + static_cast<std::size_t>(from - start);
+    const std::uint8_t* values = covered.values.data() + offset;
+    const std::uint16_t* alphas = covered.alphas.data() + 4 * offset;
     std::uint32_t* dst = bits + static_cast<std::size_t>(y) * width;
     int x = from;
-    for (; x + kVectorPixels <= to; x += kVectorPixels, alphas += 4 * kVectorPixels)
+    // Between letters nothing is covered, and inside a thick stroke everything is: those
+    // four pixels stay as they are or take the colour as it is, which is what mixing gives.
+    for (; x + kVectorPixels <= to; x += kVectorPixels, values += kVectorPixels, alphas += 4 * kVectorPixels) {
+      std::uint32_t four = 0;
+      std::memcpy(&four, values, sizeof four);
+      if (four == 0) continue;
+      if (four == 0xFFFFFFFFu) {
+        std::memcpy(dst + x, &solidFour, sizeof solidFour);
+        continue;
+      }
       MixFour(dst + x, alphas, lanes, opaque);
-    for (; x < to; ++x, alphas += 4) dst[x] = MixPixel(redBlue, green, dst[x], *alphas);
+    }
+    for (; x < to; ++x, ++values) {
+      if (*values != 0) dst[x] = MixPixel(redBlue, green, dst[x], *values);
+    }
   }
 }
 
@@ -120,7 +141,8 @@ Coverage CoveredSpans(const QImage& mask) {
     while (first < end && line[first] == 0) ++first;
     while (end > first && line[end - 1] == 0) --end;
     if (first == end) continue;
-    covered.spans.push_back({first, y, end - first, covered.alphas.size() / 4});
+    covered.spans.push_back({first, y, end - first, covered.values.size()});
+    covered.values.insert(covered.values.end(), line + first, line + end);
     for (int x = first; x < end; ++x) covered.alphas.insert(covered.alphas.end(), 4, line[x]);
   }
   return covered;

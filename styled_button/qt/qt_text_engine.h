@@ -18,16 +18,18 @@
 namespace styled_button {
 
 // What a caption's coverage mask holds where the text reaches: for each row with covered
-// pixels, the span from its first to its last, and the span's coverage (0 to 255), each
-// value four times over, once per channel, so a blend works on several pixels at a time.
+// pixels, the span from its first to its last, and the span's coverage (0 to 255), once as
+// it is and once four times over, a value per channel, so a blend mixes several pixels'
+// channels at a time.
 struct Coverage {
   struct Span {
     int x = 0;
     int y = 0;
     int length = 0;
-    std::size_t first = 0;  // the span's first pixel in `alphas`, counted in pixels
+    std::size_t first = 0;  // the span's first pixel in `values`, and in `alphas` at four times that
   };
   std::vector<Span> spans;
+  std::vector<std::uint8_t> values;
   std::vector<std::uint16_t> alphas;
 };
 

@@ -128,36 +128,47 @@ TEST(QtTextEngine, ACaptionCutByTheSurfaceEdgesKeepsItsPixels) {
 // (colour x a + background x (255 - a) + 127) / 255: a lane or a channel mixed up, or a
 // pixel left out at the end of a row, shows here.
 TEST(QtTextEngine, BlendsEachChannelByTheCaptionsCoverage) {
-  QtTextEngine text;
-  const Rect box{2, 3, 150, 30};
-  FontSpec large = Tahoma();
-  large.sizePoints = 14;
-  RasterSurface coverage(160, 36);
-  coverage.SetBackgroundColor(0xFFFFFF);
-  coverage.Clear();
-  text.Draw(coverage, "Tambah web: kovabutton", large, box, kTextCentre, 0x000000);
-  RasterSurface blended(160, 36);
-  const auto background = [](int x, int y) { return static_cast<Color>(((x * 5) << 16) | ((y * 7) << 8) | (x + y)); };
-  for (int y = 0; y < 36; ++y) {
-    for (int x = 0; x < 160; ++x) blended.SetPixel(x, y, background(x, y));
-  }
+  constexpr int kWidth = 480;
+  constexpr int kHeight = 70;
+  const Rect box{2, 3, 470, 66};
+  const auto background = [](int x, int y) {
+    return static_cast<Color>((((x * 5) & 0xFF) << 16) | (((y * 7) & 0xFF) << 8) | ((x + y) & 0xFF));
+  };
   const Color colour = 0x2080E0;
-  text.Draw(blended, "Tambah web: kovabutton", large, box, kTextCentre, colour);
-  int partly = 0;
-  for (int y = 0; y < 36; ++y) {
-    for (int x = 0; x < 160; ++x) {
-      const int a = 255 - static_cast<int>(coverage.GetPixel(x, y) & 0xFF);
-      partly += a > 0 && a < 255;
-      Color expected = 0;
-      for (const int shift : {0, 8, 16}) {
-        const int c = static_cast<int>((colour >> shift) & 0xFF);
-        const int under = static_cast<int>((background(x, y) >> shift) & 0xFF);
-        expected |= static_cast<Color>((c * a + under * (255 - a) + 127) / 255) << shift;
-      }
-      ASSERT_EQ(blended.GetPixel(x, y), expected) << x << ", " << y;
+  // small letters are almost all edge; large ones have whole runs of four covered pixels
+  for (const double points : {14.0, 36.0}) {
+    SCOPED_TRACE(points);
+    QtTextEngine text;
+    FontSpec font = Tahoma();
+    font.sizePoints = points;
+    RasterSurface coverage(kWidth, kHeight);
+    coverage.SetBackgroundColor(0xFFFFFF);
+    coverage.Clear();
+    text.Draw(coverage, "Tambah web: kovabutton", font, box, kTextCentre, 0x000000);
+    RasterSurface blended(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) blended.SetPixel(x, y, background(x, y));
     }
+    text.Draw(blended, "Tambah web: kovabutton", font, box, kTextCentre, colour);
+    int partly = 0;
+    int fully = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const int a = 255 - static_cast<int>(coverage.GetPixel(x, y) & 0xFF);
+        partly += a > 0 && a < 255;
+        fully += a == 255;
+        Color expected = 0;
+        for (const int shift : {0, 8, 16}) {
+          const int c = static_cast<int>((colour >> shift) & 0xFF);
+          const int under = static_cast<int>((background(x, y) >> shift) & 0xFF);
+          expected |= static_cast<Color>((c * a + under * (255 - a) + 127) / 255) << shift;
+        }
+        ASSERT_EQ(blended.GetPixel(x, y), expected) << x << ", " << y;
+      }
+    }
+    EXPECT_GT(partly, 50) << "the caption has edges to blend";
+    EXPECT_GT(fully, 20) << "and strokes it covers fully";
   }
-  EXPECT_GT(partly, 50) << "the caption has edges to blend";
 }
 
 // The face the widget style itself composites: its bevel, painted over a transparent
