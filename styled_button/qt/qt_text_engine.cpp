@@ -93,10 +93,9 @@ void BlendCoverage(RasterSurface& surface, const Coverage& covered, const Rect& 
   const Channels c = SplitChannels(color);
   const auto redBlue = static_cast<std::uint32_t>((c.r << 16) | c.b);
   const auto green = static_cast<std::uint32_t>(c.g);
-  const std::uint32_t solid = 0xFF000000u | (redBlue & 0x00FF00FFu) | (green << 8);
-  const Words16 lanes = __builtin_convertvector(FourPixels(solid), Words16);
+  const Bytes16 solidFour = FourPixels(ToPixel(color));
+  const Words16 lanes = __builtin_convertvector(solidFour, Words16);
   const Bytes16 opaque = FourPixels(0xFF000000u);
-  const Bytes16 solidFour = FourPixels(solid);
   const int width = surface.PixelWidth();
   const int height = surface.PixelHeight();
   std::uint32_t* bits = surface.Bits();
